@@ -1,0 +1,36 @@
+# Every folder tests/jvm/<Name>/ is one JVM test: its Java sources are compiled against the
+# desktop host, the main class <Name> is run with the library on java.library.path, and its jar
+# comes first on the class path so that a test may bring its own reduced host classes.
+if(NOT TARGET quovarent_host)
+  return()
+endif()
+
+set(QV_JVM_ENV "")
+if(QV_SANITIZE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+    OUTPUT_VARIABLE QV_LIBASAN OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(QV_JVM_ENV "LD_PRELOAD=${QV_LIBASAN}"
+    "ASAN_OPTIONS=handle_segv=0:detect_leaks=0:allow_user_segv_handler=1")
+endif()
+
+file(GLOB QV_JVM_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/jvm/*)
+foreach(d ${QV_JVM_TEST_DIRS})
+  if(NOT IS_DIRECTORY ${d})
+    continue()
+  endif()
+  get_filename_component(name ${d} NAME)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/*.java)
+  add_jar(jvm_${name} SOURCES ${srcs} INCLUDE_JARS quovarent_host OUTPUT_NAME jvm-${name})
+  get_target_property(test_jar jvm_${name} JAR_FILE)
+  get_target_property(host_jar quovarent_host JAR_FILE)
+  add_dependencies(jvm_${name} quovarent)
+  if(TARGET package)
+    add_dependencies(jvm_${name} package)
+  endif()
+  add_test(NAME jvm.${name}
+    COMMAND ${CMAKE_COMMAND} -E env ${QV_JVM_ENV}
+      QV_PACKAGE_DIR=${QV_PACKAGE_DIR} QV_FIXTURES_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures
+      ${Java_JAVA_EXECUTABLE} -Xss4m -Djava.library.path=$<TARGET_FILE_DIR:quovarent>
+      -cp ${test_jar}:${host_jar} ${name})
+  set_tests_properties(jvm.${name} PROPERTIES TIMEOUT 180 FAIL_REGULAR_EXPRESSION "[1-9][0-9]* failed")
+endforeach()

@@ -1,0 +1,20 @@
+# All engine and game sources go into one object library, shared by the JNI library and the
+# static archive the tests and tools link; adding a source file needs no edit here.
+file(GLOB_RECURSE QV_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.c
+  ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.c)
+
+add_library(quovarent_obj OBJECT ${QV_SOURCES})
+target_include_directories(quovarent_obj PUBLIC
+  ${CMAKE_SOURCE_DIR} ${RAPIDJSON_INCLUDE_DIR} ${STB_INCLUDE_DIR} ${B64_INCLUDE_DIR}
+  ${JNI_INCLUDE_DIRS} ${FREETYPE_INCLUDE_DIRS})
+target_compile_definitions(quovarent_obj PUBLIC SQLITE_HAS_CODEC)
+target_link_libraries(quovarent_obj PUBLIC
+  PkgConfig::SQLCIPHER PkgConfig::CJSON PkgConfig::PUGIXML ${B64_LIBRARY}
+  ZLIB::ZLIB CURL::libcurl PNG::PNG Freetype::Freetype Threads::Threads ${CMAKE_DL_LIBS})
+
+add_library(quovarent SHARED $<TARGET_OBJECTS:quovarent_obj>)
+target_link_libraries(quovarent PUBLIC quovarent_obj)
+
+add_library(quovarent_core STATIC $<TARGET_OBJECTS:quovarent_obj>)
+target_link_libraries(quovarent_core PUBLIC quovarent_obj)
