@@ -1,0 +1,9 @@
+# Every bench/<name>.cpp becomes one Google Benchmark program bench_<name>; build them in the
+# release configuration (-DQV_BENCH=ON -DCMAKE_BUILD_TYPE=Release).
+find_package(benchmark REQUIRED)
+file(GLOB QV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${QV_BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(bench_${name} ${src})
+  target_link_libraries(bench_${name} PRIVATE quovarent_core benchmark::benchmark_main)
+endforeach()
