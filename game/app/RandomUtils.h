@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Draws from the process-wide 48-bit generator (lrand48). The generator is seeded from the
+// clock once, on the first draw, so that draws in the same millisecond still differ.
+
+// A uniform integer between a and b inclusive, in either order.
+int randomBetween(int a, int b);
+
+// randomBetween of the first two pieces of split(text, sep) read as integers; -1 with fewer.
+int randomBetween(const std::string& text, const std::string& sep);
+
+// Shuffles in place: position i swaps with a position drawn from i to the end.
+void randomList(std::vector<int>& list);
+
+// Seeds the generator and marks it seeded, for runs that must repeat (tests, replays).
+void randomSeed(long seed);

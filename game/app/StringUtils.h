@@ -1,0 +1,76 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// Text and list helpers shared by every subsystem. Lists inside one text separate their
+// entries with ";" unless a separator is given.
+
+namespace detail {
+
+template <typename T>
+bool isPositive(T value)
+{
+    if constexpr (std::is_pointer_v<T>) {
+        return value != nullptr;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::underlying_type_t<T>>(value) > 0;
+    } else {
+        return value > 0;
+    }
+}
+
+template <typename T>
+void writeValue(std::ostringstream& stream, T value)
+{
+    if constexpr (std::is_enum_v<T>) {
+        stream << static_cast<long long>(value);
+    } else if constexpr (std::is_pointer_v<T>) {
+        if (value) {
+            stream << value;
+        }
+    } else {
+        stream << value;
+    }
+}
+
+} // namespace detail
+
+// The value in the stream's default formatting; with plus, positive values get a leading "+".
+template <typename T>
+std::string ConvertToString(T value, bool plus = false)
+{
+    std::ostringstream stream;
+    if (plus && detail::isPositive(value)) {
+        stream << '+';
+    }
+    detail::writeValue(stream, value);
+    return stream.str();
+}
+
+// Cuts at every separator; empty pieces are kept, so "" gives one empty piece.
+std::vector<std::string> split(std::string text, const std::string& sep);
+
+std::vector<int> getArrayInteger(const std::string& text);
+std::vector<float> getArrayFloat(const std::string& text);
+std::vector<std::string> getArrayString(const std::string& text);
+
+std::string merge(const std::vector<std::string>& list, const std::string& sep);
+std::string getStringWithDoubleQuotes(const std::string& text);
+std::string strPlatformResName(const std::string& a, const std::string& b);
+std::string fileNameRemoveExt(const std::string& name);
+std::string& trimString(std::string& text);
+
+// Replaces the first count occurrences of from (-1: all); the inserted text is not searched again.
+std::string replaceString(std::string text, const std::string& from, const std::string& to, int count);
+
+// "hh:mm:ss" of a duration in seconds.
+std::string getCountDown(int seconds);
+
+// "a.b.c" -> 100a + 10b + c: each part weighted by a power of ten from the right.
+int getNumVersionByString(const char* version);
+
+// The milliseconds inside "window.baidu_time(...)" of a web answer, divided by 1000.
+long long getBaiduNetTime(const std::string& answer);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Live-object counter by class name: every game class adds its name in its constructor and
+// removes it in its destructor.
+class VZLeakUtils : public engine::Ref {
+public:
+    static VZLeakUtils* share();
+
+    void addClass(const std::string& name);
+    // A name never added is ignored; the entry goes when its count would reach 0.
+    void removeClass(const std::string& name);
+    // Count of name, 0 when absent.
+    int getCount(const std::string& name) const;
+    void LogClassleak();
+
+private:
+    VZLeakUtils() = default;
+
+    // Temporary: becomes the engine's ordered dictionary of integer objects once it exists.
+    std::vector<std::pair<std::string, int>> m_counts;
+};

@@ -1,0 +1,81 @@
+#include "game/app/StringUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Sample { SampleNegative = -3, SampleZero = 0, SampleTwo = 2 };
+
+TEST(StringUtils, SplitKeepsEveryPiece)
+{
+    struct Case {
+        const char* text;
+        const char* sep;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"1;2;3", ";", {"1", "2", "3"}},
+        {"1;;3", ";", {"1", "", "3"}},
+        {"1;2;", ";", {"1", "2", ""}},
+        {"", ";", {""}},
+        {";", ";", {"", ""}},
+        {"a, b, c", ", ", {"a", "b", "c"}},
+        {"a::b", "::", {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(split(c.text, c.sep), c.pieces) << c.text;
+    }
+}
+
+TEST(StringUtils, ConvertToStringSignsAndTypes)
+{
+    EXPECT_EQ(ConvertToString(5, true), "+5");
+    EXPECT_EQ(ConvertToString(0, true), "0");
+    EXPECT_EQ(ConvertToString(-2, true), "-2");
+    EXPECT_EQ(ConvertToString(-2), "-2");
+    EXPECT_EQ(ConvertToString(7u, true), "+7");
+    EXPECT_EQ(ConvertToString(0u, true), "0");
+    EXPECT_EQ(ConvertToString(123456789012LL), "123456789012");
+    EXPECT_EQ(ConvertToString(1.5f, true), "+1.5");
+    EXPECT_EQ(ConvertToString(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(ConvertToString(true, true), "+1");
+    EXPECT_EQ(ConvertToString(false, true), "0");
+    EXPECT_EQ(ConvertToString("abc", true), "+abc");
+    EXPECT_EQ(ConvertToString(static_cast<const char*>(nullptr), true), "");
+    EXPECT_EQ(ConvertToString(SampleTwo, true), "+2");
+    EXPECT_EQ(ConvertToString(SampleZero, true), "0");
+    EXPECT_EQ(ConvertToString(SampleNegative, true), "-3");
+}
+
+TEST(StringUtils, SemicolonListsConvertLeadingNumbers)
+{
+    EXPECT_EQ(getArrayInteger("7"), std::vector<int>{7});
+    EXPECT_EQ(getArrayInteger(""), std::vector<int>{0});
+    EXPECT_EQ(getArrayInteger("3;x;12abc;"), (std::vector<int>{3, 0, 12, 0}));
+    EXPECT_EQ(getArrayFloat("1.5;-2;"), (std::vector<float>{1.5f, -2.0f, 0.0f}));
+    EXPECT_EQ(getArrayString("a;;b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(getArrayString(""), std::vector<std::string>{""});
+}
+
+TEST(StringUtils, SmallTextHelpers)
+{
+    EXPECT_EQ(merge({"a", "b", "c"}, ","), "a,b,c");
+    EXPECT_EQ(merge({}, ","), "");
+    EXPECT_EQ(getStringWithDoubleQuotes("x"), "\"x\"");
+    EXPECT_EQ(strPlatformResName("ui/", "a.png"), "ui/a.png");
+    EXPECT_EQ(fileNameRemoveExt("hero.atlas.png"), "hero.atlas");
+    EXPECT_EQ(fileNameRemoveExt("noext"), "noext");
+
+    std::string padded = " \t\r\nabc d\n ";
+    EXPECT_EQ(trimString(padded), "abc d");
+    std::string blanks = " \n\t";
+    EXPECT_EQ(trimString(blanks), "");
+
+    EXPECT_EQ(replaceString("aaa", "a", "aa", -1), "aaaaaa");
+    EXPECT_EQ(replaceString("a-b-c", "-", "+", 1), "a+b-c");
+    EXPECT_EQ(getCountDown(3725), "01:02:05");
+    EXPECT_EQ(getNumVersionByString("1.2.3"), 123);
+    EXPECT_EQ(getBaiduNetTime("x window.baidu_time(1483228800123); y"), 1483228800LL);
+    EXPECT_EQ(getBaiduNetTime("nothing"), 0);
+}
+
+} // namespace
