@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace engine {
+
+// Runs its actions one after the other (each retained). Instants inside happen when their turn
+// is reached, even within one step.
+class Sequence : public ActionInterval {
+public:
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    ~Sequence() override;
+    bool init(const std::vector<FiniteTimeAction*>& actions);
+    Sequence* clone() const override;
+    // Nothing when one of the actions has no reverse.
+    Sequence* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    std::vector<FiniteTimeAction*> m_actions;
+    size_t m_current = 0;
+    bool m_currentStarted = false;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+class Set;
+
+// Runs every action each frame, targets in the order they first got an action, a target's actions
+// in the order they were added. Targets and actions are retained while an action runs. Adding or
+// removing actions from inside an action's step is safe.
+class ActionManager {
+public:
+    ActionManager() = default;
+    ~ActionManager();
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+
+    Action* getActionByTag(int tag, const Node* target) const;
+    unsigned int numberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    // Pauses every target that has a running action and returns those (auto-released set of nodes),
+    // to be handed back to resumeTargets.
+    Set* pauseAllRunningActions();
+    void resumeTargets(Set* targets);
+
+    void update(float dt);
+
+private:
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Action*> actions;
+        bool paused = false;
+    };
+
+    Element* find(const Node* target) const;
+    void detach(Element& element, size_t index);
+    void purgeEmpty();
+
+    std::vector<Element*> m_elements;
+    std::vector<Action*> m_detached;
+    int m_updating = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/Point.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Ref;
+class Touch;
+class TouchDelegate;
+
+// Hands touches to handlers. Targeted handlers are asked first, lower priority first and, among
+// equal priorities, the one registered last first. A targeted handler claims a touch by answering
+// true on began and then receives that touch's moves and its end or cancel; a claiming handler that
+// swallows keeps the touch from the handlers after it. Standard handlers get the touches nobody
+// swallowed. Handlers that are Ref objects are retained while registered. Adding, removing or
+// re-prioritising handlers during a dispatch is safe: a removed handler hears nothing more, an added
+// one takes part from the next touch.
+class TouchDispatcher {
+public:
+    TouchDispatcher() = default;
+    ~TouchDispatcher();
+
+    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(TouchDelegate* delegate, int priority);
+    void removeDelegate(TouchDelegate* delegate);
+    void removeAllDelegates();
+    void setPriority(int priority, TouchDelegate* delegate);
+    bool hasDelegate(const TouchDelegate* delegate) const;
+
+    // The global switch: while off, touches reach nobody.
+    void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
+    bool isDispatchEvents() const { return m_dispatchEvents; }
+
+    // The one entry for input, from the platform glue and tests; world coordinates. A began for
+    // an id still down cancels the old touch first; moves and ends of unknown ids are ignored.
+    void touchBegan(int id, const Point& location);
+    void touchMoved(int id, const Point& location);
+    void touchEnded(int id, const Point& location);
+    void touchCancelled(int id, const Point& location);
+    // Cancels every touch still down (the app going to the background).
+    void cancelAllTouches();
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    struct Handler {
+        TouchDelegate* delegate = nullptr;
+        Ref* object = nullptr;
+        int priority = 0;
+        bool targeted = true;
+        bool swallows = false;
+        bool dead = false;
+        std::vector<int> claims;
+    };
+
+    void add(Handler* handler);
+    void insertSorted(Handler* handler);
+    void dispatch(Touch* touch, Phase phase);
+    bool dispatchTargeted(Touch* touch, Phase phase);
+    void dispatchStandard(Touch* touch, Phase phase);
+    void finishTouch(int id, const Point& location, Phase phase);
+    void compact();
+    Handler* find(const TouchDelegate* delegate) const;
+
+    std::vector<Handler*> m_handlers;
+    std::vector<Handler*> m_pending;
+    std::map<int, Touch*> m_touches;
+    bool m_dispatchEvents = true;
+    int m_dispatching = 0;
+};
+
+} // namespace engine

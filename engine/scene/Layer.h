@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/TouchDelegate.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Window-sized node that can take touches. With touches enabled it registers with the director's
+// touch dispatcher while it is running: one touch at a time (targeted, with its priority and
+// swallow flag; the default) or all touches at once.
+class Layer : public Node, public TouchDelegate {
+public:
+    enum class TouchMode { AllAtOnce, OneByOne };
+
+    static Layer* create();
+
+    bool init() override;
+
+    virtual void setTouchEnabled(bool enabled);
+    virtual bool isTouchEnabled() const { return m_touchEnabled; }
+    virtual void setTouchMode(TouchMode mode);
+    TouchMode getTouchMode() const { return m_touchMode; }
+    virtual void setTouchPriority(int priority);
+    virtual int getTouchPriority() const { return m_touchPriority; }
+    virtual void setSwallowsTouches(bool swallows);
+    bool isSwallowsTouches() const { return m_swallowsTouches; }
+    // Override to register differently.
+    virtual void registerWithTouchDispatcher();
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void reregister();
+    void unregister();
+
+    bool m_touchEnabled = false;
+    TouchMode m_touchMode = TouchMode::OneByOne;
+    int m_touchPriority = 0;
+    bool m_swallowsTouches = true;
+};
+
+} // namespace engine
