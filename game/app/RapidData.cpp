@@ -1,0 +1,32 @@
+#include "game/app/RapidData.h"
+
+#include "game/app/VZFileUtils.h"
+
+#include <algorithm>
+
+void strReverse(std::string& text, int count)
+{
+    if (count <= 1) {
+        return;
+    }
+    const size_t end = std::min(static_cast<size_t>(count), text.size());
+    std::reverse(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+void strReverse(std::string& text)
+{
+    strReverse(text, static_cast<int>(text.size()));
+}
+
+std::string scrambleRapidData(const std::string& plain)
+{
+    std::string stored = VZFileUtils::encodeBase64(plain);
+    strReverse(stored, static_cast<int>(stored.size()) - RAPID_DATA_TAIL_LENGTH);
+    return stored;
+}
+
+std::string unscrambleRapidData(std::string stored)
+{
+    strReverse(stored, static_cast<int>(stored.size()) - RAPID_DATA_TAIL_LENGTH);
+    return VZFileUtils::decodeBase64(stored);
+}

@@ -1,0 +1,76 @@
+#include "game/app/RapidData.h"
+#include "game/app/VZFileUtils.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RapidData, ReversalStartsAtTailLengthPlusTwo)
+{
+    ASSERT_EQ(RAPID_DATA_TAIL_LENGTH, 6);
+    // Seven characters: nothing is reversed, so the swapped pair stays swapped.
+    EXPECT_EQ(unscrambleRapidData("WTFu\n\n\n"), VZFileUtils::decodeBase64("WTFu"));
+    EXPECT_NE(unscrambleRapidData("WTFu\n\n\n"), "Man");
+    // Eight characters: the first two are swapped back.
+    EXPECT_EQ(unscrambleRapidData("WTFu\n\n\n\n"), "Man");
+}
+
+TEST(RapidData, ScrambleRoundTripsAtEverySize)
+{
+    std::string plain;
+    for (int size = 0; size < 120; ++size) {
+        const std::string stored = scrambleRapidData(plain);
+        EXPECT_EQ(unscrambleRapidData(stored), plain) << size;
+        if (stored.size() > static_cast<size_t>(RAPID_DATA_TAIL_LENGTH) + 1) {
+            EXPECT_NE(stored, VZFileUtils::encodeBase64(plain)) << size;
+        }
+        plain += static_cast<char>('{' + size % 7);
+    }
+}
+
+TEST(RapidData, StrReverseCountsFromTheStart)
+{
+    std::string text = "abcdef";
+    strReverse(text, 1);
+    EXPECT_EQ(text, "abcdef");
+    strReverse(text, 3);
+    EXPECT_EQ(text, "cbadef");
+    strReverse(text);
+    EXPECT_EQ(text, "fedabc");
+    strReverse(text, -4);
+    EXPECT_EQ(text, "fedabc");
+}
+
+TEST(RapidData, PackBuilderWritesScrambledFiles)
+{
+    qvtest::TempDir dir;
+    const std::string json = "{\"hero\":[1,2,3],\"name\":\"\xe5\x8f\xb2\"}";
+    std::filesystem::create_directories(dir.file("assets/data"));
+    std::ofstream(dir.file("assets/data/hero_info.txt.sc.src"), std::ios::binary) << json;
+    std::ofstream(dir.file("assets/data/ad.txt.sc"), std::ios::binary) << "{\"plain\":1}";
+    const std::string command = std::string(QV_BINARY_DIR) + "/qv_pack --assets " + dir.file("assets") + " --out " +
+                                dir.file("package");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string stored = readAll(dir.file("package/data/hero_info.txt.sc"));
+    EXPECT_NE(stored, json);
+    EXPECT_EQ(unscrambleRapidData(stored), json);
+    EXPECT_EQ(readAll(dir.file("package/data/ad.txt.sc")), "{\"plain\":1}");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("package/data/hero_info.txt.sc.src")));
+}
+
+} // namespace
