@@ -1,0 +1,213 @@
+#include "engine/assets/FileUtils.h"
+
+#include "engine/platform/ConsoleLog.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+std::string withSlash(std::string directory)
+{
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+bool isAbsolute(const std::string& path)
+{
+    return !path.empty() && path[0] == '/';
+}
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils()
+{
+    std::error_code error;
+    m_packageRoot = withSlash(fs::current_path(error).string());
+    m_writablePath = withSlash((fs::temp_directory_path(error) / "quovarent-writable").string());
+}
+
+void FileUtils::setPackageRoot(const std::string& directory)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packageRoot = withSlash(directory);
+}
+
+std::string FileUtils::getPackageRoot() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_packageRoot;
+}
+
+void FileUtils::addSearchPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPaths.push_back(withSlash(path));
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPaths.clear();
+    for (const std::string& path : paths) {
+        m_searchPaths.push_back(withSlash(path));
+    }
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searchPaths;
+}
+
+void FileUtils::setWritablePath(const std::string& directory)
+{
+    const std::string path = withSlash(directory);
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        consoleLog("FileUtils: cannot create the writable directory %s: %s", path.c_str(),
+            error.message().c_str());
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writablePath = path;
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writablePath;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty()) {
+        return "";
+    }
+    if (isAbsolute(filename)) {
+        return filename;
+    }
+    std::string root;
+    std::vector<std::string> searchPaths;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        root = m_packageRoot;
+        searchPaths = m_searchPaths;
+    }
+    for (const std::string& searchPath : searchPaths) {
+        const std::string candidate =
+            (isAbsolute(searchPath) ? searchPath : root + searchPath) + filename;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    const std::string candidate = root + filename;
+    return isRegularFile(candidate) ? candidate : "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    const std::string path = fullPathForFilename(filename);
+    return !path.empty() && isRegularFile(path);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const
+{
+    std::error_code error;
+    const std::string full = isAbsolute(path) ? path : getPackageRoot() + path;
+    return fs::is_directory(full, error);
+}
+
+bool FileUtils::readWhole(const std::string& filename, std::string& out) const
+{
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        return false;
+    }
+    char buffer[16384];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        out.append(buffer, count);
+    }
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok) {
+        consoleLog("FileUtils: error reading %s", path.c_str());
+        out.clear();
+    }
+    return ok;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const
+{
+    std::string text;
+    readWhole(filename, text);
+    return text;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
+{
+    std::string bytes;
+    readWhole(filename, bytes);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::writablePathFor(const std::string& path) const
+{
+    return isAbsolute(path) ? path : getWritablePath() + path;
+}
+
+long long FileUtils::writeDataToFile(const void* data, size_t size, const std::string& path) const
+{
+    const std::string full = writablePathFor(path);
+    std::FILE* file = std::fopen(full.c_str(), "wb");
+    if (!file) {
+        consoleLog("FileUtils: cannot open %s for writing", full.c_str());
+        return -1;
+    }
+    size_t written = size > 0 ? std::fwrite(data, 1, size, file) : 0;
+    // Bytes still buffered when the close fails never reached the file.
+    if (std::fclose(file) != 0) {
+        written = 0;
+    }
+    if (written != size) {
+        consoleLog("FileUtils: wrote %zu of %zu bytes to %s", written, size, full.c_str());
+    }
+    return static_cast<long long>(written);
+}
+
+long long FileUtils::writeStringToFile(const std::string& text, const std::string& path) const
+{
+    return writeDataToFile(text.data(), text.size(), path);
+}
+
+bool FileUtils::removeFile(const std::string& path) const
+{
+    std::error_code error;
+    return fs::remove(writablePathFor(path), error);
+}
+
+} // namespace engine
