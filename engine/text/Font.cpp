@@ -1,0 +1,110 @@
+#include "engine/text/Font.h"
+
+#include "engine/text/FontLibrary.h"
+
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+float fromFixed(FT_Pos value)
+{
+    return static_cast<float>(value) / 64.0f;
+}
+
+GlyphBitmap copyBitmap(const FT_BitmapGlyph glyph)
+{
+    GlyphBitmap out;
+    const FT_Bitmap& bitmap = glyph->bitmap;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = glyph->left;
+    out.top = glyph->top;
+    out.coverage.resize(static_cast<size_t>(out.width) * out.height);
+    for (int row = 0; row < out.height; ++row) {
+        const unsigned char* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        std::memcpy(&out.coverage[static_cast<size_t>(row) * out.width], src, out.width);
+    }
+    return out;
+}
+
+} // namespace
+
+Font::Font(const std::string& fontName, float pixelSize)
+    : m_face(FontLibrary::getInstance()->faceFor(fontName)), m_size(pixelSize > 0 ? pixelSize : 1)
+{
+    if (!m_face) {
+        return;
+    }
+    applySize();
+    const FT_Size_Metrics& metrics = m_face->size->metrics;
+    m_ascender = fromFixed(metrics.ascender);
+    m_descender = fromFixed(metrics.descender);
+    m_lineHeight = std::max(fromFixed(metrics.height), m_ascender - m_descender);
+}
+
+void Font::applySize() const
+{
+    FT_Set_Char_Size(m_face, 0, static_cast<FT_F26Dot6>(std::lround(m_size * 64)), 72, 72);
+}
+
+float Font::advance(char32_t code) const
+{
+    if (!m_face) {
+        return 0;
+    }
+    applySize();
+    if (FT_Load_Char(m_face, code, FT_LOAD_DEFAULT) != 0) {
+        return 0;
+    }
+    return fromFixed(m_face->glyph->advance.x);
+}
+
+float Font::kerning(char32_t left, char32_t right) const
+{
+    if (!m_face || !FT_HAS_KERNING(m_face)) {
+        return 0;
+    }
+    applySize();
+    FT_Vector delta{0, 0};
+    FT_Get_Kerning(m_face, FT_Get_Char_Index(m_face, left), FT_Get_Char_Index(m_face, right),
+        FT_KERNING_DEFAULT, &delta);
+    return fromFixed(delta.x);
+}
+
+GlyphBitmap Font::rasterize(char32_t code, float outline) const
+{
+    GlyphBitmap out;
+    if (!m_face) {
+        return out;
+    }
+    applySize();
+    if (FT_Load_Char(m_face, code, FT_LOAD_NO_BITMAP) != 0) {
+        return out;
+    }
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(m_face->glyph, &glyph) != 0) {
+        return out;
+    }
+    if (outline > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Stroker stroker = nullptr;
+        FT_Stroker_New(m_face->glyph->library, &stroker);
+        FT_Stroker_Set(stroker, static_cast<FT_Fixed>(outline * 64), FT_STROKER_LINECAP_ROUND,
+            FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
+        FT_Stroker_Done(stroker);
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+        out = copyBitmap(reinterpret_cast<FT_BitmapGlyph>(glyph));
+    }
+    FT_Done_Glyph(glyph);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// UTF-8 to code points. Malformed or truncated sequences become U+FFFD, one per bad byte, so
+// text from outside never makes a reader run past the end.
+class Utf8 {
+public:
+    static std::u32string decode(const std::string& text);
+};
+
+} // namespace engine
