@@ -1,0 +1,118 @@
+#include "tools/pack/ImageRecipe.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string word;
+    while (in >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool parseSize(const std::string& text, int& width, int& height)
+{
+    char x = 0;
+    std::istringstream in(text);
+    return (in >> width >> x >> height) && x == 'x' && in.eof() && width > 0 && height > 0 &&
+        width <= 4096 && height <= 4096;
+}
+
+bool parseColor(const std::string& text, uint8_t color[3])
+{
+    unsigned int value = 0;
+    if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%6x", &value) != 1) {
+        return false;
+    }
+    color[0] = static_cast<uint8_t>(value >> 16);
+    color[1] = static_cast<uint8_t>(value >> 8);
+    color[2] = static_cast<uint8_t>(value);
+    return true;
+}
+
+bool isSafeName(const std::string& name)
+{
+    return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos;
+}
+
+} // namespace
+
+bool ImageRecipe::parseImage(const std::vector<std::string>& words, bool inAtlas, RecipeImage& out,
+    std::string& reason) const
+{
+    if (words.size() < 4 || words.size() > 5) {
+        reason = "expected: " + words[0] + " NAME WxH #RRGGBB" + (inAtlas ? " [rotated]" : "");
+        return false;
+    }
+    out.name = words[1];
+    if (!isSafeName(out.name)) {
+        reason = "bad name " + out.name;
+        return false;
+    }
+    if (!parseSize(words[2], out.width, out.height)) {
+        reason = "bad size " + words[2];
+        return false;
+    }
+    if (!parseColor(words[3], out.color)) {
+        reason = "bad colour " + words[3];
+        return false;
+    }
+    if (words.size() == 5) {
+        if (!inAtlas || words[4] != "rotated") {
+            reason = "unknown option " + words[4];
+            return false;
+        }
+        out.rotated = true;
+    }
+    return true;
+}
+
+bool ImageRecipe::parse(const std::string& text, const std::string& fileName, std::string& error)
+{
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    RecipeAtlas* atlas = nullptr;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::vector<std::string> all = splitWords(line);
+        if (all.empty() || all[0][0] == '#') {
+            continue;
+        }
+        std::string reason;
+        const std::string& keyword = all[0];
+        if (keyword == "image" && !atlas) {
+            RecipeImage image;
+            if (parseImage(all, false, image, reason)) {
+                m_images.push_back(image);
+            }
+        } else if (keyword == "atlas" && !atlas && all.size() == 2 && isSafeName(all[1])) {
+            m_atlases.push_back(RecipeAtlas{all[1], {}});
+            atlas = &m_atlases.back();
+        } else if (keyword == "frame" && atlas) {
+            RecipeImage frame;
+            if (parseImage(all, true, frame, reason)) {
+                atlas->frames.push_back(frame);
+            }
+        } else if (keyword == "end" && atlas && all.size() == 1) {
+            atlas = nullptr;
+        } else {
+            reason = "unexpected \"" + line + "\"";
+        }
+        if (!reason.empty()) {
+            error = fileName + ":" + std::to_string(number) + ": " + reason;
+            return false;
+        }
+    }
+    if (atlas) {
+        error = fileName + ": atlas " + atlas->name + " has no end";
+        return false;
+    }
+    return true;
+}

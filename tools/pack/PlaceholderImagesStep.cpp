@@ -1,0 +1,126 @@
+// Generates the placeholder pictures and atlases that the recipes under assets/recipes/ describe,
+// so that the package carries every image name the game asks for before real art exists.
+#include "tools/pack/AtlasPacker.h"
+#include "tools/pack/Etc1Encoder.h"
+#include "tools/pack/ImageRecipe.h"
+#include "tools/pack/PackStep.h"
+#include "tools/pack/PlaceholderPainter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() &&
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// ".pkm" names are written as ETC1, anything else as PNG.
+bool writePicture(const fs::path& path, const engine::Image& image)
+{
+    fs::create_directories(path.parent_path());
+    if (endsWith(path.string(), ".pkm")) {
+        return writeBytes(path, Etc1Encoder::encodePkm(image));
+    }
+    return image.saveToPNG(path.string());
+}
+
+bool writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+class PlaceholderImagesStep : public PackStep {
+public:
+    const char* name() const override { return "placeholder-images"; }
+    int order() const override { return 10; }
+
+    bool run(const PackContext& context) override
+    {
+        const fs::path recipes = fs::path(context.assetsDir) / "recipes";
+        if (!fs::is_directory(recipes)) {
+            return true;
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(recipes)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".recipe") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            if (!runRecipe(file, context.outDir)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool runRecipe(const fs::path& file, const fs::path& outDir)
+    {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        ImageRecipe recipe;
+        std::string error;
+        if (!recipe.parse(text.str(), file.filename().string(), error)) {
+            std::fprintf(stderr, "recipe %s\n", error.c_str());
+            return false;
+        }
+        for (const RecipeImage& image : recipe.images()) {
+            if (!writePicture(outDir / image.name, PlaceholderPainter::paint(image))) {
+                std::fprintf(stderr, "recipe: cannot write %s\n", image.name.c_str());
+                return false;
+            }
+        }
+        for (const RecipeAtlas& atlas : recipe.atlases()) {
+            if (!packAtlas(atlas, outDir)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool packAtlas(const RecipeAtlas& atlas, const fs::path& outDir)
+    {
+        std::vector<engine::Image> images;
+        for (const RecipeImage& frame : atlas.frames) {
+            images.push_back(PlaceholderPainter::paint(frame));
+        }
+        AtlasPacker packer;
+        if (!packer.pack(atlas.frames, images)) {
+            std::fprintf(stderr, "recipe: atlas %s has no frames\n", atlas.name.c_str());
+            return false;
+        }
+        const fs::path sheet = outDir / atlas.name;
+        fs::path plist = sheet;
+        plist.replace_extension(".plist");
+        if (!writePicture(sheet, packer.sheet()) ||
+            !writeText(plist, packer.propertyList(sheet.filename().string()))) {
+            std::fprintf(stderr, "recipe: cannot write atlas %s\n", atlas.name.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+PackStepRegistrar<PlaceholderImagesStep> registrar;
+
+} // namespace
