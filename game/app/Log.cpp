@@ -1,5 +1,7 @@
 #include "game/app/Log.h"
 
+#include "engine/assets/FileUtils.h"
+
 #include "game/app/StringUtils.h"
 #include "game/app/SystemInfo.h"
 #include "game/app/TimeUtils.h"
@@ -22,7 +24,7 @@ std::function<std::string()>& configReader()
     return reader;
 }
 
-// Temporary: the engine's console log and writable directory replace these once they exist.
+// Temporary: the engine's console log replaces this once it exists.
 void console(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void console(const char* format, ...)
 {
@@ -36,8 +38,7 @@ void console(const char* format, ...)
 
 std::string writablePath()
 {
-    const char* dir = std::getenv("QV_WRITABLE_DIR");
-    return dir ? dir : "";
+    return engine::FileUtils::getInstance()->getWritablePath();
 }
 
 bool fileExists(const std::string& path)

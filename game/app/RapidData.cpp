@@ -1,5 +1,7 @@
 #include "game/app/RapidData.h"
 
+#include "engine/assets/FileUtils.h"
+#include "game/app/Log.h"
 #include "game/app/VZFileUtils.h"
 
 #include <algorithm>
@@ -29,4 +31,17 @@ std::string unscrambleRapidData(std::string stored)
 {
     strReverse(stored, static_cast<int>(stored.size()) - RAPID_DATA_TAIL_LENGTH);
     return VZFileUtils::decodeBase64(stored);
+}
+
+bool readRapidData(const std::string& name, std::string& out, bool unscrambling)
+{
+    const std::string fileName = name + ".sc";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string content = files->getStringFromFile(files->fullPathForFilename(fileName));
+    if (content.empty() || content[0] == '\0') {
+        Log::sharedLog()->logInfo(3, "read json file[%s] error!\n", fileName.c_str());
+        return false;
+    }
+    out = unscrambling ? unscrambleRapidData(content) : content;
+    return true;
 }

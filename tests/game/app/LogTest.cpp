@@ -1,10 +1,10 @@
+#include "engine/assets/FileUtils.h"
 #include "game/app/Log.h"
 #include "game/app/LogVector.h"
 #include "game/app/TimeUtils.h"
 #include "game/app/VZLeakUtils.h"
 #include "tests/support/TempDir.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -66,7 +66,7 @@ TEST(Log, EntryNamingThisDeviceKeepsTheConsole)
 TEST(Log, FileModeTakesFirstFreeNumberAndFiltersByLevel)
 {
     qvtest::TempDir dir;
-    setenv("QV_WRITABLE_DIR", dir.path().c_str(), 1);
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
     const std::string date = getSysDate(TimeFormatYearFirst, TimeSepDash);
     std::ofstream(dir.file("_" + date + "_1.txt")) << "earlier run";
     Log::setOnlineConfigReader([] { return std::string("0,0,0,3,2;"); });
@@ -92,7 +92,7 @@ TEST(Log, FileModeTakesFirstFreeNumberAndFiltersByLevel)
 TEST(Log, LongMessageIsCutToTheBuffer)
 {
     qvtest::TempDir dir;
-    setenv("QV_WRITABLE_DIR", dir.path().c_str(), 1);
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
     Log::setOnlineConfigReader([] { return std::string("0,0,0,1,2;"); });
     Log* log = Log::sharedLog();
     const std::string huge(200000, 'x');

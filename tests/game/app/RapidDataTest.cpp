@@ -1,3 +1,4 @@
+#include "engine/assets/FileUtils.h"
 #include "game/app/RapidData.h"
 #include "game/app/VZFileUtils.h"
 #include "tests/support/TempDir.h"
@@ -42,6 +43,36 @@ TEST(RapidData, ScrambleRoundTripsAtEverySize)
     }
 }
 
+TEST(RapidData, ReadsThroughSearchPathsAndKeepsOutOnFailure)
+{
+    qvtest::TempDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    std::ofstream(dir.file("data/boundary.txt.sc"), std::ios::binary) << "WTFu\n\n\n\n";
+    std::ofstream(dir.file("data/broken.txt.sc"), std::ios::binary) << "T=======";
+    std::ofstream(dir.file("data/empty.txt.sc"), std::ios::binary) << "";
+    std::ofstream(dir.file("data/zero.txt.sc"), std::ios::binary) << std::string(1, '\0') + "abc";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(dir.path());
+    files->addSearchPath("data");
+
+    std::string out = "before";
+    EXPECT_TRUE(readRapidData("boundary.txt", out, true));
+    EXPECT_EQ(out, "Man");
+    EXPECT_TRUE(readRapidData("data/boundary.txt", out, false));
+    EXPECT_EQ(out, "WTFu\n\n\n\n");
+    EXPECT_TRUE(readRapidData("broken.txt", out, true));
+    EXPECT_EQ(out, "");
+
+    out = "before";
+    EXPECT_FALSE(readRapidData("missing.txt", out, true));
+    EXPECT_FALSE(readRapidData("empty.txt", out, true));
+    EXPECT_FALSE(readRapidData("zero.txt", out, false));
+    EXPECT_FALSE(readRapidData(dir.file("data/boundary.txt.sc"), out, false));
+    EXPECT_EQ(out, "before");
+    EXPECT_TRUE(readRapidData(dir.file("data/boundary.txt"), out, true));
+    EXPECT_EQ(out, "Man");
+}
+
 TEST(RapidData, StrReverseCountsFromTheStart)
 {
     std::string text = "abcdef";
@@ -66,10 +97,13 @@ TEST(RapidData, PackBuilderWritesScrambledFiles)
                                 dir.file("package");
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    const std::string stored = readAll(dir.file("package/data/hero_info.txt.sc"));
-    EXPECT_NE(stored, json);
-    EXPECT_EQ(unscrambleRapidData(stored), json);
-    EXPECT_EQ(readAll(dir.file("package/data/ad.txt.sc")), "{\"plain\":1}");
+    EXPECT_NE(readAll(dir.file("package/data/hero_info.txt.sc")), json);
+    engine::FileUtils::getInstance()->setPackageRoot(dir.file("package"));
+    std::string out;
+    ASSERT_TRUE(readRapidData("data/hero_info.txt", out, true));
+    EXPECT_EQ(out, json);
+    ASSERT_TRUE(readRapidData("data/ad.txt", out, false));
+    EXPECT_EQ(out, "{\"plain\":1}");
     EXPECT_FALSE(std::filesystem::exists(dir.file("package/data/hero_info.txt.sc.src")));
 }
 
