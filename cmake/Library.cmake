@@ -9,6 +9,15 @@ target_include_directories(quovarent_obj PUBLIC
   ${CMAKE_SOURCE_DIR} ${RAPIDJSON_INCLUDE_DIR} ${STB_INCLUDE_DIR} ${B64_INCLUDE_DIR}
   ${JNI_INCLUDE_DIRS} ${FREETYPE_INCLUDE_DIRS})
 target_compile_definitions(quovarent_obj PUBLIC SQLITE_HAS_CODEC)
+# The key material of both databases (static data and save): a setting of the build, never a
+# literal in the code. Its Base64 text is what the database codec gets.
+set(QV_DB_KEY "Quovarent:one-key-for-static-data-and-save-database-2026" CACHE STRING
+  "Key material (56 bytes) of the static-data and save databases")
+string(LENGTH "${QV_DB_KEY}" QV_DB_KEY_LENGTH)
+if(NOT QV_DB_KEY_LENGTH EQUAL 56)
+  message(FATAL_ERROR "QV_DB_KEY must be 56 bytes long")
+endif()
+target_compile_definitions(quovarent_obj PRIVATE "QV_DB_KEY=\"${QV_DB_KEY}\"")
 target_link_libraries(quovarent_obj PUBLIC
   PkgConfig::SQLCIPHER PkgConfig::CJSON PkgConfig::PUGIXML ${B64_LIBRARY}
   ZLIB::ZLIB CURL::libcurl PNG::PNG Freetype::Freetype Threads::Threads ${CMAKE_DL_LIBS})
