@@ -120,12 +120,12 @@ bool isDBEncry(const std::string& path)
 
 DBUtil::DBUtil()
 {
-    VZLeakUtils::addClass("DBUtil");
+    VZLeakUtils::share()->addClass("DBUtil");
 }
 
 DBUtil::~DBUtil()
 {
-    VZLeakUtils::removeClass("DBUtil");
+    VZLeakUtils::share()->removeClass("DBUtil");
 }
 
 bool DBUtil::init()
