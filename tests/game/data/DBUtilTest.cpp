@@ -1,5 +1,6 @@
 #include "game/data/DBUtil.h"
 
+#include "engine/assets/FileUtils.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,29 @@ TEST_F(DBUtilTest, KeyedFileOpensWithTheKeyAndAWrongKeyIsReported)
     Opened wrong(other);
     EXPECT_EQ(wrong.keyed, 0);
     EXPECT_EQ(DBUtil::select(wrong.handle, "t", "b", ""), "");
+}
+
+TEST_F(DBUtilTest, OpenDBOpensInTheWritableDirectoryAndReportsFailures)
+{
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
+    makeDatabase(dir.file("keyed.db"), DBUtil::getDBKey());
+    makeDatabase(dir.file("wrong.db"), "some other key");
+
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(DBUtil::openDB(handle, "keyed.db", true), 1);
+    EXPECT_EQ(DBUtil::select(handle, "t", "b", ""), "one");
+    sqlite3_close(handle);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(DBUtil::openDB(handle, "wrong.db", true), 0);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(DBUtil::openDB(handle, "missing/none.db", true), 0);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Database file(" + dir.file("wrong.db") + ") password is not correct."),
+              std::string::npos);
+    EXPECT_NE(log.find("Database file(" + dir.file("missing/none.db") + ") is not exit."),
+              std::string::npos);
+    EXPECT_EQ(log.find(DBUtil::getDBKey().substr(0, 20)), std::string::npos);
 }
 
 TEST_F(DBUtilTest, PlainFileOpensWithoutTheKey)
