@@ -27,3 +27,11 @@ target_link_libraries(quovarent PUBLIC quovarent_obj)
 
 add_library(quovarent_core STATIC $<TARGET_OBJECTS:quovarent_obj>)
 target_link_libraries(quovarent_core PUBLIC quovarent_obj)
+
+# Settings of the save: currency amounts are stored multiplied by the masking factor, and a new
+# player starts with these coins and diamonds.
+set(QV_VIR_MASK 7 CACHE STRING "Masking factor of stored currency amounts")
+set(QV_START_COINS 2000 CACHE STRING "Coins of a new player")
+set(QV_START_DIAMONDS 100 CACHE STRING "Diamonds of a new player")
+target_compile_definitions(quovarent_obj PUBLIC QV_VIR_MASK=${QV_VIR_MASK}
+  QV_START_COINS=${QV_START_COINS} QV_START_DIAMONDS=${QV_START_DIAMONDS})
