@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionInterval.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
 private:
     std::vector<FiniteTimeAction*> m_actions;
     size_t m_current = 0;
+    float m_currentStart = 0;
     bool m_currentStarted = false;
 };
 

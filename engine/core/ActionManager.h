@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
 
 class Action;
+class Ref;
 class Node;
 class Set;
 
@@ -44,10 +46,10 @@ private:
 
     Element* find(const Node* target) const;
     void detach(Element& element, size_t index);
-    void purgeEmpty();
+    void purge();
 
     std::vector<Element*> m_elements;
-    std::vector<Action*> m_detached;
+    std::vector<Ref*> m_toRelease;
     int m_updating = 0;
 };
 

@@ -72,21 +72,21 @@ private:
         double elapsed = 0;
         bool useDelay = false;
         bool dead = false;
-        bool fresh = true;
     };
     struct Update {
         Ref* target = nullptr;
         int priority = 0;
         Callback callback;
         bool dead = false;
-        bool fresh = true;
     };
 
     Timer* findTimer(SEL_SCHEDULE selector, const std::string& key, const Ref* target) const;
-    void addTimer(Timer timer, bool paused);
-    void setTimer(Timer& timer, float interval, unsigned int repeat, float delay);
-    bool hasAnything(const Ref* target) const;
+    void addTimer(Timer* timer, float interval, unsigned int repeat, float delay, bool paused);
+    static void setTimer(Timer& timer, float interval, unsigned int repeat, float delay);
     void adoptTarget(Ref* target, bool paused);
+    void dropTarget(Ref* target);
+    void killTimer(Timer& timer);
+    void killUpdate(Update& update);
     void fire(Timer& timer, float dt);
     void purge();
 

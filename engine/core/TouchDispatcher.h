@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Point.h"
+#include "engine/core/TouchEvent.h"
 
 #include <map>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     void cancelAllTouches();
 
 private:
-    enum class Phase { Began, Moved, Ended, Cancelled };
+    using Phase = TouchEvent::Phase;
     struct Handler {
         TouchDelegate* delegate = nullptr;
         Ref* object = nullptr;
@@ -58,14 +59,16 @@ private:
     void add(Handler* handler);
     void insertSorted(Handler* handler);
     void dispatch(Touch* touch, Phase phase);
-    bool dispatchTargeted(Touch* touch, Phase phase);
-    void dispatchStandard(Touch* touch, Phase phase);
+    bool dispatchTargeted(Touch* touch, TouchEvent* event);
+    void dispatchStandard(Touch* touch, TouchEvent* event);
     void finishTouch(int id, const Point& location, Phase phase);
+    void kill(Handler* handler);
     void compact();
     Handler* find(const TouchDelegate* delegate) const;
 
     std::vector<Handler*> m_handlers;
     std::vector<Handler*> m_pending;
+    std::vector<Ref*> m_toRelease;
     std::map<int, Touch*> m_touches;
     bool m_dispatchEvents = true;
     int m_dispatching = 0;

@@ -1,0 +1,35 @@
+#include "engine/actions/EaseIn.h"
+
+#include "engine/actions/EaseOut.h"
+#include <cmath>
+
+namespace engine {
+
+EaseIn* EaseIn::create(ActionInterval* action, float rate)
+{
+    return createWithInit<EaseIn>(action, rate);
+}
+
+bool EaseIn::init(ActionInterval* action, float rate)
+{
+    m_rate = rate;
+    return initWithAction(action);
+}
+
+EaseIn* EaseIn::clone() const
+{
+    return create(m_inner->clone(), m_rate);
+}
+
+ActionInterval* EaseIn::reverse() const
+{
+    ActionInterval* opposite = m_inner->reverse();
+    return opposite ? EaseOut::create(opposite, m_rate) : nullptr;
+}
+
+float EaseIn::ease(float t) const
+{
+    return std::pow(t, m_rate);
+}
+
+} // namespace engine
