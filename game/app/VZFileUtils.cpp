@@ -4,6 +4,9 @@ extern "C" {
 #include <b64/cencode.h>
 }
 
+#include "engine/assets/FileUtils.h"
+#include "game/app/Log.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -103,4 +106,30 @@ std::string VZFileUtils::decodeBase64(const std::string& text)
         bytes += static_cast<char>((bits >> 2) & 0xff);
     }
     return bytes;
+}
+
+bool VZFileUtils::encodeFileByXOR(const char* src, const char* dst, const char* key)
+{
+    const std::string source = src ? src : "";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<unsigned char> bytes;
+    if (!files->fullPathForFilename(source).empty()) {
+        bytes = files->getDataFromFile(source);
+    }
+    if (bytes.empty()) {
+        Log::sharedLog()->logInfo(3, "%s: 加密文件找不到", source.c_str());
+        return false;
+    }
+    const size_t keyLength = key ? std::strlen(key) : 0;
+    const size_t cycle = keyLength > 2 ? keyLength - 1 : 1;
+    for (size_t i = 0; keyLength > 0 && i < bytes.size(); ++i) {
+        bytes[i] ^= static_cast<unsigned char>(key[i % cycle]);
+    }
+    FILE* file = dst ? std::fopen(dst, "w") : nullptr;
+    if (!file) {
+        Log::sharedLog()->logInfo(3, "%s: 加密文件写入失败", source.c_str());
+        return false;
+    }
+    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    return std::fclose(file) == 0 && written == bytes.size();
 }

@@ -13,6 +13,11 @@ public:
     // Skips characters outside the alphabet and stops at the first "="; empty on failure.
     static std::string decodeBase64(const std::string& text);
 
+    // XORs the bytes of src with the key's characters in turn (all but its last; a key of one
+    // or two characters uses its first) and writes them to dst. A source that cannot be read
+    // writes nothing and gives false.
+    static bool encodeFileByXOR(const char* src, const char* dst, const char* key);
+
 private:
     VZFileUtils() = delete;
 };
