@@ -8,6 +8,8 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 
+#include <cmath>
+
 namespace engine {
 
 Dictionary* Dictionary::create()
@@ -112,6 +114,11 @@ const String* Dictionary::asText(const Ref* value)
         return String::createWithFormat("%d", number->getValue());
     }
     if (const Float* number = dynamic_cast<const Float*>(value)) {
+        // Whole numbers in full, so that large counts and times read back exactly.
+        const double exact = number->getExactValue();
+        if (std::nearbyint(exact) == exact && std::fabs(exact) < 9.0e15) {
+            return String::createWithFormat("%.0f", exact);
+        }
         return String::createWithFormat("%g", static_cast<double>(number->getValue()));
     }
     if (const Double* number = dynamic_cast<const Double*>(value)) {
