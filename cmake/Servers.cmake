@@ -15,3 +15,10 @@ foreach(main ${QV_SERVER_MAINS})
   add_executable(qv_${server}_server ${main})
   target_link_libraries(qv_${server}_server PRIVATE qv_servers)
 endforeach()
+
+# Default server hosts of the game, overridden at run time by the settings store keys
+# "player_data_server" and "online_config_server" (see docs/servers.md).
+set(QV_PLAYER_DATA_SERVER "127.0.0.1" CACHE STRING "Player-data server: host[:port], optional http:// or https://")
+set(QV_ONLINE_CONFIG_SERVER "127.0.0.1" CACHE STRING "Data server of the online configuration file")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/game/host/ServerSettings.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  QV_PLAYER_DATA_SERVER="${QV_PLAYER_DATA_SERVER}" QV_ONLINE_CONFIG_SERVER="${QV_ONLINE_CONFIG_SERVER}")
