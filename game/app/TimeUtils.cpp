@@ -1,9 +1,9 @@
 #include "game/app/TimeUtils.h"
 
+#include "engine/core/Clock.h"
 #include "game/app/StringUtils.h"
 
 #include <cstdio>
-#include <sys/time.h>
 #include <utility>
 
 namespace {
@@ -34,19 +34,17 @@ std::string formatDate(const tm& human, TimeFormat format, TimeSep sep)
 
 long long getCurrentTime()
 {
-    timeval now;
-    gettimeofday(&now, nullptr);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+    return static_cast<long long>(engine::Clock::nowMilliseconds());
 }
 
 time_t getSecondTime()
 {
-    return std::time(nullptr);
+    return static_cast<time_t>(engine::Clock::nowMilliseconds() / 1000);
 }
 
 tm getSystemTime(bool human)
 {
-    const time_t now = std::time(nullptr);
+    const time_t now = getSecondTime();
     tm local{};
     localtime_r(&now, &local);
     if (human) {

@@ -1,6 +1,6 @@
 #include "game/app/VZDebug.h"
 
-#include <cstdio>
+#include "engine/platform/ConsoleLog.h"
 
 void VZDebug::LogBattle(const std::string&)
 {
@@ -24,6 +24,5 @@ void VZDebug::LogLeak(const std::string&)
 
 void VZDebug::LogTime(const std::string& text)
 {
-    // Temporary: the engine's console log replaces stdout once it exists.
-    std::printf("=====Time=====%s\n", text.c_str());
+    engine::consoleLog("=====Time=====%s", text.c_str());
 }

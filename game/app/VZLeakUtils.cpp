@@ -1,19 +1,15 @@
 #include "game/app/VZLeakUtils.h"
 
+#include "engine/base/Integer.h"
 #include "game/app/VZDebug.h"
 
-#include <algorithm>
 #include <cstdio>
 
-namespace {
-
-template <typename List>
-auto findName(List& counts, const std::string& name)
+VZLeakUtils::VZLeakUtils()
+    : m_counts(engine::Dictionary::create())
 {
-    return std::find_if(counts.begin(), counts.end(), [&name](const auto& entry) { return entry.first == name; });
+    m_counts->retain();
 }
-
-} // namespace
 
 VZLeakUtils* VZLeakUtils::share()
 {
@@ -23,39 +19,40 @@ VZLeakUtils* VZLeakUtils::share()
 
 void VZLeakUtils::addClass(const std::string& name)
 {
-    auto entry = findName(m_counts, name);
-    if (entry == m_counts.end()) {
-        m_counts.emplace_back(name, 1);
+    auto* count = static_cast<engine::Integer*>(m_counts->objectForKey(name));
+    if (count) {
+        count->setValue(count->getValue() + 1);
     } else {
-        ++entry->second;
+        m_counts->setObject(engine::Integer::create(1), name);
     }
 }
 
 void VZLeakUtils::removeClass(const std::string& name)
 {
-    auto entry = findName(m_counts, name);
-    if (entry == m_counts.end()) {
+    auto* count = static_cast<engine::Integer*>(m_counts->objectForKey(name));
+    if (!count) {
         return;
     }
-    if (entry->second <= 1) {
-        m_counts.erase(entry);
+    if (count->getValue() <= 1) {
+        m_counts->removeObjectForKey(name);
     } else {
-        --entry->second;
+        count->setValue(count->getValue() - 1);
     }
 }
 
 int VZLeakUtils::getCount(const std::string& name) const
 {
-    auto entry = findName(m_counts, name);
-    return entry == m_counts.end() ? 0 : entry->second;
+    auto* count = static_cast<engine::Integer*>(m_counts->objectForKey(name));
+    return count ? count->getValue() : 0;
 }
 
 void VZLeakUtils::LogClassleak()
 {
     char line[512];
-    for (size_t i = 0; i < m_counts.size(); ++i) {
-        std::snprintf(line, sizeof(line), "Leak class(%d) :%s=========%d", static_cast<int>(i),
-                      m_counts[i].first.c_str(), m_counts[i].second);
+    int index = 0;
+    for (const engine::Dictionary::Element& element : *m_counts) {
+        std::snprintf(line, sizeof(line), "Leak class(%d) :%s=========%d", index++, element.getStrKey().c_str(),
+                      static_cast<engine::Integer*>(element.getObject())->getValue());
         VZDebug::LogLeak(line);
     }
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 // Live-object counter by class name: every game class adds its name in its constructor and
-// removes it in its destructor.
+// removes it in its destructor. Main thread only.
 class VZLeakUtils : public engine::Ref {
 public:
     static VZLeakUtils* share();
@@ -20,8 +19,8 @@ public:
     void LogClassleak();
 
 private:
-    VZLeakUtils() = default;
+    VZLeakUtils();
 
-    // Temporary: becomes the engine's ordered dictionary of integer objects once it exists.
-    std::vector<std::pair<std::string, int>> m_counts;
+    // Class name -> engine::Integer count, in order of first appearance.
+    engine::Dictionary* m_counts;
 };

@@ -1,4 +1,5 @@
 #include "engine/assets/FileUtils.h"
+#include "engine/base/AutoreleasePool.h"
 #include "game/app/Log.h"
 #include "game/app/LogVector.h"
 #include "game/app/TimeUtils.h"
@@ -58,9 +59,9 @@ TEST(Log, EntryNamingThisDeviceKeepsTheConsole)
     Log* log = Log::sharedLog();
     EXPECT_EQ(log->getLogLevel(), 1);
     EXPECT_EQ(log->getLogMode(), 1);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     log->logInfo(1, "important %d", 7);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("important 7"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("important 7"), std::string::npos);
 }
 
 TEST(Log, FileModeTakesFirstFreeNumberAndFiltersByLevel)
@@ -106,10 +107,10 @@ TEST(Log, VectorDumpWritesLabelElementsAndRule)
 {
     Log::setOnlineConfigReader([] { return std::string("0,0,0,1,1;"); });
     Log::sharedLog();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     LogVector("heroes", {"a", "b", "c"}, true);
     LogVector("quiet", {"a"}, false);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "heroes\n\t0: a\n\t1: b\n\t2: c\n-----------------------\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heroes\n\t0: a\n\t1: b\n\t2: c\n-----------------------\n");
 }
 
 TEST(VZLeakUtils, CountsUpAndDownByName)
@@ -125,6 +126,8 @@ TEST(VZLeakUtils, CountsUpAndDownByName)
     leaks->removeClass("ItemData");
     leaks->removeClass("Never");
     EXPECT_EQ(leaks->getCount("ItemData"), 0);
+    EXPECT_EQ(leaks->getCount("RoleData"), 1);
+    engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(leaks->getCount("RoleData"), 1);
 }
 

@@ -89,11 +89,11 @@ TEST_F(DBUtilTest, OpenDBOpensInTheWritableDirectoryAndReportsFailures)
     EXPECT_EQ(DBUtil::select(handle, "t", "b", ""), "one");
     sqlite3_close(handle);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(DBUtil::openDB(handle, "wrong.db", true), 0);
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(DBUtil::openDB(handle, "missing/none.db", true), 0);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Database file(" + dir.file("wrong.db") + ") password is not correct."),
               std::string::npos);
     EXPECT_NE(log.find("Database file(" + dir.file("missing/none.db") + ") is not exit."),
