@@ -1,0 +1,126 @@
+#include "engine/platform/RendererGlue.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ConsoleLog.h"
+#include "engine/platform/GLView.h"
+#include "engine/storage/UserDefault.h"
+
+namespace engine {
+
+namespace {
+
+RendererGlue::ApplicationFactory g_factory = nullptr;
+bool g_initialised = false;
+
+TouchDispatcher* touches()
+{
+    return g_initialised ? Director::getInstance()->getTouchDispatcher() : nullptr;
+}
+
+Point world(float x, float y)
+{
+    return GLView::getInstance()->convertToWorld(x, y);
+}
+
+} // namespace
+
+void RendererGlue::setApplicationFactory(ApplicationFactory factory)
+{
+    g_factory = factory;
+}
+
+void RendererGlue::setPaths(const std::string& packageRoot, const std::string& writableDirectory)
+{
+    FileUtils::getInstance()->setPackageRoot(packageRoot);
+    FileUtils::getInstance()->setWritablePath(writableDirectory);
+}
+
+void RendererGlue::initialise(int width, int height)
+{
+    if (g_initialised) {
+        // The surface was recreated: the scene and its state stay as they are.
+        NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+        return;
+    }
+    g_initialised = true;
+    GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    Application* application = g_factory ? g_factory() : nullptr;
+    if (!application) {
+        consoleLog("RendererGlue: no application to run");
+        return;
+    }
+    if (!application->run()) {
+        consoleLog("RendererGlue: the application failed to launch");
+    }
+}
+
+bool RendererGlue::isInitialised()
+{
+    return g_initialised;
+}
+
+void RendererGlue::frame(float deltaSeconds)
+{
+    if (g_initialised) {
+        Director::getInstance()->mainLoop(deltaSeconds);
+    }
+}
+
+void RendererGlue::touchBegan(int id, float x, float y)
+{
+    if (TouchDispatcher* dispatcher = touches()) {
+        dispatcher->touchBegan(id, world(x, y));
+    }
+}
+
+void RendererGlue::touchMoved(int id, float x, float y)
+{
+    if (TouchDispatcher* dispatcher = touches()) {
+        dispatcher->touchMoved(id, world(x, y));
+    }
+}
+
+void RendererGlue::touchEnded(int id, float x, float y)
+{
+    if (TouchDispatcher* dispatcher = touches()) {
+        dispatcher->touchEnded(id, world(x, y));
+    }
+}
+
+void RendererGlue::touchCancelled(int id, float x, float y)
+{
+    if (TouchDispatcher* dispatcher = touches()) {
+        dispatcher->touchCancelled(id, world(x, y));
+    }
+}
+
+bool RendererGlue::backKey()
+{
+    Application* application = Application::getInstance();
+    return g_initialised && application && application->applicationDidPressBackKey();
+}
+
+void RendererGlue::pause()
+{
+    Application* application = Application::getInstance();
+    if (!g_initialised || !application) {
+        return;
+    }
+    Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+    application->applicationDidEnterBackground();
+    UserDefault::getInstance()->flush();
+}
+
+void RendererGlue::resume()
+{
+    Application* application = Application::getInstance();
+    if (g_initialised && application) {
+        application->applicationWillEnterForeground();
+    }
+}
+
+} // namespace engine

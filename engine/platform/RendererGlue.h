@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Application;
+
+// What the host's renderer glue asks of the engine; the JNI entry points of the Java glue
+// class forward here. Touch positions are frame pixels with the origin at the top left.
+// Static-only.
+class RendererGlue {
+public:
+    using ApplicationFactory = Application* (*)();
+
+    // Set by the library's load hook: makes the application delegate on the first initialise.
+    static void setApplicationFactory(ApplicationFactory factory);
+
+    static void setPaths(const std::string& packageRoot, const std::string& writableDirectory);
+    // The first call sizes the GL view and runs the application; later calls mean the
+    // surface was recreated.
+    static void initialise(int width, int height);
+    static bool isInitialised();
+    static void frame(float deltaSeconds);
+
+    static void touchBegan(int id, float x, float y);
+    static void touchMoved(int id, float x, float y);
+    static void touchEnded(int id, float x, float y);
+    static void touchCancelled(int id, float x, float y);
+
+    // True when the application handled the key.
+    static bool backKey();
+    static void pause();
+    static void resume();
+
+    RendererGlue() = delete;
+};
+
+} // namespace engine

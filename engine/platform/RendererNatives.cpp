@@ -1,0 +1,92 @@
+// JNI entry points of the engine's Java glue class com.hollimar.engine.GameRenderer.
+#include "engine/platform/JniHelper.h"
+#include "engine/platform/RendererGlue.h"
+
+#include <algorithm>
+
+using engine::RendererGlue;
+
+namespace {
+
+// Moves and cancels come as parallel arrays, one entry per finger down.
+void forEachTouch(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
+    void (*handle)(int, float, float))
+{
+    if (!ids || !xs || !ys) {
+        return;
+    }
+    const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
+    jint* idValues = env->GetIntArrayElements(ids, nullptr);
+    jfloat* xValues = env->GetFloatArrayElements(xs, nullptr);
+    jfloat* yValues = env->GetFloatArrayElements(ys, nullptr);
+    for (jsize i = 0; i < count; ++i) {
+        handle(idValues[i], xValues[i], yValues[i]);
+    }
+    env->ReleaseIntArrayElements(ids, idValues, JNI_ABORT);
+    env->ReleaseFloatArrayElements(xs, xValues, JNI_ABORT);
+    env->ReleaseFloatArrayElements(ys, yValues, JNI_ABORT);
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeSetPaths(
+    JNIEnv*, jclass, jstring packageRoot, jstring writableDirectory)
+{
+    RendererGlue::setPaths(engine::JniHelper::jstring2string(packageRoot),
+        engine::JniHelper::jstring2string(writableDirectory));
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeInit(
+    JNIEnv*, jclass, jint width, jint height)
+{
+    RendererGlue::initialise(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeRender(
+    JNIEnv*, jclass, jfloat deltaSeconds)
+{
+    RendererGlue::frame(deltaSeconds);
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeTouchesBegin(
+    JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+{
+    RendererGlue::touchBegan(id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeTouchesMove(
+    JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys)
+{
+    forEachTouch(env, ids, xs, ys, &RendererGlue::touchMoved);
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeTouchesEnd(
+    JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+{
+    RendererGlue::touchEnded(id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeTouchesCancel(
+    JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys)
+{
+    forEachTouch(env, ids, xs, ys, &RendererGlue::touchCancelled);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeKeyBack(JNIEnv*, jclass)
+{
+    return RendererGlue::backKey() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeOnPause(JNIEnv*, jclass)
+{
+    RendererGlue::pause();
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeOnResume(JNIEnv*, jclass)
+{
+    RendererGlue::resume();
+}
+
+} // extern "C"
