@@ -1,9 +1,15 @@
 # Every folder tests/jvm/<Name>/ is one JVM test: its Java sources are compiled against the
 # desktop host, the main class <Name> is run with the library on java.library.path, and its jar
 # comes first on the class path so that a test may bring its own reduced host classes.
+# A test loads either the shipped library or the probe library: the same code plus the test-only
+# entry points of tests/jvmprobe/ (never both in one JVM, their entry points overlap).
 if(NOT TARGET quovarent_host)
   return()
 endif()
+
+file(GLOB QV_JVM_PROBE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvmprobe/*.cpp)
+add_library(quovarent_jvmprobe SHARED ${QV_JVM_PROBE_SOURCES} $<TARGET_OBJECTS:quovarent_obj>)
+target_link_libraries(quovarent_jvmprobe PRIVATE quovarent_obj)
 
 set(QV_JVM_ENV "")
 if(QV_SANITIZE)
@@ -23,7 +29,7 @@ foreach(d ${QV_JVM_TEST_DIRS})
   add_jar(jvm_${name} SOURCES ${srcs} INCLUDE_JARS quovarent_host OUTPUT_NAME jvm-${name})
   get_target_property(test_jar jvm_${name} JAR_FILE)
   get_target_property(host_jar quovarent_host JAR_FILE)
-  add_dependencies(jvm_${name} quovarent)
+  add_dependencies(jvm_${name} quovarent quovarent_jvmprobe)
   if(TARGET package)
     add_dependencies(jvm_${name} package)
   endif()

@@ -1,6 +1,6 @@
 #include "engine/assets/FileUtils.h"
 
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -85,7 +85,7 @@ void FileUtils::setWritablePath(const std::string& directory)
     std::error_code error;
     fs::create_directories(path, error);
     if (error) {
-        consoleLog("FileUtils: cannot create the writable directory %s: %s", path.c_str(),
+        Console::log("FileUtils: cannot create the writable directory %s: %s", path.c_str(),
             error.message().c_str());
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -155,7 +155,7 @@ bool FileUtils::readWhole(const std::string& filename, std::string& out) const
     const bool ok = !std::ferror(file);
     std::fclose(file);
     if (!ok) {
-        consoleLog("FileUtils: error reading %s", path.c_str());
+        Console::log("FileUtils: error reading %s", path.c_str());
         out.clear();
     }
     return ok;
@@ -185,7 +185,7 @@ long long FileUtils::writeDataToFile(const void* data, size_t size, const std::s
     const std::string full = writablePathFor(path);
     std::FILE* file = std::fopen(full.c_str(), "wb");
     if (!file) {
-        consoleLog("FileUtils: cannot open %s for writing", full.c_str());
+        Console::log("FileUtils: cannot open %s for writing", full.c_str());
         return -1;
     }
     size_t written = size > 0 ? std::fwrite(data, 1, size, file) : 0;
@@ -194,7 +194,7 @@ long long FileUtils::writeDataToFile(const void* data, size_t size, const std::s
         written = 0;
     }
     if (written != size) {
-        consoleLog("FileUtils: wrote %zu of %zu bytes to %s", written, size, full.c_str());
+        Console::log("FileUtils: wrote %zu of %zu bytes to %s", written, size, full.c_str());
     }
     return static_cast<long long>(written);
 }

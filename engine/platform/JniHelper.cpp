@@ -1,6 +1,6 @@
 #include "engine/platform/JniHelper.h"
 
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 #include "engine/platform/Utf16.h"
 
 #include <atomic>
@@ -48,7 +48,7 @@ JNIEnv* JniHelper::getEnv()
         return env;
     }
     if (state != JNI_EDETACHED || vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
-        consoleLog("JniHelper: no Java environment for this thread");
+        Console::log("JniHelper: no Java environment for this thread");
         return nullptr;
     }
     pthread_once(&g_keyOnce, createAttachedKey);
@@ -69,14 +69,14 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
     jclass classID = env->FindClass(className);
     if (!classID) {
         env->ExceptionClear();
-        consoleLog("JniHelper: class %s not found", className);
+        Console::log("JniHelper: class %s not found", className);
         return false;
     }
     jmethodID methodID = env->GetStaticMethodID(classID, methodName, signature);
     if (!methodID) {
         env->ExceptionClear();
         env->DeleteLocalRef(classID);
-        consoleLog("JniHelper: static method %s.%s%s not found", className, methodName, signature);
+        Console::log("JniHelper: static method %s.%s%s not found", className, methodName, signature);
         return false;
     }
     info.env = env;

@@ -1,11 +1,11 @@
 #include "engine/platform/RendererGlue.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/ConsoleLog.h"
 #include "engine/platform/GLView.h"
 #include "engine/storage/UserDefault.h"
 
@@ -50,11 +50,11 @@ void RendererGlue::initialise(int width, int height)
     GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     Application* application = g_factory ? g_factory() : nullptr;
     if (!application) {
-        consoleLog("RendererGlue: no application to run");
+        Console::log("RendererGlue: no application to run");
         return;
     }
     if (!application->run()) {
-        consoleLog("RendererGlue: the application failed to launch");
+        Console::log("RendererGlue: the application failed to launch");
     }
 }
 

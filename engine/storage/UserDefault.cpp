@@ -1,7 +1,7 @@
 #include "engine/storage/UserDefault.h"
 
 #include "engine/assets/FileUtils.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 
 #include <pugixml.hpp>
 
@@ -92,7 +92,7 @@ void UserDefault::load()
     }
     const pugi::xml_node root = document.child(kRootName);
     if (!result || !root) {
-        consoleLog("UserDefault: %s is damaged (%s), using defaults", m_path.c_str(),
+        Console::log("UserDefault: %s is damaged (%s), using defaults", m_path.c_str(),
             result ? "no settings element" : result.description());
         return;
     }
@@ -120,14 +120,14 @@ bool UserDefault::save(bool sync)
     const std::string temporary = m_path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        consoleLog("UserDefault: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
+        Console::log("UserDefault: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), m_path.c_str()) == 0;
     if (!ok) {
-        consoleLog("UserDefault: saving %s failed: %s", m_path.c_str(), std::strerror(errno));
+        Console::log("UserDefault: saving %s failed: %s", m_path.c_str(), std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
     }
