@@ -1,5 +1,6 @@
 #include "game/app/StringUtils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -98,6 +99,36 @@ std::string replaceString(std::string text, const std::string& from, const std::
         position += to.size();
     }
     return text;
+}
+
+int utf8CharLength(unsigned char lead)
+{
+    if (lead >= 0xf0 && lead <= 0xf7) {
+        return 4;
+    }
+    if (lead >= 0xe0 && lead <= 0xef) {
+        return 3;
+    }
+    if (lead >= 0xc0 && lead <= 0xdf) {
+        return 2;
+    }
+    return 1;
+}
+
+std::vector<std::string> cutUtf8Pieces(const std::string& text, int maxCharacters)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        for (int count = 0; count < maxCharacters && end < text.size(); ++count) {
+            const size_t length = static_cast<size_t>(utf8CharLength(static_cast<unsigned char>(text[end])));
+            end += std::min(length, text.size() - end);
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
 }
 
 std::string getCountDown(int seconds)

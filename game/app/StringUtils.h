@@ -66,6 +66,11 @@ std::string& trimString(std::string& text);
 // Replaces the first count occurrences of from (-1: all); the inserted text is not searched again.
 std::string replaceString(std::string text, const std::string& from, const std::string& to, int count);
 
+// Byte length of the UTF-8 character starting with lead (1 to 4; a stray byte counts as 1).
+int utf8CharLength(unsigned char lead);
+// Cuts text into pieces of at most maxCharacters UTF-8 characters, never inside a character.
+std::vector<std::string> cutUtf8Pieces(const std::string& text, int maxCharacters);
+
 // "hh:mm:ss" of a duration in seconds.
 std::string getCountDown(int seconds);
 

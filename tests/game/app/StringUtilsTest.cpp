@@ -78,4 +78,21 @@ TEST(StringUtils, SmallTextHelpers)
     EXPECT_EQ(getBaiduNetTime("nothing"), 0);
 }
 
+TEST(StringUtils, Utf8PiecesTakeLengthFromTheLeadByte)
+{
+    EXPECT_EQ(utf8CharLength('a'), 1);
+    EXPECT_EQ(utf8CharLength(0xc3), 2);
+    EXPECT_EQ(utf8CharLength(0xe4), 3);
+    EXPECT_EQ(utf8CharLength(0xf0), 4);
+    EXPECT_EQ(utf8CharLength(0x80), 1);
+
+    const std::string mixed = "a\xc3\xa9\xe4\xbd\xa0\xf0\x9f\x98\x80" "b";
+    EXPECT_EQ(cutUtf8Pieces(mixed, 2), (std::vector<std::string>{"a\xc3\xa9", "\xe4\xbd\xa0\xf0\x9f\x98\x80", "b"}));
+    EXPECT_EQ(cutUtf8Pieces(std::string(45, 'x'), 20).size(), 3u);
+    EXPECT_TRUE(cutUtf8Pieces("", 20).empty());
+    // A lead byte whose character is cut off by the end of the text stays within the text.
+    EXPECT_EQ(cutUtf8Pieces("ab\xe4\xbd", 20), std::vector<std::string>{"ab\xe4\xbd"});
+    EXPECT_EQ(cutUtf8Pieces("a\xf0\x9f", 1), (std::vector<std::string>{"a", "\xf0\x9f"}));
+}
+
 } // namespace
