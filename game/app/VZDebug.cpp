@@ -1,6 +1,6 @@
 #include "game/app/VZDebug.h"
 
-#include "engine/platform/ConsoleLog.h"
+#include "game/app/Log.h"
 
 void VZDebug::LogBattle(const std::string&)
 {
@@ -24,5 +24,5 @@ void VZDebug::LogLeak(const std::string&)
 
 void VZDebug::LogTime(const std::string& text)
 {
-    engine::consoleLog("=====Time=====%s", text.c_str());
+    Log::console("=====Time=====%s", text.c_str());
 }
