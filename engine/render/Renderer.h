@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color3B.h"
+#include "engine/base/Color4B.h"
+#include "engine/base/Rect.h"
+#include "engine/core/RenderTarget.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Canvas.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// How a node asks for a textured rectangle: the local rectangle it covers, the texel rectangle it
+// shows (as the frame's untrimmed area; rotated frames are stored turned clockwise), flips, the
+// displayed colour and opacity, the blend function and an effect.
+struct ImageDraw {
+    const Image* texture = nullptr; // premultiplied; nullptr draws the colour alone
+    Rect local;
+    Rect texels;
+    bool rotated = false;
+    bool flipX = false;
+    bool flipY = false;
+    Color3B color;
+    uint8_t opacity = 255;
+    BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    DrawEffect effect = DrawEffect::NONE;
+    // Optional: only node-space points for which it answers true are drawn.
+    std::function<bool(float, float)> mask;
+};
+
+// Draws the scene graph in software. As the director's render target it clears its canvas and
+// visits the running scene each frame; nodes paint themselves from Node::draw through the calls
+// below, in world coordinates (the window's design points, y up), which the renderer maps onto
+// the canvas (the design size shown whole and centred, "show all").
+class Renderer : public RenderTarget {
+public:
+    Renderer(int width, int height);
+
+    void drawScene(Scene* scene) override;
+    // Draws a node (and its children) as if its parent's world transform were parentToWorld.
+    void drawNode(Node* node, const AffineTransform& parentToWorld);
+
+    // The design size mapped onto the canvas; by default the canvas size itself.
+    void setDesignSize(float width, float height);
+    void setClearColor(const Color4B& color) { m_clearColor = color; }
+    const AffineTransform& worldToCanvas() const { return m_worldToCanvas; }
+
+    Canvas& canvas() { return m_canvas; }
+    const Canvas& canvas() const { return m_canvas; }
+    bool saveToPNG(const std::string& path) const { return m_canvas.saveToPNG(path); }
+
+    // For Node::draw.
+    void drawImage(const AffineTransform& nodeToWorld, const ImageDraw& draw);
+    void drawColor(const AffineTransform& nodeToWorld, const Rect& local, const Color3B& color,
+        uint8_t opacity, const BlendFunc& blend = BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    // A quad whose transform is node-to-world; the renderer adds the canvas mapping.
+    void drawQuad(CanvasQuad quad);
+    // Clips what follows to the bounding box of a local rectangle, until popClip().
+    void pushClip(const AffineTransform& nodeToWorld, const Rect& local);
+    void popClip();
+
+private:
+    Canvas m_canvas;
+    AffineTransform m_worldToCanvas;
+    Color4B m_clearColor{0, 0, 0, 255};
+};
+
+} // namespace engine
