@@ -1,7 +1,7 @@
 #include "engine/actions/AnimationCache.h"
 
 #include "engine/actions/Animation.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ Animation* AnimationCache::animationByName(const std::string& name) const
 {
     auto found = m_animations.find(name);
     if (found == m_animations.end()) {
-        consoleLog("animations: no animation named \"%s\"", name.c_str());
+        Console::log("animations: no animation named \"%s\"", name.c_str());
         return nullptr;
     }
     return found->second;

@@ -1,7 +1,7 @@
 #include "engine/assets/ShaderCache.h"
 
 #include "engine/assets/ShaderProgram.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 
 namespace engine {
 
@@ -90,7 +90,7 @@ DrawEffect ShaderCache::effectFor(const ShaderProgram* program)
     }
     if (!m_reportedUnknown[key]) {
         m_reportedUnknown[key] = true;
-        consoleLog("shader: no effect for program \"%s\", drawn normally", key.c_str());
+        Console::log("shader: no effect for program \"%s\", drawn normally", key.c_str());
     }
     return DrawEffect::NONE;
 }

@@ -7,10 +7,15 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
+
+#include "engine/base/Bool.h"
+#include "engine/base/Integer.h"
 
 #include <cstdlib>
 #include <vector>
+
+#include <pugixml.hpp>
 
 namespace engine {
 
@@ -99,6 +104,49 @@ SpriteFrame* frameFrom(const Dictionary* entry, int format, Texture2D* texture)
     return SpriteFrame::create(texture, rect, rotated, offset, original);
 }
 
+// Temporary: the few property-list value kinds atlas files use, until the engine's shared
+// property-list reader is in.
+Ref* plistValue(const pugi::xml_node& node);
+
+Dictionary* plistDictionary(const pugi::xml_node& node)
+{
+    Dictionary* dict = Dictionary::create();
+    for (pugi::xml_node key = node.child("key"); key; key = key.next_sibling("key")) {
+        pugi::xml_node value = key.next_sibling();
+        if (Ref* object = value ? plistValue(value) : nullptr) {
+            dict->setObject(object, key.text().get());
+        }
+    }
+    return dict;
+}
+
+Ref* plistValue(const pugi::xml_node& node)
+{
+    const std::string kind = node.name();
+    if (kind == "dict") {
+        return plistDictionary(node);
+    }
+    if (kind == "array") {
+        Array* array = Array::create();
+        for (pugi::xml_node item : node.children()) {
+            if (Ref* object = plistValue(item)) {
+                array->addObject(object);
+            }
+        }
+        return array;
+    }
+    if (kind == "true" || kind == "false") {
+        return Bool::create(kind == "true");
+    }
+    if (kind == "integer") {
+        return Integer::create(node.text().as_int());
+    }
+    if (kind == "string" || kind == "real") {
+        return String::create(node.text().get());
+    }
+    return nullptr;
+}
+
 std::string directoryOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -138,7 +186,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
     if (!texture) {
-        consoleLog("sprite frames: no texture %s for %s", textureFile.c_str(), plist.c_str());
+        Console::log("sprite frames: no texture %s for %s", textureFile.c_str(), plist.c_str());
         return;
     }
     addSpriteFramesWithDictionary(root, texture, key);
@@ -148,7 +196,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
     if (!texture) {
-        consoleLog("sprite frames: no texture %s for %s", textureFile.c_str(), plist.c_str());
+        Console::log("sprite frames: no texture %s for %s", textureFile.c_str(), plist.c_str());
         return;
     }
     addSpriteFramesWithFile(plist, texture);
@@ -170,7 +218,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* root, Texture2D
 {
     const Dictionary* frames = root ? dynamic_cast<const Dictionary*>(root->objectForKey("frames")) : nullptr;
     if (!frames || !texture) {
-        consoleLog("sprite frames: %s has no frames", fileKey.c_str());
+        Console::log("sprite frames: %s has no frames", fileKey.c_str());
         return;
     }
     const Dictionary* metadata = dynamic_cast<const Dictionary*>(root->objectForKey("metadata"));
@@ -180,7 +228,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* root, Texture2D
         const Dictionary* entry = dynamic_cast<const Dictionary*>(element.getObject());
         SpriteFrame* frame = entry ? frameFrom(entry, format, texture) : nullptr;
         if (!frame) {
-            consoleLog("sprite frames: bad frame %s in %s", element.getStrKey().c_str(), fileKey.c_str());
+            Console::log("sprite frames: bad frame %s in %s", element.getStrKey().c_str(), fileKey.c_str());
             continue;
         }
         addSpriteFrame(frame, element.getStrKey());
@@ -193,6 +241,20 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* root, Texture2D
             }
         }
     }
+}
+
+Dictionary* SpriteFrameCache::readPropertyList(const std::string& fullPath) const
+{
+    const std::string contents = FileUtils::getInstance()->getStringFromFile(fullPath);
+    pugi::xml_document document;
+    const pugi::xml_node root = document.load_buffer(contents.data(), contents.size())
+        ? document.child("plist").child("dict")
+        : pugi::xml_node();
+    if (!root) {
+        Console::log("sprite frames: cannot read property list %s", fullPath.c_str());
+        return nullptr;
+    }
+    return plistDictionary(root);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
@@ -209,7 +271,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
 {
     auto found = m_frames.find(name);
     if (found == m_frames.end()) {
-        consoleLog("sprite frames: no frame named \"%s\"", name.c_str());
+        Console::log("sprite frames: no frame named \"%s\"", name.c_str());
         return nullptr;
     }
     return found->second;

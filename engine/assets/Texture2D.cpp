@@ -1,6 +1,6 @@
 #include "engine/assets/Texture2D.h"
 
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ bool Texture2D::reload()
     }
     Image image;
     if (!image.initWithFile(m_filePath)) {
-        consoleLog("texture: cannot reload %s: %s", m_filePath.c_str(), image.getError().c_str());
+        Console::log("texture: cannot reload %s: %s", m_filePath.c_str(), image.getError().c_str());
         return false;
     }
     return initWithImage(image);

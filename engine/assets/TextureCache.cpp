@@ -4,7 +4,7 @@
 #include "engine/assets/Image.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Director.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +32,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     Image image;
     const std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(key);
     if (bytes.empty() || !image.initWithFileData(bytes.data(), bytes.size())) {
-        consoleLog("texture: cannot load \"%s\": %s", path.c_str(),
+        Console::log("texture: cannot load \"%s\": %s", path.c_str(),
             bytes.empty() ? "no such file" : image.getError().c_str());
         return nullptr;
     }
@@ -127,7 +127,7 @@ void TextureCache::complete(const Job& job, const Image* image, const std::strin
         }
     }
     if (!texture) {
-        consoleLog("texture: cannot load \"%s\": %s", job.fullPath.c_str(), error.c_str());
+        Console::log("texture: cannot load \"%s\": %s", job.fullPath.c_str(), error.c_str());
     }
     if (job.callback) {
         job.callback(texture);

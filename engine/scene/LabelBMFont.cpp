@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Utf8.h"
 
@@ -31,7 +31,7 @@ bool LabelBMFont::init(const std::string& text, const std::string& fntFile)
     std::string error;
     const std::string contents = FileUtils::getInstance()->getStringFromFile(fntFile);
     if (contents.empty() || !m_font.parse(contents, error)) {
-        consoleLog("bitmap font: cannot read %s: %s", fntFile.c_str(), contents.empty() ? "no such file" : error.c_str());
+        Console::log("bitmap font: cannot read %s: %s", fntFile.c_str(), contents.empty() ? "no such file" : error.c_str());
         return false;
     }
     const size_t slash = fntFile.find_last_of('/');

@@ -1,6 +1,7 @@
 #include "engine/scene/LayerColor.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -61,6 +62,12 @@ void LayerColor::changeHeight(float height)
 void LayerColor::changeWidthAndHeight(float width, float height)
 {
     setContentSize(Size(width, height));
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& nodeToWorld)
+{
+    renderer->drawColor(nodeToWorld, Rect(Point(), getContentSize()), getDisplayedColor(),
+        getDisplayedOpacity());
 }
 
 } // namespace engine

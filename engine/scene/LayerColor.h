@@ -19,6 +19,8 @@ public:
     void changeWidth(float width);
     void changeHeight(float height);
     void changeWidthAndHeight(float width, float height);
+
+    void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 };
 
 } // namespace engine

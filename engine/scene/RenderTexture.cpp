@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Director.h"
-#include "engine/platform/ConsoleLog.h"
+#include "engine/base/Console.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -92,7 +92,7 @@ bool RenderTexture::saveToFile(const std::string& name) const
     const std::string path =
         !name.empty() && name[0] == '/' ? name : FileUtils::getInstance()->getWritablePath() + name;
     if (!m_renderer->saveToPNG(path)) {
-        consoleLog("render texture: cannot save %s", path.c_str());
+        Console::log("render texture: cannot save %s", path.c_str());
         return false;
     }
     return true;
