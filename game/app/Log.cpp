@@ -1,6 +1,7 @@
 #include "game/app/Log.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/platform/ConsoleLog.h"
 
 #include "game/app/StringUtils.h"
 #include "game/app/SystemInfo.h"
@@ -64,17 +65,6 @@ bool namesDevice(const std::vector<std::string>& fields, const std::string& bran
 
 Log* Log::s_logUtils = nullptr;
 
-void Log::console(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string line = formatMessage(format, args);
-    va_end(args);
-    line += '\n';
-    // One write per line keeps lines of several threads whole.
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
 Log::Log()
     : m_level(0)
     , m_mode(0)
@@ -104,10 +94,10 @@ void Log::start()
     SystemInfo::logSystemInfo();
     logInfo(4, "Package Name: %s", SystemInfo::getPackageName().c_str());
     logInfo(4, "App version: %s", SystemInfo::getAppVersion().c_str());
-    console("Writable path: %s", writablePath().c_str());
+    engine::consoleLog("Writable path: %s", writablePath().c_str());
     const std::string sdCard = SystemInfo::getSDCardBase();
     if (!sdCard.empty()) {
-        console("SD card path: %s", sdCard.c_str());
+        engine::consoleLog("SD card path: %s", sdCard.c_str());
     }
 }
 
@@ -164,12 +154,12 @@ void Log::logLog(std::string& message)
         std::fflush(m_file);
         return;
     }
-    console("%s", message.c_str());
+    engine::consoleLog("%s", message.c_str());
 }
 
 void Log::setLogLevel(LOG_LEVEL level, LOG_MODE mode)
 {
-    console(" Log::setLogLevel(%d,%d) -> (%d,%d)", m_level, m_mode, level, mode);
+    engine::consoleLog(" Log::setLogLevel(%d,%d) -> (%d,%d)", m_level, m_mode, level, mode);
     m_level = level;
     if (mode == m_mode) {
         return;
@@ -182,7 +172,7 @@ void Log::setLogLevel(LOG_LEVEL level, LOG_MODE mode)
     if (m_mode == 2) {
         const std::string name = getFileName();
         m_file = std::fopen(name.c_str(), "wt+");
-        console("log file name: %s", name.c_str());
+        engine::consoleLog("log file name: %s", name.c_str());
     }
 }
 
@@ -196,7 +186,7 @@ void Log::readOnlineConfig()
     const std::string model = SystemInfo::getSystemModel();
     const std::string version = SystemInfo::getSystemVersion();
     const LogChoice choice = chooseLevelAndMode(config, brand, model, version);
-    console("Log level: %d,mode: %d", choice.level, choice.mode);
+    engine::consoleLog("Log level: %d,mode: %d", choice.level, choice.mode);
     setLogLevel(choice.level, choice.mode);
     logInfo(4, "Log config: %s", config.c_str());
     logInfo(4, "Device Brand: %s", brand.c_str());

@@ -28,9 +28,6 @@ public:
     // log line; until then (and in plain tests) the setting reads as empty.
     static void setOnlineConfigReader(std::function<std::string()> reader);
 
-    // A line on the console whatever the level and mode (start-up traces, the logger's own).
-    static void console(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
     static LogChoice chooseLevelAndMode(const std::string& config, const std::string& brand,
                                         const std::string& model, const std::string& version);
 

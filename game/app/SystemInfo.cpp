@@ -1,15 +1,28 @@
 #include "game/app/SystemInfo.h"
 
+#include "engine/platform/JniHelper.h"
+
 namespace {
 
 const char* const kUtilClass = "com/oskra/util/SystemUtil";
 
-// Temporary: answers as a host without the utility class until the engine's JNI helper exists.
+// A static text method of the host's utility class; empty when the host lacks it.
 std::string callText(const char* method)
 {
-    (void)kUtilClass;
-    (void)method;
-    return std::string();
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, kUtilClass, method, "()Ljava/lang/String;")) {
+        return std::string();
+    }
+    auto answer = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
+    std::string text;
+    if (!engine::JniHelper::clearException(info.env)) {
+        text = engine::JniHelper::jstring2string(answer);
+    }
+    if (answer) {
+        info.env->DeleteLocalRef(answer);
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return text;
 }
 
 } // namespace
@@ -26,6 +39,13 @@ std::string SystemInfo::getSDCardBase() { return callText("getSDCardBaseDir"); }
 
 void SystemInfo::logSystemInfo()
 {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, kUtilClass, "logSystemInfo", "()V")) {
+        return;
+    }
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    engine::JniHelper::clearException(info.env);
+    info.env->DeleteLocalRef(info.classID);
 }
 
 void SystemInfo::logStack()

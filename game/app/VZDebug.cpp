@@ -1,6 +1,6 @@
 #include "game/app/VZDebug.h"
 
-#include "game/app/Log.h"
+#include "engine/platform/ConsoleLog.h"
 
 void VZDebug::LogBattle(const std::string&)
 {
@@ -24,5 +24,5 @@ void VZDebug::LogLeak(const std::string&)
 
 void VZDebug::LogTime(const std::string& text)
 {
-    Log::console("=====Time=====%s", text.c_str());
+    engine::consoleLog("=====Time=====%s", text.c_str());
 }

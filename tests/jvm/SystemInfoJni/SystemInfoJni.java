@@ -1,0 +1,36 @@
+import com.oskra.util.SystemUtil;
+
+import java.util.Arrays;
+
+/** Device texts through the host's utility class, with two of its methods missing. */
+public final class SystemInfoJni {
+    private static int passed;
+    private static int failed;
+
+    private static void check(String name, boolean ok) {
+        System.out.println((ok ? "PASS " : "FAIL ") + name);
+        if (ok) {
+            passed++;
+        } else {
+            failed++;
+        }
+    }
+
+    public static void main(String[] args) {
+        System.loadLibrary("quovarent_jvmprobe");
+
+        String[] texts = SystemInfoProbe.deviceTexts();
+        System.out.println("  texts " + Arrays.toString(texts));
+        check("device and app texts come from the host",
+            Arrays.equals(Arrays.copyOf(texts, 7), new String[] {
+                "Acme", "Rocket 5", "9", "com.hollimar.Quovarent", "2.1", "1001", "设备-\uD83D\uDE00"}));
+        check("missing methods give empty texts", texts[7].isEmpty() && texts[8].isEmpty());
+
+        int[] choice = SystemInfoProbe.logChoice("0,0,0,3,2;Acme,Rocket 5,8,2,1;Acme,Rocket 5,9,1,1;");
+        check("the logger picks the entry naming this device", choice[0] == 1 && choice[1] == 1);
+        check("the logger asked the host for its system report", SystemUtil.systemReports == 1);
+
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+}
