@@ -1,0 +1,79 @@
+import com.hollimar.desktop.DesktopMain;
+
+import java.io.ByteArrayOutputStream;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+
+/** The desktop host's main with the shipped library: frames of game time, options, its log. */
+public final class DesktopHost {
+    private static int passed;
+    private static int failed;
+
+    private interface Check {
+        boolean run() throws Exception;
+    }
+
+    private static void check(String name, Check check) {
+        boolean ok;
+        try {
+            ok = check.run();
+        } catch (Throwable thrown) {
+            System.out.println("  threw " + thrown);
+            ok = false;
+        }
+        System.out.println((ok ? "PASS " : "FAIL ") + name);
+        if (ok) {
+            passed++;
+        } else {
+            failed++;
+        }
+    }
+
+    public static void main(String[] args) throws Exception {
+        Path writable = Files.createTempDirectory("desktop-host");
+        String packageRoot = System.getenv().getOrDefault("QV_PACKAGE_DIR", writable.toString());
+
+        check("two seconds of game time are 60 frames", () -> {
+            ByteArrayOutputStream printed = new ByteArrayOutputStream();
+            Path callLog = writable.resolve("logs/calls.txt");
+            int status = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", writable.toString(),
+                    "--seconds", "2", "--size", "1280x720", "--call-log", callLog.toString()},
+                    new PrintStream(printed, true, StandardCharsets.UTF_8));
+            String text = printed.toString(StandardCharsets.UTF_8);
+            System.out.print("  " + text);
+            return status == 0 && text.contains("ran 60 frames") && Files.exists(callLog);
+        });
+        check("a stop request ends an open-ended run", () -> {
+            Thread stopper = new Thread(() -> {
+                try {
+                    Thread.sleep(200);
+                } catch (InterruptedException ignored) {
+                    Thread.currentThread().interrupt();
+                }
+                DesktopMain.requestStop();
+            });
+            stopper.start();
+            ByteArrayOutputStream printed = new ByteArrayOutputStream();
+            int status = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", writable.toString(),
+                    "--realtime"}, new PrintStream(printed, true, StandardCharsets.UTF_8));
+            stopper.join();
+            return status == 0 && printed.toString(StandardCharsets.UTF_8).matches("(?s).*ran [1-9][0-9]* frames.*");
+        });
+        check("bad options are refused", () -> {
+            for (String[] bad : new String[][] {{"--seconds", "-1"}, {"--size", "12"}, {"--unknown"}, {"--package"}}) {
+                try {
+                    DesktopMain.run(bad, System.out);
+                    return false;
+                } catch (IllegalArgumentException expected) {
+                    System.out.println("  refused: " + expected.getMessage());
+                }
+            }
+            return true;
+        });
+
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+}
