@@ -30,7 +30,7 @@ void HeadlessEngine::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
         if (engine::Clock::isManualTime()) {
-            engine::Clock::advanceManualTime(kFrame * 1000.0);
+            engine::Clock::advanceManualTime(1000.0 / 30);
         }
         engine::Director::getInstance()->mainLoop(kFrame);
     }
