@@ -1,9 +1,36 @@
 #include "game/app/NodeUtils.h"
 
+#include "engine/actions/Animation.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/ShaderCache.h"
+#include "engine/assets/ShaderProgram.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/Director.h"
+#include "engine/ext/Scale9Sprite.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Log.h"
+#include "game/app/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kFallbackImage = "Icon-57.png";
+const int kLabelPieceCharacters = 20;
+
+engine::SpriteFrame* cachedFrame(const std::string& name)
+{
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    return cache->isSpriteFrameAvailable(name) ? cache->spriteFrameByName(name) : nullptr;
+}
+
+} // namespace
 
 engine::Rect getIntersectsRect(const engine::Rect& a, const engine::Rect& b)
 {
@@ -40,4 +67,88 @@ void setScaleWithSize(engine::Node* node, const engine::Size& size, bool keepRat
         node->setScaleX(scaleX);
         node->setScaleY(scaleY);
     }
+}
+
+engine::Sprite* createSpriteByFileName(const std::string& name)
+{
+    if (engine::SpriteFrame* frame = cachedFrame(name)) {
+        return engine::Sprite::createWithSpriteFrame(frame);
+    }
+    if (engine::Sprite* sprite = engine::Sprite::create(name)) {
+        return sprite;
+    }
+    return engine::Sprite::create(kFallbackImage);
+}
+
+engine::Scale9Sprite* createScale9spriteByFileName(const std::string& name)
+{
+    if (engine::SpriteFrame* frame = cachedFrame(name)) {
+        return engine::Scale9Sprite::createWithSpriteFrame(frame);
+    }
+    if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(name)) {
+        return sprite;
+    }
+    return engine::Scale9Sprite::create(kFallbackImage);
+}
+
+engine::Animation* createAnimation(const char* format, int count, int fps, int first)
+{
+    std::vector<engine::SpriteFrame*> frames;
+    char name[256];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof(name), format ? format : "", first + i);
+        if (engine::SpriteFrame* frame = cachedFrame(name)) {
+            frames.push_back(frame);
+        } else {
+            Log::sharedLog()->logInfo(3, "createAnimation: no frame %s", name);
+        }
+    }
+    return engine::Animation::create(frames, fps > 0 ? 1.0f / static_cast<float>(fps) : 0.0f);
+}
+
+engine::Size getLabStringWidth(const std::string& text, const std::string& font, float size)
+{
+    float width = 0;
+    float height = 0;
+    for (const std::string& piece : cutUtf8Pieces(text, kLabelPieceCharacters)) {
+        const engine::Size pieceSize = engine::LabelTTF::create(piece, font, size)->getContentSize();
+        width = std::trunc(width + pieceSize.width);
+        height = std::trunc(pieceSize.height);
+    }
+    return engine::Size(width, height);
+}
+
+bool SaveScreenShot(const char* name)
+{
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    if (!texture || !name) {
+        return false;
+    }
+    texture->setPosition(engine::Point(window.width / 2, window.height / 2));
+    texture->begin();
+    texture->renderRunningScene();
+    texture->end();
+    return texture->saveToFile(name);
+}
+
+bool loadCustomShaders(int kind)
+{
+    if (kind != 0) {
+        return false;
+    }
+    const std::string fragment = engine::FileUtils::getInstance()->getStringFromFile("dark.fsh");
+    engine::ShaderProgram* program =
+        engine::ShaderProgram::create(engine::ShaderCache::kPositionTextureColor, fragment);
+    program->addAttribute("a_position", 0);
+    program->addAttribute("a_color", 1);
+    program->addAttribute("a_texCoord", 2);
+    if (!program->link()) {
+        Log::sharedLog()->logInfo(3, "loadCustomShaders: dark.fsh missing");
+        return false;
+    }
+    program->updateUniforms();
+    engine::ShaderCache::getInstance()->addProgram(program, "ShaderCustomActorDark");
+    return true;
 }

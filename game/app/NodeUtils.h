@@ -4,8 +4,13 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 
+#include <string>
+
 namespace engine {
+class Animation;
 class Node;
+class Scale9Sprite;
+class Sprite;
 }
 
 // Geometry and node helpers shared by the screens.
@@ -18,3 +23,22 @@ float getAngle(const engine::Point& p1, const engine::Point& p2);
 
 // Scales node to size; keeping the ratio takes the smaller of the two factors.
 void setScaleWithSize(engine::Node* node, const engine::Size& size, bool keepRatio);
+
+// A sprite of the frame named name when the frame cache holds one, else of the image file,
+// else of "Icon-57.png".
+engine::Sprite* createSpriteByFileName(const std::string& name);
+engine::Scale9Sprite* createScale9spriteByFileName(const std::string& name);
+
+// count frames of the frame cache named by format for first, first + 1, ...; 1/fps seconds
+// each. Frames the cache lacks are left out.
+engine::Animation* createAnimation(const char* format, int count, int fps, int first);
+
+// Size of text drawn as labels of at most 20 characters each: the widths summed and the last
+// height, each truncated to whole points.
+engine::Size getLabStringWidth(const std::string& text, const std::string& font, float size);
+
+// Saves the running scene as a PNG in the writable directory.
+bool SaveScreenShot(const char* name);
+
+// Kind 0: the darkening program "ShaderCustomActorDark" from "dark.fsh".
+bool loadCustomShaders(int kind);

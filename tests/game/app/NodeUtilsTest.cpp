@@ -1,6 +1,20 @@
+#include "engine/actions/Animation.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/ShaderCache.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/ext/Scale9Sprite.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/NodeUtils.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/TempDir.h"
+
+#include <cmath>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +51,89 @@ TEST(NodeUtils, ScaleToSize)
     EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f);
     EXPECT_FLOAT_EQ(node->getScaleY(), 2.0f);
     engine::AutoreleasePool::getInstance()->clear();
+}
+
+class PackagedNodes : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setPackageRoot(QV_PACKAGE_DIR);
+        files->setWritablePath(m_dir.path());
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("items.plist");
+    }
+    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+
+    qvtest::TempDir m_dir;
+};
+
+TEST_F(PackagedNodes, SpritesFromFrameThenFileThenFallback)
+{
+    engine::Sprite* fromFrame = createSpriteByFileName("icon_coin.png");
+    ASSERT_NE(fromFrame, nullptr);
+    EXPECT_EQ(fromFrame->getContentSize(), engine::Size(48, 48));
+    engine::Sprite* fromFile = createSpriteByFileName("num_loading.png");
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(fromFile->getContentSize(), engine::Size(140, 24));
+    engine::Sprite* fallback = createSpriteByFileName("no_such_image.png");
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->getContentSize(), engine::Size(57, 57));
+
+    EXPECT_NE(createScale9spriteByFileName("icon_coin.png"), nullptr);
+    engine::Scale9Sprite* fallback9 = createScale9spriteByFileName("no_such_image.png");
+    ASSERT_NE(fallback9, nullptr);
+    EXPECT_EQ(fallback9->getContentSize(), engine::Size(57, 57));
+}
+
+TEST_F(PackagedNodes, AnimationTakesTheFramesTheCacheHas)
+{
+    engine::Animation* animation = createAnimation("none_%d.png", 2, 10, 1);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->getFrames().empty());
+    engine::SpriteFrame* coin = engine::SpriteFrameCache::getInstance()->spriteFrameByName("icon_coin.png");
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(coin, "walk_1.png");
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(coin, "walk_2.png");
+    animation = createAnimation("walk_%d.png", 3, 10, 1);
+    EXPECT_EQ(animation->getFrames().size(), 2u);
+    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.1f);
+}
+
+TEST_F(PackagedNodes, LabelWidthSumsPiecesOfTwentyCharacters)
+{
+    EXPECT_EQ(getLabStringWidth("", "Arial", 20), engine::Size(0, 0));
+    // Two-byte and four-byte characters: the pieces end on character boundaries.
+    const std::string text = std::string(18, 'a') + "\xc3\xa9\xc3\xa9\xf0\x9f\x98\x80" + "bcd";
+    const float first = engine::LabelTTF::create(std::string(18, 'a') + "\xc3\xa9\xc3\xa9", "Arial", 20)
+                            ->getContentSize().width;
+    const engine::Size second = engine::LabelTTF::create("\xf0\x9f\x98\x80" "bcd", "Arial", 20)->getContentSize();
+    const engine::Size measured = getLabStringWidth(text, "Arial", 20);
+    EXPECT_EQ(measured.width, std::trunc(std::trunc(first) + second.width));
+    EXPECT_EQ(measured.height, std::trunc(second.height));
+    EXPECT_GT(measured.width, 0);
+}
+
+TEST_F(PackagedNodes, ScreenShotOfTheRunningScene)
+{
+    qvtest::HeadlessEngine engine(engine::Size(64, 32));
+    engine.scene()->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 64, 32));
+    ASSERT_TRUE(SaveScreenShot("shot.png"));
+    std::ifstream png(m_dir.file("shot.png"), std::ios::binary);
+    char header[24];
+    ASSERT_TRUE(png.read(header, sizeof(header)));
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    const auto byteAt = [&header](int i) { return static_cast<unsigned char>(header[i]); };
+    EXPECT_EQ(byteAt(16) << 24 | byteAt(17) << 16 | byteAt(18) << 8 | byteAt(19), 64);
+    EXPECT_EQ(byteAt(20) << 24 | byteAt(21) << 16 | byteAt(22) << 8 | byteAt(23), 32);
+}
+
+TEST_F(PackagedNodes, DarkShaderNeedsItsFragmentFile)
+{
+    EXPECT_FALSE(loadCustomShaders(0));
+    EXPECT_EQ(engine::ShaderCache::getInstance()->programForKey("ShaderCustomActorDark"), nullptr);
+    std::ofstream(m_dir.file("dark.fsh")) << "void main() {}";
+    engine::FileUtils::getInstance()->addSearchPath(m_dir.path());
+    EXPECT_TRUE(loadCustomShaders(0));
+    EXPECT_NE(engine::ShaderCache::getInstance()->programForKey("ShaderCustomActorDark"), nullptr);
 }
 
 } // namespace
