@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "game/data/DataProperty.h"
+
+class AchievementsData;
+class ItemData;
+class LoadingAlertData;
+class TaskData;
+class UpStarData;
+
+// The static tables kept in memory, loaded once at first use, and the caches a battle fills
+// while it loads (role animations, attacks, monsters, sounds), emptied with its resources.
+// Item and equipment caches are keyed by the integer item id, hit levels by their integer level;
+// the other dictionaries by text.
+class DataCacheManager : public engine::Ref {
+public:
+    static DataCacheManager* shareManager();
+    virtual bool init();
+
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicRoleDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicAttackDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicHitLvDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicBeAttackCacheData)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicAnimateDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicHitCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicShakeCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicExpDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicMonsterDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicItemDataCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicEquipBaseDataCache)
+    QV_PROPERTY_RETAIN(engine::Array, ArrayChestData)
+    QV_PROPERTY_RETAIN(LoadingAlertData, LoadingAlertData)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicSoundCache)
+    QV_PROPERTY_RETAIN(TaskData, TaskData)
+    QV_PROPERTY_RETAIN(AchievementsData, AchievementsData)
+    QV_PROPERTY_RETAIN(engine::Array, DicConsumeCache)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicStarData)
+
+public:
+    // The cached item of an id, or none.
+    ItemData* getItemDataByID(int itemId) const;
+    // The first star-up cost row whose ID equals the id, in table order, or none.
+    UpStarData* getUpStarDataById(const std::string& id) const;
+    // Empties the role-data, attack-data and monster caches of a battle.
+    void cleanDataCache();
+
+    DataCacheManager();
+    ~DataCacheManager() override;
+
+private:
+    void loadItems(const char* table);
+    void loadEquipBases(const char* table);
+    void loadCombatTables();
+    void loadUpStarTables();
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/data/DataProperty.h"
+#include "game/data/RoleData.h"
+#include "game/data/RoleInfoItemData.h"
+#include "game/data/UserData.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The data hub: the static-data database, the player's save and the run-time selections that
+// pass between the screens and the battle. Created by the first shareDataManager(), which copies
+// the packaged static-data database over the writable copy, opens it with the database key and
+// loads the save; a start without the static-data database ends the process.
+class DataManager : public engine::Ref {
+public:
+    static DataManager* shareDataManager();
+    virtual bool init();
+
+    // Copies the packaged static-data database to the writable directory and opens it there.
+    bool initDBData();
+    // Copies the packaged static-data database over the writable copy (every start).
+    bool updateDBByAppVersion();
+
+    // Where the running app version comes from (the host's answer; replaceable for tests).
+    static void setAppVersionReader(std::function<std::string()> reader);
+
+    QV_PROPERTY_READONLY(sqlite3*, GameInfoDB)
+    QV_PROPERTY_READONLY(UserData*, UserData)
+    QV_PROPERTY(std::vector<std::string>, SelectRoles)
+    QV_PROPERTY(int, CurrentMissionType)
+    QV_PROPERTY(bool, ISTestHero)
+    QV_PROPERTY(int, CurrentRoleIndex)
+    QV_PROPERTY(int, CurrentEquipPage)
+    QV_PROPERTY(int, CurrentOKEquipPage)
+    QV_PROPERTY(int, EquipUIType)
+    QV_PROPERTY(bool, ISBGMusic)
+    QV_PROPERTY(bool, ISSoundEffect)
+    QV_PROPERTY_RETAIN(RoleData, TempRoleData)
+    QV_PROPERTY_RETAIN(RoleInfoItemData, TempBuyRoleInfoData)
+    QV_PROPERTY(int, EndModeFightScore)
+    QV_PROPERTY(int, EndModeMaxFightScore)
+    QV_PROPERTY(int, EndModeMyRankingNum)
+    QV_PROPERTY(int, EndModeMyStartRankingNum)
+    QV_PROPERTY(std::string, EndModeMyName)
+    QV_PROPERTY(std::string, EndModeMyIconName)
+    QV_PROPERTY(std::string, ActivityData1)
+    QV_PROPERTY(std::string, ActivityData2)
+    QV_PROPERTY(std::string, SevenGiftData)
+    QV_PROPERTY(std::string, FestivalGiftData)
+    QV_PROPERTY(std::string, ChristmasData)
+    QV_PROPERTY(std::string, ConvertData)
+    QV_PROPERTY(std::string, LotterytData)
+    QV_PROPERTY(std::string, OskralGiftData)
+    QV_PROPERTY(std::string, SeasonNowData)
+    QV_PROPERTY(double, ServerTime)
+    QV_PROPERTY(bool, HasServerTime)
+    QV_PROPERTY(std::string, SevenGiftData1)
+    QV_PROPERTY(std::string, UpStarRoleId)
+    QV_PROPERTY(std::string, HeroCopyRoleId)
+    QV_PROPERTY(std::string, HeroCopyTime)
+    QV_PROPERTY(bool, IsGetTime)
+    QV_PROPERTY(int, Day)
+    QV_PROPERTY(std::string, CurDay)
+    QV_PROPERTY(bool, IsLoadHttpImg)
+    QV_PROPERTY(int, FightingNumber)
+    QV_PROPERTY(std::string, Discountpacks)
+    QV_PROPERTY(std::string, ActivityImg)
+    QV_PROPERTY(std::string, DiscountpacksImg)
+    QV_PROPERTY(std::string, OskraGiftData)
+    QV_PROPERTY(int, GuideType)
+    QV_PROPERTY(bool, UpdateBefore2)
+
+public:
+    // The current mission and chapter id of a mission type (-1: the current type); empty when
+    // never set.
+    void setCurrentMission(const std::string& missionId, int type);
+    std::string getCurrentMission(int type) const;
+    void setCurrentChapter(const std::string& chapterId, int type);
+    std::string getCurrentChapter(int type) const;
+
+    // Advances the server clock while it holds a time the host reported.
+    void updateServerTime(float dt);
+
+    // Sell price of an item at a level: its price plus 0.7 x the equipment term
+    // trunc(trunc(L x base price x modulus) + base price x (L - 1) x L x 0.5).
+    int getSellPrice(int itemId, int level) const;
+
+    DataManager();
+    ~DataManager() override;
+
+private:
+    int typeOf(int type) const;
+    void checkAppVersion();
+
+    std::map<int, std::string> m_currentMissions;
+    std::map<int, std::string> m_currentChapters;
+};
