@@ -2,13 +2,12 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "game/data/AchievementsData.h"
 #include "game/data/DataProperty.h"
-
-class AchievementsData;
-class ItemData;
-class LoadingAlertData;
-class TaskData;
-class UpStarData;
+#include "game/data/ItemData.h"
+#include "game/data/LoadingAlertData.h"
+#include "game/data/TaskData.h"
+#include "game/data/UpStarData.h"
 
 // The static tables kept in memory, loaded once at first use, and the caches a battle fills
 // while it loads (role animations, attacks, monsters, sounds), emptied with its resources.
