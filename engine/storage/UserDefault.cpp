@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Console.h"
+#include "engine/core/Clock.h"
 
 #include <pugixml.hpp>
 
@@ -196,6 +197,22 @@ double UserDefault::getDoubleForKey(const char* key, double defaultValue) const
 
 void UserDefault::setIntegerForKey(const char* key, int value)
 {
+    set(key, formatNumber(value));
+}
+
+void UserDefault::setIntegerForKey(const char* key, int value, bool recordTime)
+{
+    if (!key || !recordTime) {
+        setIntegerForKey(key, value);
+        return;
+    }
+    const std::string now = std::string(key) + "_time_now";
+    const std::string last = std::string(key) + "_time_last";
+    const auto previous = m_values.find(now);
+    if (previous != m_values.end()) {
+        m_values[last] = previous->second;
+    }
+    m_values[now] = formatNumber(static_cast<long long>(Clock::nowMilliseconds() / 1000));
     set(key, formatNumber(value));
 }
 

@@ -21,6 +21,9 @@ public:
     double getDoubleForKey(const char* key, double defaultValue = 0.0) const;
 
     void setIntegerForKey(const char* key, int value);
+    // With recordTime, also keeps when the value changed: "<key>_time_now" gets the clock's
+    // whole seconds and "<key>_time_last" the time of the change before (absent the first time).
+    void setIntegerForKey(const char* key, int value, bool recordTime);
     void setBoolForKey(const char* key, bool value);
     void setStringForKey(const char* key, const std::string& value);
     void setFloatForKey(const char* key, float value);

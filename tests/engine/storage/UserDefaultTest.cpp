@@ -1,4 +1,5 @@
 #include "engine/assets/FileUtils.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/UserDefault.h"
 
 #include "tests/support/TempDir.h"
@@ -145,6 +146,28 @@ struct DamagedFile {
     const char* name;
     std::string content;
 };
+
+TEST(UserDefaultTest, AnIntegerCanKeepTheTimesOfItsChanges)
+{
+    qvtest::TempDir dir;
+    FileUtils::getInstance()->setWritablePath(dir.path());
+    UserDefault* store = UserDefault::getInstance();
+    engine::Clock::useManualTime(1700000000500);
+
+    store->setIntegerForKey("gamePlayNum", 3, true);
+    EXPECT_EQ(store->getIntegerForKey("gamePlayNum"), 3);
+    EXPECT_EQ(store->getStringForKey("gamePlayNum_time_now"), "1700000000");
+    EXPECT_FALSE(store->hasKey("gamePlayNum_time_last"));
+
+    engine::Clock::advanceManualTime(86400 * 1000.0);
+    store->setIntegerForKey("gamePlayNum", 2, true);
+    EXPECT_EQ(store->getStringForKey("gamePlayNum_time_now"), "1700086400");
+    EXPECT_EQ(store->getStringForKey("gamePlayNum_time_last"), "1700000000");
+
+    store->setIntegerForKey("gamePlayNum", 1, false);
+    EXPECT_EQ(store->getStringForKey("gamePlayNum_time_now"), "1700086400");
+    engine::Clock::useSystemTime();
+}
 
 class DamagedSettingsTest : public ::testing::TestWithParam<DamagedFile> {};
 
