@@ -3,6 +3,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+namespace {
+
+std::function<std::string(const std::string&)>& localisedTextSource()
+{
+    static std::function<std::string(const std::string&)> source;
+    return source;
+}
+
+} // namespace
+
+void setLocalisedTextSource(std::function<std::string(const std::string&)> source)
+{
+    localisedTextSource() = std::move(source);
+}
+
+std::string getFormateNumString(long n)
+{
+    if (n <= 10000) {
+        return std::to_string(n);
+    }
+    const std::string unit = "万";
+    return std::to_string(n / 10000) + (localisedTextSource() ? localisedTextSource()(unit) : unit);
+}
 
 std::vector<std::string> split(std::string text, const std::string& sep)
 {

@@ -78,6 +78,22 @@ TEST(StringUtils, SmallTextHelpers)
     EXPECT_EQ(getBaiduNetTime("nothing"), 0);
 }
 
+TEST(StringUtils, NumberFormattingWithTheLocalisedUnit)
+{
+    EXPECT_EQ(getFormateNumString(12000), "1万");
+    setLocalisedTextSource([](const std::string& key) { return key == "万" ? std::string(" x10k") : key; });
+    struct Case {
+        long n;
+        const char* text;
+    } cases[] = {
+        {12000, "1 x10k"}, {10000, "10000"}, {10001, "1 x10k"}, {99999, "9 x10k"},
+        {1258303545, "125830 x10k"}, {0, "0"}, {-20000, "-20000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(getFormateNumString(c.n), c.text) << c.n;
+    }
+}
+
 TEST(StringUtils, Utf8PiecesTakeLengthFromTheLeadByte)
 {
     EXPECT_EQ(utf8CharLength('a'), 1);
