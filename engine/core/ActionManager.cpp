@@ -26,6 +26,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         element->paused = paused;
         target->retain();
         m_elements.push_back(element);
+        m_index[target] = element;
     }
     if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
         Console::log("ActionManager: action already running on this target");
@@ -181,12 +182,8 @@ void ActionManager::update(float dt)
 
 ActionManager::Element* ActionManager::find(const Node* target) const
 {
-    for (Element* element : m_elements) {
-        if (element->target == target) {
-            return element;
-        }
-    }
-    return nullptr;
+    auto found = m_index.find(target);
+    return found == m_index.end() ? nullptr : found->second;
 }
 
 void ActionManager::detach(Element& element, size_t index)
@@ -204,6 +201,7 @@ void ActionManager::purge()
     std::vector<Element*> kept;
     for (Element* element : m_elements) {
         if (element->actions.empty()) {
+            m_index.erase(element->target);
             m_toRelease.push_back(element->target);
             delete element;
         } else {

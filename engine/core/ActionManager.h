@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,7 @@ private:
     void purge();
 
     std::vector<Element*> m_elements;
+    std::unordered_map<const Node*, Element*> m_index;
     std::vector<Ref*> m_toRelease;
     int m_updating = 0;
 };

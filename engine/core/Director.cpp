@@ -45,6 +45,14 @@ void Director::replaceScene(Scene* scene)
         runWithScene(scene);
         return;
     }
+    // Back to the scene that runs: only the pending change is dropped.
+    if (scene == m_runningScene) {
+        if (m_nextScene) {
+            m_nextScene->release();
+            m_nextScene = nullptr;
+        }
+        return;
+    }
     scene->retain();
     if (m_nextScene) {
         m_nextScene->release();

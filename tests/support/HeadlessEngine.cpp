@@ -13,6 +13,7 @@ HeadlessEngine::HeadlessEngine(const engine::Size& winSize)
     director->setWinSize(winSize);
     director->setAnimationInterval(kFrame);
     director->startAnimation();
+    director->resume();
     m_scene = engine::Scene::create();
     director->runWithScene(m_scene);
 }

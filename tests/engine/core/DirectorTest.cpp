@@ -101,6 +101,18 @@ TEST(Director, ReplaceSceneWaitsForTheNextFrameAndCancelsTheOldScenesWork)
     old->release();
 }
 
+TEST(Director, ReplacingWithTheRunningSceneKeepsItRunning)
+{
+    qvtest::HeadlessEngine engine;
+    int ticks = 0;
+    engine.scene()->schedule([&](float) { ++ticks; }, "tick");
+    Director::getInstance()->replaceScene(engine::Scene::create());
+    Director::getInstance()->replaceScene(engine.scene());
+    engine.step(2);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), engine.scene());
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST(Director, StoppedAnimationRunsOnlyTheQueue)
 {
     qvtest::HeadlessEngine engine;
