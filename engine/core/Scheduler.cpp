@@ -64,8 +64,13 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
     if (!target || !update) {
         return;
     }
-    unscheduleUpdate(target);
+    // Adopted before the old update goes, so that its release cannot free the target.
     adoptTarget(target, paused);
+    for (Update* old : m_updates) {
+        if (old->target == target && !old->dead) {
+            killUpdate(*old);
+        }
+    }
     Update* entry = new Update();
     entry->target = target;
     entry->priority = priority;
@@ -73,6 +78,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
     auto position = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
         [](int value, const Update* other) { return value < other->priority; });
     m_updates.insert(position, entry);
+    purge();
 }
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target)

@@ -53,9 +53,13 @@ void Layer::setTouchMode(TouchMode mode)
 
 void Layer::setTouchPriority(int priority)
 {
-    if (m_touchPriority != priority) {
-        m_touchPriority = priority;
-        reregister();
+    if (m_touchPriority == priority) {
+        return;
+    }
+    m_touchPriority = priority;
+    // Moved in place, so that a touch this layer holds stays with it.
+    if (m_touchEnabled && m_running) {
+        dispatcher()->setPriority(priority, this);
     }
 }
 

@@ -29,6 +29,7 @@ public:
         m_log->push_back(getName());
         return true;
     }
+    void ccTouchEnded(engine::Touch*, engine::TouchEvent*) override { m_log->push_back(getName() + " ended"); }
 
 private:
     std::vector<std::string>* m_log = nullptr;
@@ -55,10 +56,10 @@ TEST_F(LayerTest, ATouchLayerListensOnlyWhileRunning)
     EXPECT_TRUE(log.empty());
     engine.scene()->addChild(layer);
     tap();
-    EXPECT_EQ(log, std::vector<std::string>{"layer"});
+    EXPECT_EQ(log, (std::vector<std::string>{"layer", "layer ended"}));
     layer->removeFromParent();
     tap();
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(LayerTest, PriorityAndSwallowingDecideWhoHearsTheTouch)
@@ -70,19 +71,25 @@ TEST_F(LayerTest, PriorityAndSwallowingDecideWhoHearsTheTouch)
         engine.scene()->addChild(layer);
     }
     tap();
-    EXPECT_EQ(log, std::vector<std::string>{"high"});
+    EXPECT_EQ(log, (std::vector<std::string>{"high", "high ended"}));
+    log.clear();
+    // A new priority mid-touch keeps the layer's claim on it.
+    dispatcher->touchBegan(0, Point(5, 5));
+    high->setTouchPriority(3);
+    dispatcher->touchEnded(0, Point(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"high", "high ended"}));
     log.clear();
     low->setTouchPriority(-10);
     tap();
-    EXPECT_EQ(log, std::vector<std::string>{"low"});
+    EXPECT_EQ(log, (std::vector<std::string>{"low", "low ended"}));
     log.clear();
     low->setSwallowsTouches(false);
     tap();
-    EXPECT_EQ(log, (std::vector<std::string>{"low", "high"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"low", "high", "low ended", "high ended"}));
     log.clear();
     high->setTouchEnabled(false);
     tap();
-    EXPECT_EQ(log, std::vector<std::string>{"low"});
+    EXPECT_EQ(log, (std::vector<std::string>{"low", "low ended"}));
 }
 
 TEST_F(LayerTest, ColourLayerTakesColourOpacityAndSize)
