@@ -92,6 +92,43 @@ bool makeDirectories(const std::string& dir, const std::string& relative)
     return true;
 }
 
+// The entry's name with "\\" separators turned into "/".
+std::string entryName(const unsigned char* record)
+{
+    std::string name(reinterpret_cast<const char*>(record + kRecordSize), read16(record + 28));
+    for (char& c : name) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return name;
+}
+
+// 1 written, 0 not written (bad data or method), -1 inflating could not start.
+int writeEntryData(FILE* file, uint32_t method, const unsigned char* data, long compressed, long uncompressed,
+                   std::string& buffer)
+{
+    if (method == 0) {
+        return std::fwrite(data, 1, static_cast<size_t>(compressed), file) == static_cast<size_t>(compressed) ? 1 : 0;
+    }
+    if (method != 8) {
+        return 0;
+    }
+    if (buffer.size() < static_cast<size_t>(uncompressed)) {
+        buffer.resize(static_cast<size_t>(uncompressed));
+    }
+    long written = 0;
+    const Inflated inflated =
+        inflateRaw(data, compressed, reinterpret_cast<unsigned char*>(&buffer[0]), uncompressed, written);
+    if (inflated == Inflated::NotStarted) {
+        return -1;
+    }
+    if (inflated == Inflated::Failed) {
+        return 0;
+    }
+    return std::fwrite(buffer.data(), 1, static_cast<size_t>(written), file) == static_cast<size_t>(written) ? 1 : 0;
+}
+
 struct BackgroundState {
     std::mutex lock;
     std::string archivePath;
@@ -286,12 +323,7 @@ unsigned char* ZipArchive::UncompressFile(const char* name, int& size) const
 int ZipArchive::extractRecord(long record, const std::string& dir, std::string& buffer, std::string& lastDir)
 {
     const unsigned char* entry = m_data + record;
-    std::string name(reinterpret_cast<const char*>(entry + kRecordSize), read16(entry + 28));
-    for (char& c : name) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
+    const std::string name = entryName(entry);
     if (!isSafeName(name)) {
         std::fprintf(stderr, "ZipArchive: refused entry name %s\n", name.c_str());
         return 0;
@@ -321,24 +353,7 @@ int ZipArchive::extractRecord(long record, const std::string& dir, std::string& 
     if (!file) {
         return -1;
     }
-    int result = 1;
-    if (method == 0) {
-        result = std::fwrite(m_data + dataOffset, 1, static_cast<size_t>(compressed), file) ==
-                         static_cast<size_t>(compressed) ? 1 : 0;
-    } else if (method == 8) {
-        if (buffer.size() < static_cast<size_t>(uncompressed)) {
-            buffer.resize(static_cast<size_t>(uncompressed));
-        }
-        long written = 0;
-        const Inflated inflated = inflateRaw(m_data + dataOffset, compressed,
-                                             reinterpret_cast<unsigned char*>(&buffer[0]), uncompressed, written);
-        if (inflated == Inflated::Done) {
-            std::fwrite(buffer.data(), 1, static_cast<size_t>(written), file);
-        }
-        result = inflated == Inflated::Done ? 1 : inflated == Inflated::Failed ? 0 : -1;
-    } else {
-        result = 0;
-    }
+    const int result = writeEntryData(file, method, m_data + dataOffset, compressed, uncompressed, buffer);
     std::fclose(file);
     return result;
 }

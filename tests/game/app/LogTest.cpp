@@ -1,6 +1,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Clock.h"
 #include "game/app/Log.h"
+#include "game/app/LogTime.h"
 #include "game/app/LogVector.h"
 #include "game/app/TimeUtils.h"
 #include "game/app/VZLeakUtils.h"
@@ -111,6 +113,20 @@ TEST(Log, VectorDumpWritesLabelElementsAndRule)
     LogVector("heroes", {"a", "b", "c"}, true);
     LogVector("quiet", {"a"}, false);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "heroes\n\t0: a\n\t1: b\n\t2: c\n-----------------------\n");
+}
+
+TEST(Log, ScopeTimerWritesTheElapsedMilliseconds)
+{
+    Log::setOnlineConfigReader([] { return std::string("0,0,0,3,1;"); });
+    Log::sharedLog();
+    engine::Clock::useManualTime(1000000);
+    testing::internal::CaptureStderr();
+    {
+        LogTime timer("load %d", 7);
+        engine::Clock::advanceManualTime(250);
+    }
+    engine::Clock::useSystemTime();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "load 7 spend time:250.\n");
 }
 
 TEST(VZLeakUtils, CountsUpAndDownByName)

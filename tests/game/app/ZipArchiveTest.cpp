@@ -238,6 +238,28 @@ TEST(ZipArchive, DamagedArchivesFailQuietly)
     EXPECT_EQ(cut.GetArchiveData(), nullptr);
 }
 
+TEST(ZipArchive, CorruptDeflateDataIsReportedAsFailure)
+{
+    qvtest::TempDir dir;
+    ZipWriter zip;
+    zip.add("good.txt", "fine", false);
+    zip.add("bad.txt", kLong, true);
+    zip.save(dir.file("d.zip"));
+    std::string bytes = readAll(dir.file("d.zip"));
+    const std::string::size_type data = bytes.find("bad.txt") + 7;
+    for (int i = 0; i < 8; ++i) {
+        bytes[data + i] = static_cast<char>(0xff);
+    }
+    std::ofstream(dir.file("d.zip"), std::ios::binary) << bytes;
+
+    ZipArchive archive(dir.file("d.zip").c_str());
+    int size = 0;
+    EXPECT_EQ(archive.UncompressFile("bad.txt", size), nullptr);
+    std::filesystem::create_directory(dir.file("out"));
+    EXPECT_FALSE(archive.UncompressTo(dir.file("out").c_str(), nullptr));
+    EXPECT_EQ(readAll(dir.file("out/good.txt")), "fine");
+}
+
 TEST(ZipArchive, BackgroundExtractionCompletesOnSuccessAndFailure)
 {
     qvtest::TempDir dir;
