@@ -3,6 +3,7 @@
 #include "engine/platform/RendererGlue.h"
 
 #include <algorithm>
+#include <vector>
 
 using engine::RendererGlue;
 
@@ -16,15 +17,15 @@ void forEachTouch(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
         return;
     }
     const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
-    jint* idValues = env->GetIntArrayElements(ids, nullptr);
-    jfloat* xValues = env->GetFloatArrayElements(xs, nullptr);
-    jfloat* yValues = env->GetFloatArrayElements(ys, nullptr);
+    std::vector<jint> idValues(static_cast<size_t>(count));
+    std::vector<jfloat> xValues(idValues.size());
+    std::vector<jfloat> yValues(idValues.size());
+    env->GetIntArrayRegion(ids, 0, count, idValues.data());
+    env->GetFloatArrayRegion(xs, 0, count, xValues.data());
+    env->GetFloatArrayRegion(ys, 0, count, yValues.data());
     for (jsize i = 0; i < count; ++i) {
         handle(idValues[i], xValues[i], yValues[i]);
     }
-    env->ReleaseIntArrayElements(ids, idValues, JNI_ABORT);
-    env->ReleaseFloatArrayElements(xs, xValues, JNI_ABORT);
-    env->ReleaseFloatArrayElements(ys, yValues, JNI_ABORT);
 }
 
 } // namespace

@@ -18,18 +18,25 @@ char32_t decodeUtf8(const std::string& text, size_t& i)
     if (lead < 0x80) {
         return lead;
     }
-    int extra = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, code = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, code = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, code = lead & 0x07, minimum = 0x10000;
-    } else {
+    // The lead byte gives the length; the shortest form is the only valid one.
+    struct Form {
+        unsigned char mask, bits;
+        int extra;
+        char32_t minimum;
+    };
+    static const Form forms[] = {{0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+    const Form* form = nullptr;
+    for (const Form& candidate : forms) {
+        if ((lead & candidate.mask) == candidate.bits) {
+            form = &candidate;
+        }
+    }
+    if (!form) {
         return kReplacement;
     }
+    const int extra = form->extra;
+    const char32_t minimum = form->minimum;
+    char32_t code = lead & static_cast<unsigned char>(~form->mask);
     for (int k = 0; k < extra; ++k) {
         if (i >= text.size() || !isContinuation(static_cast<unsigned char>(text[i]))) {
             return kReplacement;

@@ -210,17 +210,21 @@ public final class DesktopMain {
 
     private static void parseSize(Options options, String value) {
         String[] parts = value.toLowerCase(Locale.ROOT).split("x");
-        try {
-            if (parts.length == 2) {
-                options.width = Integer.parseInt(parts[0]);
-                options.height = Integer.parseInt(parts[1]);
-                if (options.width > 0 && options.height > 0) {
-                    return;
-                }
-            }
-        } catch (NumberFormatException bad) {
-            // reported below
+        int width = parts.length == 2 ? pixels(parts[0]) : -1;
+        int height = parts.length == 2 ? pixels(parts[1]) : -1;
+        if (width <= 0 || height <= 0) {
+            throw new IllegalArgumentException("--size needs WIDTHxHEIGHT, not " + value);
         }
-        throw new IllegalArgumentException("--size needs WIDTHxHEIGHT, not " + value);
+        options.width = width;
+        options.height = height;
+    }
+
+    /** -1 when the text is not a whole number. */
+    private static int pixels(String text) {
+        try {
+            return Integer.parseInt(text);
+        } catch (NumberFormatException bad) {
+            return -1;
+        }
     }
 }
