@@ -1,0 +1,60 @@
+#include "engine/net/HttpResponse.h"
+
+#include "engine/net/HttpRequest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string trimmed(const std::string& text)
+{
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) {
+        return std::string();
+    }
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
+} // namespace
+
+HttpResponse::HttpResponse(HttpRequest* request) : m_request(request)
+{
+    if (m_request) {
+        m_request->retain();
+    }
+}
+
+HttpResponse::~HttpResponse()
+{
+    if (m_request) {
+        m_request->release();
+    }
+}
+
+std::string HttpResponse::getHeaderValue(const std::string& name) const
+{
+    std::istringstream lines(std::string(m_header.begin(), m_header.end()));
+    std::string wanted = lowered(name);
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t colon = line.find(':');
+        if (colon != std::string::npos && lowered(trimmed(line.substr(0, colon))) == wanted) {
+            return trimmed(line.substr(colon + 1));
+        }
+    }
+    return std::string();
+}
+
+} // namespace engine
