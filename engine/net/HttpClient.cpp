@@ -254,7 +254,7 @@ void HttpClient::workerLoop()
         Transfer(*job).run();
         // The job (and with it the request's reference) is released on the main thread, after
         // the callback, or when the queue is cleared without running.
-        Director::getInstance()->getMainThreadQueue()->post([done = std::move(job)] { deliver(done); });
+        Director::getInstance()->performInMainThread([done = std::move(job)] { deliver(done); });
     }
 }
 
