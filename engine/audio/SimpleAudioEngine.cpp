@@ -1,8 +1,9 @@
 #include "engine/audio/SimpleAudioEngine.h"
 
+#include "engine/assets/FileUtils.h"
+#include "engine/platform/ConsoleLog.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 
 namespace engine {
 
@@ -23,12 +24,10 @@ SimpleAudioEngine* SimpleAudioEngine::getInstance()
 
 bool SimpleAudioEngine::exists(const std::string& path, const char* what) const
 {
-    // Temporary until the file utilities land: resolve against the working directory only.
-    std::error_code error;
-    if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
+    if (!path.empty() && FileUtils::getInstance()->isFileExist(path)) {
         return true;
     }
-    std::fprintf(stderr, "SimpleAudioEngine: %s file not found: %s\n", what, path.c_str());
+    consoleLog("SimpleAudioEngine: %s file not found: %s", what, path.c_str());
     return false;
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 // worker never touches the reference-counted request itself.
 struct HttpClient::Job {
     HttpRequest* request = nullptr;
-    HttpRequest::Type type = HttpRequest::Type::UNKNOWN;
+    HttpRequest::Type type = HttpRequest::Type::kHttpUnknown;
     std::string url;
     std::vector<char> data;
     std::vector<std::string> headers;
@@ -111,25 +111,25 @@ private:
     bool configureMethod()
     {
         switch (m_job.type) {
-        case HttpRequest::Type::GET:
+        case HttpRequest::Type::kHttpGet:
             curl_easy_setopt(m_curl, CURLOPT_HTTPGET, 1L);
             return true;
-        case HttpRequest::Type::POST:
+        case HttpRequest::Type::kHttpPost:
             setBody();
             return true;
-        case HttpRequest::Type::PUT:
+        case HttpRequest::Type::kHttpPut:
             curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, "PUT");
             setBody();
             return true;
-        case HttpRequest::Type::DELETE:
+        case HttpRequest::Type::kHttpDelete:
             curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, "DELETE");
             if (!m_job.data.empty()) {
                 setBody();
             }
             return true;
-        case HttpRequest::Type::POST_FORM:
+        case HttpRequest::Type::kHttpPostForm:
             return buildForm();
-        case HttpRequest::Type::UNKNOWN:
+        case HttpRequest::Type::kHttpUnknown:
             break;
         }
         m_job.error = "request type not set";
@@ -164,7 +164,7 @@ private:
     // A form's content type carries the boundary, so curl writes it; a caller's is dropped.
     void configureHeaders()
     {
-        bool form = m_job.type == HttpRequest::Type::POST_FORM;
+        bool form = m_job.type == HttpRequest::Type::kHttpPostForm;
         for (const std::string& header : m_job.headers) {
             if (!(form && startsWithNoCase(header, "content-type:"))) {
                 m_headers = curl_slist_append(m_headers, header.c_str());

@@ -18,7 +18,7 @@ using SEL_HttpResponse = void (Ref::*)(HttpClient* client, HttpResponse* respons
 // it with setResponseCallback(nullptr, nullptr).
 class HttpRequest : public Ref {
 public:
-    enum class Type { GET, POST, PUT, DELETE, POST_FORM, UNKNOWN };
+    enum class Type { kHttpGet, kHttpPost, kHttpPut, kHttpDelete, kHttpPostForm, kHttpUnknown };
 
     // One part of a form upload; a file part carries the path of the file to send.
     struct FormPart {
@@ -61,7 +61,7 @@ public:
     void notify(HttpClient* client, HttpResponse* response) const;
 
 private:
-    Type m_type = Type::UNKNOWN;
+    Type m_type = Type::kHttpUnknown;
     std::string m_url;
     std::vector<char> m_data;
     std::vector<std::string> m_headers;

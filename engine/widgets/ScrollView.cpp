@@ -31,7 +31,7 @@ bool ScrollView::init()
         return false;
     }
     m_inner = Layout::create();
-    Layout::addChild(m_inner);
+    Layout::addChild(m_inner, 0, m_inner->getTag());
     setClippingEnabled(true);
     setTouchEnabled(true);
     return true;
@@ -47,16 +47,6 @@ void ScrollView::onExit()
 {
     unscheduleUpdate();
     Layout::onExit();
-}
-
-void ScrollView::addChild(Node* child)
-{
-    m_inner->addChild(child);
-}
-
-void ScrollView::addChild(Node* child, int zOrder)
-{
-    m_inner->addChild(child, zOrder);
 }
 
 void ScrollView::addChild(Node* child, int zOrder, int tag)

@@ -38,8 +38,7 @@ public:
     void onExit() override;
 
     // Children go into the inner container.
-    void addChild(Node* child) override;
-    void addChild(Node* child, int zOrder) override;
+    using Layout::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;

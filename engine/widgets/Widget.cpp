@@ -172,7 +172,7 @@ bool Widget::onTouchBegan(Touch* touch)
     m_touchLost = false;
     m_touchStartPos = touch->getLocation();
     setFocused(true);
-    passToParents(TOUCH_EVENT_BEGAN, m_touchStartPos);
+    passToParents(TOUCH_EVENT_BEGAN, this, m_touchStartPos);
     sendTouchEvent(TOUCH_EVENT_BEGAN);
     return true;
 }
@@ -183,7 +183,7 @@ void Widget::onTouchMoved(Touch* touch)
     if (!m_touchLost) {
         setFocused(hitTest(m_touchMovePos));
     }
-    passToParents(TOUCH_EVENT_MOVED, m_touchMovePos);
+    passToParents(TOUCH_EVENT_MOVED, this, m_touchMovePos);
     sendTouchEvent(TOUCH_EVENT_MOVED);
 }
 
@@ -192,7 +192,7 @@ void Widget::onTouchEnded(Touch* touch)
     m_touchEndPos = touch->getLocation();
     bool inside = m_focused && !m_touchLost;
     setFocused(false);
-    passToParents(TOUCH_EVENT_ENDED, m_touchEndPos);
+    passToParents(TOUCH_EVENT_ENDED, this, m_touchEndPos);
     if (inside) {
         releaseUpEvent();
     } else {
@@ -209,13 +209,13 @@ void Widget::onTouchCancelled(Touch* touch)
 {
     m_touchEndPos = touch->getLocation();
     setFocused(false);
-    passToParents(TOUCH_EVENT_CANCELED, m_touchEndPos);
+    passToParents(TOUCH_EVENT_CANCELED, this, m_touchEndPos);
     sendTouchEvent(TOUCH_EVENT_CANCELED);
 }
 
-void Widget::interceptTouchEvent(TouchEventType phase, Widget*, const Point& point)
+void Widget::interceptTouchEvent(TouchEventType phase, Widget* sender, const Point& point)
 {
-    passToParents(phase, point);
+    passToParents(phase, sender, point);
 }
 
 void Widget::loseTouch()
@@ -224,11 +224,11 @@ void Widget::loseTouch()
     setFocused(false);
 }
 
-void Widget::passToParents(TouchEventType phase, const Point& point)
+void Widget::passToParents(TouchEventType phase, Widget* sender, const Point& point)
 {
     for (Node* node = getParent(); node; node = node->getParent()) {
         if (auto* widget = dynamic_cast<Widget*>(node)) {
-            widget->interceptTouchEvent(phase, this, point);
+            widget->interceptTouchEvent(phase, sender, point);
             return;
         }
     }

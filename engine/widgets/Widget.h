@@ -120,7 +120,7 @@ protected:
     void sendTouchEvent(TouchEventType type);
     // A touch ended inside the widget (a tap); reports ended.
     virtual void releaseUpEvent();
-    void passToParents(TouchEventType phase, const Point& point);
+    void passToParents(TouchEventType phase, Widget* sender, const Point& point);
 
     std::vector<Node*> m_renderers;
     bool m_ignoreSize = false;

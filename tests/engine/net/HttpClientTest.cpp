@@ -95,7 +95,7 @@ TEST_F(HttpClientTest, GetDeliversBodyHeadersTagAndUserDataInsideAFrame)
         res.set_content("hi there", "text/plain");
     });
     int marker = 0;
-    HttpRequest* request = makeRequest(HttpRequest::Type::GET, m_server.url("/hello"));
+    HttpRequest* request = makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/hello"));
     request->setTag("greeting");
     request->setUserData(&marker);
 
@@ -120,7 +120,7 @@ TEST_F(HttpClientTest, CallbackWaitsForTheFrameLoop)
         answered = true;
     });
     bool called = false;
-    HttpRequest* request = makeRequest(HttpRequest::Type::GET, m_server.url("/slowpoke"));
+    HttpRequest* request = makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/slowpoke"));
     request->setResponseCallback([&](HttpClient*, HttpResponse*) { called = true; });
     request->retain();
     HttpClient::getInstance()->send(request);
@@ -148,7 +148,7 @@ TEST_F(HttpClientTest, PostCarriesJsonBodyAndHeaders)
         res.set_content("{\"re\":\"0000\"}", "application/json");
     });
     const std::string json = "{\"op\":1,\"gameID\":7}";
-    HttpRequest* request = makeRequest(HttpRequest::Type::POST, m_server.url("/api/v1/player"));
+    HttpRequest* request = makeRequest(HttpRequest::Type::kHttpPost, m_server.url("/api/v1/player"));
     request->setRequestData(json.data(), json.size());
     request->setHeaders({"Content-Type: application/json", "X-Session: abc"});
 
@@ -170,10 +170,10 @@ TEST_F(HttpClientTest, PutAndDeleteUseTheirMethods)
     m_server.server().Delete("/item", [&](const httplib::Request&, httplib::Response&) {
         seen.push_back("DELETE");
     });
-    HttpRequest* put = makeRequest(HttpRequest::Type::PUT, m_server.url("/item"));
+    HttpRequest* put = makeRequest(HttpRequest::Type::kHttpPut, m_server.url("/item"));
     put->setRequestData("x=1", 3);
     EXPECT_TRUE(perform(put).succeeded);
-    EXPECT_TRUE(perform(makeRequest(HttpRequest::Type::DELETE, m_server.url("/item"))).succeeded);
+    EXPECT_TRUE(perform(makeRequest(HttpRequest::Type::kHttpDelete, m_server.url("/item"))).succeeded);
     EXPECT_EQ((std::vector<std::string>{"PUT x=1", "DELETE"}), seen);
 }
 
@@ -200,7 +200,7 @@ TEST_F(HttpClientTest, FormUploadSendsPartsInOrder)
             });
         res.set_content("ok", "text/plain");
     });
-    HttpRequest* request = makeRequest(HttpRequest::Type::POST_FORM, m_server.url("/api/v1/uploadFile"));
+    HttpRequest* request = makeRequest(HttpRequest::Type::kHttpPostForm, m_server.url("/api/v1/uploadFile"));
     request->setHeaders({"Content-Type: multipart/form-data"});
     request->addFormText("gameID", "7");
     request->addFormFile("file", dir.file("rvq.plist"));
@@ -225,7 +225,7 @@ TEST_F(HttpClientTest, FormWithAMissingFileFailsWithoutATransfer)
 {
     bool reached = false;
     m_server.server().Post("/upload", [&](const httplib::Request&, httplib::Response&) { reached = true; });
-    HttpRequest* request = makeRequest(HttpRequest::Type::POST_FORM, m_server.url("/upload"));
+    HttpRequest* request = makeRequest(HttpRequest::Type::kHttpPostForm, m_server.url("/upload"));
     request->addFormFile("file", "/nonexistent/save.db");
 
     Outcome outcome = perform(request);
@@ -243,13 +243,13 @@ TEST_F(HttpClientTest, FailuresCarryTheirCodes)
         res.status = 404;
         res.set_content("no such thing", "text/plain");
     });
-    Outcome notFound = perform(makeRequest(HttpRequest::Type::GET, m_server.url("/missing")));
+    Outcome notFound = perform(makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/missing")));
     EXPECT_FALSE(notFound.succeeded);
     EXPECT_EQ(404, notFound.code);
     EXPECT_EQ("no such thing", notFound.body);
 
     int deadPort = qvtest::LoopbackServer::unusedPort();
-    Outcome refused = perform(makeRequest(HttpRequest::Type::GET,
+    Outcome refused = perform(makeRequest(HttpRequest::Type::kHttpGet,
         "http://127.0.0.1:" + std::to_string(deadPort) + "/"));
     EXPECT_TRUE(refused.called);
     EXPECT_FALSE(refused.succeeded);
@@ -260,18 +260,18 @@ TEST_F(HttpClientTest, FailuresCarryTheirCodes)
 TEST_F(HttpClientTest, ReadTimeOutEndsASlowTransfer)
 {
     m_server.server().Get("/never", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         res.set_content("late", "text/plain");
     });
     HttpClient::getInstance()->setTimeoutForRead(0.2f);
     auto started = std::chrono::steady_clock::now();
 
-    Outcome outcome = perform(makeRequest(HttpRequest::Type::GET, m_server.url("/never")));
+    Outcome outcome = perform(makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/never")));
 
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(-1, outcome.code);
     EXPECT_NE("", outcome.error);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(700));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(450));
 }
 
 TEST_F(HttpClientTest, DetachedTargetHearsNothingAndShutdownJoins)
@@ -280,15 +280,15 @@ TEST_F(HttpClientTest, DetachedTargetHearsNothingAndShutdownJoins)
         res.set_content("pong", "text/plain");
     });
     bool heard = false;
-    HttpRequest* request = makeRequest(HttpRequest::Type::GET, m_server.url("/ping"));
+    HttpRequest* request = makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/ping"));
     request->setResponseCallback([&](HttpClient*, HttpResponse*) { heard = true; });
     request->setResponseCallback(nullptr);
     HttpClient::getInstance()->send(request);
-    Outcome after = perform(makeRequest(HttpRequest::Type::GET, m_server.url("/ping")));
+    Outcome after = perform(makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/ping")));
     EXPECT_TRUE(after.succeeded);
     EXPECT_FALSE(heard);
 
     HttpClient::getInstance()->shutdown();
-    EXPECT_TRUE(perform(makeRequest(HttpRequest::Type::GET, m_server.url("/ping"))).succeeded);
+    EXPECT_TRUE(perform(makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/ping"))).succeeded);
     HttpClient::getInstance()->shutdown();
 }
