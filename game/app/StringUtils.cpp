@@ -1,32 +1,17 @@
 #include "game/app/StringUtils.h"
 
+#include "game/app/VZLanguage.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
-
-namespace {
-
-std::function<std::string(const std::string&)>& localisedTextSource()
-{
-    static std::function<std::string(const std::string&)> source;
-    return source;
-}
-
-} // namespace
-
-void setLocalisedTextSource(std::function<std::string(const std::string&)> source)
-{
-    localisedTextSource() = std::move(source);
-}
 
 std::string getFormateNumString(long n)
 {
     if (n <= 10000) {
         return std::to_string(n);
     }
-    const std::string unit = "万";
-    return std::to_string(n / 10000) + (localisedTextSource() ? localisedTextSource()(unit) : unit);
+    return std::to_string(n / 10000) + VZLanguage::share()->getString("万");
 }
 
 std::vector<std::string> split(std::string text, const std::string& sep)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -66,10 +65,6 @@ std::string& trimString(std::string& text);
 
 // n in decimal; above 10000 the count of ten-thousands followed by the localised "万".
 std::string getFormateNumString(long n);
-
-// Temporary until the localised strings exist: where getFormateNumString looks up its unit.
-// Unset, a key is its own text, as the language table answers for an unknown key.
-void setLocalisedTextSource(std::function<std::string(const std::string&)> source);
 
 // Replaces the first count occurrences of from (-1: all); the inserted text is not searched again.
 std::string replaceString(std::string text, const std::string& from, const std::string& to, int count);

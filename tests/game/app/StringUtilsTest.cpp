@@ -1,4 +1,9 @@
+#include "engine/assets/FileUtils.h"
+#include "engine/base/AutoreleasePool.h"
 #include "game/app/StringUtils.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -78,20 +83,26 @@ TEST(StringUtils, SmallTextHelpers)
     EXPECT_EQ(getBaiduNetTime("nothing"), 0);
 }
 
+// The unit comes from the language table of the sample package's static data.
 TEST(StringUtils, NumberFormattingWithTheLocalisedUnit)
 {
-    EXPECT_EQ(getFormateNumString(12000), "1万");
-    setLocalisedTextSource([](const std::string& key) { return key == "万" ? std::string(" x10k") : key; });
+    qvtest::TempDir writable;
+    engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    setenv("LC_ALL", "ko_KR.UTF-8", 1);
     struct Case {
         long n;
         const char* text;
     } cases[] = {
-        {12000, "1 x10k"}, {10000, "10000"}, {10001, "1 x10k"}, {99999, "9 x10k"},
-        {1258303545, "125830 x10k"}, {0, "0"}, {-20000, "-20000"},
+        {12000, "1\xeb\xa7\x8c"}, {10000, "10000"}, {10001, "1\xeb\xa7\x8c"}, {99999, "9\xeb\xa7\x8c"},
+        {1258303545, "125830\xeb\xa7\x8c"}, {0, "0"}, {-20000, "-20000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(getFormateNumString(c.n), c.text) << c.n;
     }
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    EXPECT_EQ(getFormateNumString(30000), "3W");
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST(StringUtils, Utf8PiecesTakeLengthFromTheLeadByte)
