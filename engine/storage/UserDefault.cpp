@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace engine {
@@ -118,7 +119,8 @@ bool UserDefault::save(bool sync)
     document.save(stream, "  ");
     const std::string bytes = stream.str();
 
-    const std::string temporary = m_path + ".tmp";
+    // Named per process, so two processes saving at once never write into one temporary file.
+    const std::string temporary = m_path + "." + std::to_string(::getpid()) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Console::log("UserDefault: cannot write %s: %s", temporary.c_str(), std::strerror(errno));

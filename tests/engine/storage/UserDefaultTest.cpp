@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -114,7 +115,11 @@ TEST(UserDefaultTest, ValuesCrossToAnotherProcessBothWays)
     store->setIntegerForKey("changed", 2);
     ASSERT_TRUE(store->flush());
     EXPECT_EQ(runChild("read", dir.path()), 0);
-    EXPECT_FALSE(std::ifstream(dir.file(std::string(UserDefault::fileName()) + ".tmp")).good());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{UserDefault::fileName()});
 }
 
 TEST(UserDefaultTest, MissingOrMistypedValuesGiveTheDefault)
