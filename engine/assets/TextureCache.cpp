@@ -57,15 +57,15 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
 
 void TextureCache::addImageAsync(const std::string& path, Ref* target, SEL_CallFuncO selector)
 {
+    // Released with the callback: after it ran, or when the frame loop drops pending work.
+    std::shared_ptr<Ref> kept;
     if (target) {
         target->retain();
+        kept.reset(target, [](Ref* object) { object->release(); });
     }
-    addImageAsync(path, [target, selector](Texture2D* texture) {
-        if (target && selector) {
-            (target->*selector)(texture);
-        }
-        if (target) {
-            target->release();
+    addImageAsync(path, [kept, selector](Texture2D* texture) {
+        if (kept && selector) {
+            (kept.get()->*selector)(texture);
         }
     });
 }

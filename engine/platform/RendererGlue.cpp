@@ -7,6 +7,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/UserDefault.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace {
 
 RendererGlue::ApplicationFactory g_factory = nullptr;
 bool g_initialised = false;
+Renderer* g_renderer = nullptr;
 
 TouchDispatcher* touches()
 {
@@ -48,6 +50,8 @@ void RendererGlue::initialise(int width, int height)
     }
     g_initialised = true;
     GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    g_renderer = new Renderer(width, height);
+    Director::getInstance()->setRenderTarget(g_renderer);
     Application* application = g_factory ? g_factory() : nullptr;
     if (!application) {
         Console::log("RendererGlue: no application to run");
@@ -65,9 +69,21 @@ bool RendererGlue::isInitialised()
 
 void RendererGlue::frame(float deltaSeconds)
 {
-    if (g_initialised) {
-        Director::getInstance()->mainLoop(deltaSeconds);
+    if (!g_initialised) {
+        return;
     }
+    const Size design = GLView::getInstance()->getDesignResolutionSize();
+    g_renderer->setDesignSize(design.width, design.height);
+    Director::getInstance()->mainLoop(deltaSeconds);
+}
+
+bool RendererGlue::saveScreenshot(const std::string& path)
+{
+    if (!g_renderer) {
+        Console::log("RendererGlue: no frame to save yet");
+        return false;
+    }
+    return g_renderer->saveToPNG(path);
 }
 
 void RendererGlue::touchBegan(int id, float x, float y)

@@ -21,7 +21,11 @@ public:
     // surface was recreated.
     static void initialise(int width, int height);
     static bool isInitialised();
+    // Runs one frame and draws it into the frame-sized picture the host shows.
     static void frame(float deltaSeconds);
+    // Saves the last drawn frame as a PNG file; false before the first initialise or when the
+    // file cannot be written.
+    static bool saveScreenshot(const std::string& path);
 
     static void touchBegan(int id, float x, float y);
     static void touchMoved(int id, float x, float y);

@@ -90,4 +90,10 @@ JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeOnResume(JNIE
     RendererGlue::resume();
 }
 
+JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeSaveScreenshot(
+    JNIEnv*, jclass, jstring path)
+{
+    return RendererGlue::saveScreenshot(engine::JniHelper::jstring2string(path)) ? JNI_TRUE : JNI_FALSE;
+}
+
 } // extern "C"
