@@ -1,6 +1,8 @@
 #include "engine/platform/RendererGlue.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/ShaderCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
@@ -44,7 +46,10 @@ void RendererGlue::setPaths(const std::string& packageRoot, const std::string& w
 void RendererGlue::initialise(int width, int height)
 {
     if (g_initialised) {
-        // The surface was recreated: the scene and its state stay as they are.
+        // The surface was recreated: what lived in the old drawing context is made again, the
+        // scene and its state stay as they are.
+        ShaderCache::getInstance()->reloadDefaultShaders();
+        TextureCache::getInstance()->reloadAllTextures();
         NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
         return;
     }

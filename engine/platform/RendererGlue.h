@@ -18,7 +18,8 @@ public:
 
     static void setPaths(const std::string& packageRoot, const std::string& writableDirectory);
     // The first call sizes the GL view and runs the application; later calls mean the
-    // surface was recreated.
+    // surface was recreated: shaders and textures are reloaded and "event_come_to_foreground"
+    // is posted.
     static void initialise(int width, int height);
     static bool isInitialised();
     // Runs one frame and draws it into the frame-sized picture the host shows.

@@ -1,4 +1,7 @@
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/Image.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
@@ -112,9 +115,24 @@ TEST_F(RendererGlueTest, TheFirstInitialiseLaunchesOnceAndLaterOnesOnlyAnnounceT
     EXPECT_EQ(Director::getInstance()->getWinSize(), Size(960, 640));
     EXPECT_EQ(announced, 0);
 
+    // A cached texture whose file changed comes back with the file's new pixels.
+    Image red(1, 1);
+    red.pixel(0, 0)[0] = 255;
+    red.pixel(0, 0)[3] = 255;
+    ASSERT_TRUE(red.saveToPNG(writable.file("t.png")));
+    Texture2D* texture = TextureCache::getInstance()->addImage(writable.file("t.png"));
+    ASSERT_NE(texture, nullptr);
+    Image blue(1, 1);
+    blue.pixel(0, 0)[2] = 255;
+    blue.pixel(0, 0)[3] = 255;
+    ASSERT_TRUE(blue.saveToPNG(writable.file("t.png")));
+
     RendererGlue::initialise(1280, 720);
     EXPECT_EQ(g_events, "launch;");
     EXPECT_EQ(announced, 1);
+    EXPECT_EQ(texture->getImage().pixel(0, 0)[2], 255);
+    EXPECT_EQ(texture->getImage().pixel(0, 0)[0], 0);
+    TextureCache::getInstance()->removeAllTextures();
     NotificationCenter::getInstance()->removeAllObservers(observer);
 
     RendererGlue::frame(1.0f / 30);
