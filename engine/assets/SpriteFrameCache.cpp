@@ -1,6 +1,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PropertyList.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
@@ -9,13 +10,9 @@
 #include "engine/base/String.h"
 #include "engine/base/Console.h"
 
-#include "engine/base/Bool.h"
-#include "engine/base/Integer.h"
 
 #include <cstdlib>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace engine {
 
@@ -102,49 +99,6 @@ SpriteFrame* frameFrom(const Dictionary* entry, int format, Texture2D* texture)
         original = rect.size;
     }
     return SpriteFrame::create(texture, rect, rotated, offset, original);
-}
-
-// Temporary: the few property-list value kinds atlas files use, until the engine's shared
-// property-list reader is in.
-Ref* plistValue(const pugi::xml_node& node);
-
-Dictionary* plistDictionary(const pugi::xml_node& node)
-{
-    Dictionary* dict = Dictionary::create();
-    for (pugi::xml_node key = node.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node value = key.next_sibling();
-        if (Ref* object = value ? plistValue(value) : nullptr) {
-            dict->setObject(object, key.text().get());
-        }
-    }
-    return dict;
-}
-
-Ref* plistValue(const pugi::xml_node& node)
-{
-    const std::string kind = node.name();
-    if (kind == "dict") {
-        return plistDictionary(node);
-    }
-    if (kind == "array") {
-        Array* array = Array::create();
-        for (pugi::xml_node item : node.children()) {
-            if (Ref* object = plistValue(item)) {
-                array->addObject(object);
-            }
-        }
-        return array;
-    }
-    if (kind == "true" || kind == "false") {
-        return Bool::create(kind == "true");
-    }
-    if (kind == "integer") {
-        return Integer::create(node.text().as_int());
-    }
-    if (kind == "string" || kind == "real") {
-        return String::create(node.text().get());
-    }
-    return nullptr;
 }
 
 std::string directoryOf(const std::string& path)
@@ -245,16 +199,11 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* root, Texture2D
 
 Dictionary* SpriteFrameCache::readPropertyList(const std::string& fullPath) const
 {
-    const std::string contents = FileUtils::getInstance()->getStringFromFile(fullPath);
-    pugi::xml_document document;
-    const pugi::xml_node root = document.load_buffer(contents.data(), contents.size())
-        ? document.child("plist").child("dict")
-        : pugi::xml_node();
+    Dictionary* root = PropertyList::dictionaryWithContentsOfFile(fullPath);
     if (!root) {
         Console::log("sprite frames: cannot read property list %s", fullPath.c_str());
-        return nullptr;
     }
-    return plistDictionary(root);
+    return root;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
