@@ -67,11 +67,6 @@ void RendererGlue::initialise(int width, int height)
     }
 }
 
-bool RendererGlue::isInitialised()
-{
-    return g_initialised;
-}
-
 void RendererGlue::frame(float deltaSeconds)
 {
     if (!g_initialised) {

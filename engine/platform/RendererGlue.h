@@ -21,7 +21,6 @@ public:
     // surface was recreated: shaders and textures are reloaded and "event_come_to_foreground"
     // is posted.
     static void initialise(int width, int height);
-    static bool isInitialised();
     // Runs one frame and draws it into the frame-sized picture the host shows.
     static void frame(float deltaSeconds);
     // Saves the last drawn frame as a PNG file; false before the first initialise or when the
