@@ -23,7 +23,7 @@ public:
     AnalyticsServer();
     ~AnalyticsServer() override;
 
-    // The accepted posts, oldest first.
+    // The well-formed event posts received (faulted ones included), oldest first.
     std::vector<AnalyticsPost> posts() const;
     // The full URL of the endpoint, the form the "app_event_url" setting takes.
     std::string url() const;

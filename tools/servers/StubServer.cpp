@@ -242,6 +242,7 @@ void StubServer::route(const std::string& method, const std::string& path, Handl
         ReceivedRequest request;
         request.method = method;
         request.path = path;
+        request.target = req.target;
         request.contentType = req.get_header_value("Content-Type");
         for (const auto& header : req.headers) {
             request.headers[lowerCase(header.first)] = header.second;

@@ -20,6 +20,7 @@ struct FormPart {
 struct ReceivedRequest {
     std::string method;
     std::string path;
+    std::string target; // the path with its query, as sent
     std::string contentType;
     std::map<std::string, std::string> headers; // names in lower case
     std::string body;                           // empty for multipart forms

@@ -1,0 +1,255 @@
+#include "game/host/OnLineDataManager.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Dictionary.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "game/app/Log.h"
+#include "game/app/RapidData.h"
+#include "game/app/VZLeakUtils.h"
+#include "game/host/HTTPManager.h"
+#include "game/host/ServerSettings.h"
+#include "game/host/UrlCoding.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using engine::FileUtils;
+using engine::HttpResponse;
+
+const char* const OnLineDataManager::RES_TAG_ONLINE_COMFIG = "RES_TAG_ONLINE_COMFIG";
+const char* const OnLineDataManager::RES_TAG_CDK = "RES_TAG_CDK";
+const char* const OnLineDataManager::kDownloadPath = "/data/morkeln/online_config.txt.sc";
+
+OnLineDataManager* OnLineDataManager::s_instance = nullptr;
+
+namespace {
+
+OnLineDataManager::GiftCodeHandler& giftCodeHandler()
+{
+    static OnLineDataManager::GiftCodeHandler handler;
+    return handler;
+}
+
+void reportGiftCode(int ok, const std::string& reward, const std::string& message)
+{
+    if (giftCodeHandler()) {
+        giftCodeHandler()(ok, reward, message);
+    }
+}
+
+std::string bodyText(HttpResponse* response)
+{
+    const std::vector<char>& body = *response->getResponseData();
+    return std::string(body.begin(), body.end());
+}
+
+// The reward text "<item>_<count>;" per member of "items", keys being item ids less one.
+bool giftCodeReward(const rapidjson::Document& reply, std::string& reward)
+{
+    if (!reply.IsObject() || !reply.HasMember("re") || !reply["re"].IsString() ||
+        std::string(reply["re"].GetString()) != "0" || !reply.HasMember("items") || !reply["items"].IsObject()) {
+        return false;
+    }
+    for (const auto& member : reply["items"].GetObject()) {
+        if (!member.value.IsInt()) {
+            return false;
+        }
+        char entry[48];
+        std::snprintf(entry, sizeof(entry), "%d_%d;", std::atoi(member.name.GetString()) + 1,
+                      member.value.GetInt());
+        reward += entry;
+    }
+    return true;
+}
+
+} // namespace
+
+OnLineDataManager* OnLineDataManager::sharedManager()
+{
+    if (!s_instance) {
+        s_instance = new OnLineDataManager();
+    }
+    return s_instance;
+}
+
+void OnLineDataManager::setGiftCodeHandler(GiftCodeHandler handler)
+{
+    giftCodeHandler() = std::move(handler);
+}
+
+OnLineDataManager::OnLineDataManager()
+    : m_fileName("online_config.txt"), m_retries(3), m_pending(engine::Dictionary::create())
+{
+    m_pending->retain();
+    std::string server = ServerSettings::onlineConfigServer();
+    m_downloadUrl = server.empty() ? "" : server + kDownloadPath;
+    m_packagePath = "data/" + m_fileName;
+    VZLeakUtils::share()->addClass("OnLineDataManager");
+    m_localPath = FileUtils::getInstance()->getWritablePath() + m_fileName;
+}
+
+OnLineDataManager::~OnLineDataManager()
+{
+    m_pending->release();
+    VZLeakUtils::share()->removeClass("OnLineDataManager");
+}
+
+std::string OnLineDataManager::getOnlineConfig(const std::string& key, const std::string& def)
+{
+    std::string path = m_packagePath;
+    if (FileUtils::getInstance()->isFileExist(m_localPath + ".sc")) {
+        path = m_localPath;
+    }
+    std::string text;
+    if (!readRapidData(path, text, true)) {
+        return def;
+    }
+    rapidjson::Document json;
+    json.Parse(text.c_str(), text.size());
+    if (json.HasParseError()) {
+        Log::sharedLog()->logInfo(3, "GetParseError(%s) %s\n", path.c_str(),
+                                  rapidjson::GetParseError_En(json.GetParseError()));
+        return def;
+    }
+    if (!json.IsObject() || !json.HasMember("online_data") || !json["online_data"].IsObject()) {
+        return def;
+    }
+    const rapidjson::Value& data = json["online_data"];
+    if (!data.HasMember(key.c_str()) || !data[key.c_str()].IsString()) {
+        return def;
+    }
+    return std::string(data[key.c_str()].GetString(), data[key.c_str()].GetStringLength());
+}
+
+bool OnLineDataManager::isSettingEnable()
+{
+    return getOnlineConfig("SET_switch", "-1") == "1";
+}
+
+bool OnLineDataManager::isFbEnable()
+{
+    return getOnlineConfig("FB_switch", "-1") == "1";
+}
+
+void OnLineDataManager::downloadOnLineData()
+{
+    if (!m_downloadUrl.empty()) {
+        sendGet(m_downloadUrl, RES_TAG_ONLINE_COMFIG);
+    }
+}
+
+void OnLineDataManager::useCdkey(const std::string& code)
+{
+    std::string url = getOnlineConfig("cdk_url", "");
+    if (!url.empty()) {
+        sendGet(url + "?pack_key=" + UrlEncode(code), RES_TAG_CDK);
+    }
+}
+
+void OnLineDataManager::sendGet(const std::string& url, const char* tag)
+{
+    HTTPManager* manager = new HTTPManager(m_retries, this);
+    manager->getRequest(url, tag);
+    m_pending->setObject(manager, tag);
+    manager->release();
+}
+
+unsigned int OnLineDataManager::getPendingCount() const
+{
+    return m_pending->count();
+}
+
+void OnLineDataManager::removePending(const std::string& tag)
+{
+    if (m_pending->objectForKey(tag)) {
+        m_pending->removeObjectForKey(tag);
+    }
+}
+
+int OnLineDataManager::getContentLength(const std::vector<char>& headers)
+{
+    int length = 0;
+    size_t start = 0;
+    while (start < headers.size()) {
+        size_t end = start;
+        while (end < headers.size() && headers[end] != '\n') {
+            ++end;
+        }
+        std::string line(headers.begin() + static_cast<long>(start), headers.begin() + static_cast<long>(end));
+        if (line == "\r") {
+            break;
+        }
+        size_t colon = line.find(':');
+        if (colon != std::string::npos && line.compare(0, colon, "Content-Length") == 0) {
+            length = static_cast<int>(std::strtol(line.c_str() + colon + 1, nullptr, 10));
+        }
+        start = end + 1;
+    }
+    return length;
+}
+
+void OnLineDataManager::onHttpManagerRequestCompleted(engine::HttpClient* client, HttpResponse* response)
+{
+    (void)client;
+    const std::string tag = response->getHttpRequest()->getTag();
+    removePending(tag);
+    if (tag == RES_TAG_ONLINE_COMFIG) {
+        saveDownload(response);
+    } else if (tag == RES_TAG_CDK) {
+        answerCdkey(response);
+    }
+}
+
+void OnLineDataManager::saveDownload(HttpResponse* response)
+{
+    const std::vector<char>& body = *response->getResponseData();
+    const int expected = getContentLength(*response->getResponseHeader());
+    if (!body.empty() && static_cast<int>(body.size()) == expected) {
+        const std::string target = m_localPath + ".sc";
+        FileUtils::getInstance()->removeFile(target);
+        FILE* file = std::fopen(target.c_str(), "wb+");
+        if (file) {
+            size_t written = std::fwrite(body.data(), 1, body.size(), file);
+            std::fclose(file);
+            if (static_cast<int>(written) == expected) {
+                Log::sharedLog()->logInfo(3, "OnLineDataManager::onHttpRequestCompleted() - %s", "Ok");
+                return;
+            }
+            FileUtils::getInstance()->removeFile(target);
+        }
+    }
+    Log::sharedLog()->logInfo(3, "OnLineDataManager::onHttpRequestCompleted() %s completed error",
+                              RES_TAG_ONLINE_COMFIG);
+}
+
+void OnLineDataManager::answerCdkey(HttpResponse* response)
+{
+    const std::string text = bodyText(response);
+    rapidjson::Document reply;
+    reply.Parse(text.c_str(), text.size());
+    if (reply.HasParseError()) {
+        Log::sharedLog()->logInfo(3, "GetParseError(%s) %s\n", RES_TAG_CDK,
+                                  rapidjson::GetParseError_En(reply.GetParseError()));
+    }
+    std::string reward;
+    if (reply.HasParseError() || !giftCodeReward(reply, reward)) {
+        reportGiftCode(0, "", "Trade Failed");
+        return;
+    }
+    reportGiftCode(1, reward, "");
+}
+
+void OnLineDataManager::onHttpManagerRequestError(engine::HttpClient* client, HttpResponse* response)
+{
+    (void)client;
+    const std::string tag = response->getHttpRequest()->getTag();
+    Log::sharedLog()->logInfo(3, "OnLineDataManager::onHttpManagerRequestError(%s)", tag.c_str());
+    if (tag == RES_TAG_CDK) {
+        reportGiftCode(0, "", "网络连接失败");
+    }
+    removePending(tag);
+}
