@@ -5,6 +5,7 @@
 #include "engine/net/HttpResponse.h"
 #include "game/app/Log.h"
 #include "game/app/SystemInfo.h"
+#include "game/data/JsonConfig.h"
 #include "game/host/HTTPManager.h"
 #include "game/host/UrlCoding.h"
 
@@ -40,6 +41,9 @@ InAppEventManager::InAppEventManager() : m_retries(3), m_counter(0), m_pending(e
     m_pending->retain();
     if (appEventUrlReader()) {
         m_url = appEventUrlReader()();
+    }
+    if (m_url.empty()) {
+        m_url = readGameJson("app_event_url");
     }
     Log::sharedLog()->logInfo(3, "%s = %s", "app_event_url", m_url.c_str());
 }

@@ -9,7 +9,8 @@ namespace engine {
 class Dictionary;
 } // namespace engine
 
-// Posts analytics events to the URL of the setting "app_event_url" as the form body
+// Posts analytics events to the URL of the remote setting "app_event_url" (else the game
+// configuration file's) as the form body
 // "app_id=..&analysis_log=.." with both values URL-encoded. Each event has its own tag
 // ("1", "2", ...), so every request runs to its end; a failed event is dropped after its retries.
 class InAppEventManager : public HTTPManagerDelegate {
@@ -28,9 +29,8 @@ public:
     unsigned int getPendingCount() const;
     bool isPending(const std::string& tag) const;
 
-    // Temporary: the URL comes from the host's remote setting "app_event_url" (cached), else from
-    // the game configuration file, once the host facade and that reader exist; until then from
-    // this reader (none: empty).
+    // Temporary: reads the host's remote setting "app_event_url" (cached) until the host facade
+    // exists; none set reads as empty. An empty setting falls back to the game configuration file.
     static void setAppEventUrlReader(std::function<std::string()> reader);
 
 private:

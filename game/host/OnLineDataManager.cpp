@@ -6,6 +6,7 @@
 #include "engine/net/HttpResponse.h"
 #include "game/app/Log.h"
 #include "game/app/RapidData.h"
+#include "game/app/VZLanguage.h"
 #include "game/app/VZLeakUtils.h"
 #include "game/host/HTTPManager.h"
 #include "game/host/ServerSettings.h"
@@ -249,7 +250,7 @@ void OnLineDataManager::onHttpManagerRequestError(engine::HttpClient* client, Ht
     const std::string tag = response->getHttpRequest()->getTag();
     Log::sharedLog()->logInfo(3, "OnLineDataManager::onHttpManagerRequestError(%s)", tag.c_str());
     if (tag == RES_TAG_CDK) {
-        reportGiftCode(0, "", "网络连接失败");
+        reportGiftCode(0, "", VZLanguage::share()->getString("网络连接失败"));
     }
     removePending(tag);
 }

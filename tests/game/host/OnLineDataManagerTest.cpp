@@ -174,6 +174,7 @@ TEST_F(OnLineDataDownloadTest, AnEmptyDownloadLeavesThePackagedCopyInUse)
 
 TEST_F(OnLineDataDownloadTest, AGiftCodeIsSentEncodedAndItsItemsBecomeAReward)
 {
+    engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
     start("");
     writeScrambled(m_writable.file("online_config.txt.sc"),
                    R"({"online_data":{"cdk_url":"http://)" + m_server->address() + R"(/cdk"}})");
