@@ -45,7 +45,7 @@ HTTPManager::~HTTPManager()
 
 void HTTPManager::getRequest(const std::string& url, const std::string& tag)
 {
-    m_request->setRequestType(HttpRequest::Type::GET);
+    m_request->setRequestType(HttpRequest::Type::kHttpGet);
     m_request->setUrl(url);
     m_request->setTag(tag);
     m_request->setResponseCallback(this, httpresponse_selector(HTTPManager::onHttpRequestCompleted));
@@ -54,7 +54,7 @@ void HTTPManager::getRequest(const std::string& url, const std::string& tag)
 
 void HTTPManager::postData(const std::string& url, const std::string& body, const std::string& tag)
 {
-    m_request->setRequestType(HttpRequest::Type::POST);
+    m_request->setRequestType(HttpRequest::Type::kHttpPost);
     prepare(url, body, tag);
     send();
 }
@@ -67,7 +67,7 @@ void HTTPManager::postJsonData(const std::string& url, const std::string& body, 
 
 void HTTPManager::postFileData(const std::string& url, const std::string& body, const std::string& tag)
 {
-    m_request->setRequestType(HttpRequest::Type::POST_FORM);
+    m_request->setRequestType(HttpRequest::Type::kHttpPostForm);
     m_request->setHeaders({"Content-Type: multipart/form-data"});
     prepare(url, body, tag);
     m_formBroken = !buildForm(body);
