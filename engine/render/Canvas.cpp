@@ -29,7 +29,13 @@ float factor(BlendFactor f, const float src[4], const float dst[4], int channel)
 
 uint8_t toByte(float value)
 {
-    return static_cast<uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, value)) * 255));
+    return static_cast<uint8_t>(std::min(1.0f, std::max(0.0f, value)) * 255 + 0.5f);
+}
+
+// 0..255 to a byte, rounded and saturated.
+uint8_t saturate(float value)
+{
+    return static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, value)) + 0.5f);
 }
 
 } // namespace
@@ -97,6 +103,111 @@ Canvas::PixelBox Canvas::currentClip() const
     return m_clips.back();
 }
 
+namespace {
+
+// Bilinear reads of one quad's texture, clamped to its texel area; values 0..255.
+class Sampler {
+public:
+    explicit Sampler(const CanvasQuad& quad) : m_quad(quad)
+    {
+        const Image* tex = quad.texture && !quad.texture->isEmpty() ? quad.texture : nullptr;
+        if (!tex) {
+            return;
+        }
+        m_data = tex->getData().data();
+        m_stride = tex->getWidth();
+        const Rect& area = quad.texClamp;
+        m_minX = std::max(0, static_cast<int>(std::floor(area.getMinX())));
+        m_minY = std::max(0, static_cast<int>(std::floor(area.getMinY())));
+        m_maxX = std::max(m_minX, std::min(tex->getWidth(), static_cast<int>(std::ceil(area.getMaxX()))) - 1);
+        m_maxY = std::max(m_minY, std::min(tex->getHeight(), static_cast<int>(std::ceil(area.getMaxY()))) - 1);
+    }
+
+    bool isTextured() const { return m_data != nullptr; }
+
+    // The premultiplied source colour (0..255) at local point (x, y).
+    void colourAt(float x, float y, float out[4]) const
+    {
+        float texel[4] = {255, 255, 255, 255};
+        if (m_data) {
+            const CanvasQuad& q = m_quad;
+            const float fx = q.texOrigin.x + x * q.texPerX.x + y * q.texPerY.x - 0.5f;
+            const float fy = q.texOrigin.y + x * q.texPerX.y + y * q.texPerY.y - 0.5f;
+            const float flx = std::floor(fx);
+            const float fly = std::floor(fy);
+            const float wx = fx - flx;
+            const float wy = fy - fly;
+            const int ix = static_cast<int>(flx);
+            const int iy = static_cast<int>(fly);
+            const int x0 = clampX(ix);
+            const int x1 = clampX(ix + 1);
+            const int y0 = clampY(iy);
+            const int y1 = clampY(iy + 1);
+            const uint8_t* p00 = m_data + (static_cast<size_t>(y0) * m_stride + x0) * 4;
+            if (wx < 1e-3f && wy < 1e-3f) {
+                for (int c = 0; c < 4; ++c) {
+                    texel[c] = p00[c];
+                }
+                finish(texel, out);
+                return;
+            }
+            const uint8_t* p10 = m_data + (static_cast<size_t>(y0) * m_stride + x1) * 4;
+            const uint8_t* p01 = m_data + (static_cast<size_t>(y1) * m_stride + x0) * 4;
+            const uint8_t* p11 = m_data + (static_cast<size_t>(y1) * m_stride + x1) * 4;
+            for (int c = 0; c < 4; ++c) {
+                const float top = p00[c] + (p10[c] - p00[c]) * wx;
+                const float bottom = p01[c] + (p11[c] - p01[c]) * wx;
+                texel[c] = top + (bottom - top) * wy;
+            }
+        }
+        finish(texel, out);
+    }
+
+private:
+    void finish(const float texel[4], float out[4]) const
+    {
+        for (int c = 0; c < 4; ++c) {
+            out[c] = texel[c] * m_quad.color[c];
+        }
+        if (m_quad.effect == DrawEffect::DARKEN) {
+            for (int c = 0; c < 3; ++c) {
+                out[c] *= kDarkenFactor;
+            }
+        }
+    }
+
+    int clampX(int x) const { return std::min(std::max(x, m_minX), m_maxX); }
+    int clampY(int y) const { return std::min(std::max(y, m_minY), m_maxY); }
+
+    const CanvasQuad& m_quad;
+    const uint8_t* m_data = nullptr;
+    int m_stride = 0;
+    int m_minX = 0;
+    int m_minY = 0;
+    int m_maxX = 0;
+    int m_maxY = 0;
+};
+
+// src is premultiplied, 0..255.
+void blendPixel(uint8_t* pixel, const float src255[4], const BlendFunc& blend)
+{
+    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        const float keep = 1 - src255[3] * (1.0f / 255);
+        for (int c = 0; c < 4; ++c) {
+            pixel[c] = saturate(src255[c] + pixel[c] * keep);
+        }
+        return;
+    }
+    const float k = 1.0f / 255;
+    const float src[4] = {src255[0] * k, src255[1] * k, src255[2] * k, src255[3] * k};
+    const float dst[4] = {pixel[0] * k, pixel[1] * k, pixel[2] * k, pixel[3] * k};
+    for (int c = 0; c < 4; ++c) {
+        pixel[c] = toByte(src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c));
+    }
+}
+
+} // namespace
+
 void Canvas::draw(const CanvasQuad& quad)
 {
     if (quad.width <= 0 || quad.height <= 0) {
@@ -110,66 +221,29 @@ void Canvas::draw(const CanvasQuad& quad)
     box.y0 = std::max(box.y0, h - static_cast<int>(std::ceil(bounds.getMaxY())));
     box.y1 = std::min(box.y1, h - static_cast<int>(std::floor(bounds.getMinY())));
     const AffineTransform toLocal = quad.transform.inverse();
+    const Sampler sampler(quad);
     float src[4];
+    if (!sampler.isTextured()) {
+        sampler.colourAt(0, 0, src);
+    }
     for (int row = box.y0; row < box.y1; ++row) {
-        for (int x = box.x0; x < box.x1; ++x) {
-            const Point local = toLocal.apply(Point(x + 0.5f, h - row - 0.5f));
-            if (local.x < 0 || local.y < 0 || local.x >= quad.width || local.y >= quad.height) {
+        // Local coordinates advance by a constant step along a row.
+        const Point start = toLocal.apply(Point(box.x0 + 0.5f, h - row - 0.5f));
+        float x = start.x;
+        float y = start.y;
+        uint8_t* pixel = box.x0 < box.x1 ? m_image.pixel(box.x0, row) : nullptr;
+        for (int column = box.x0; column < box.x1; ++column, x += toLocal.a, y += toLocal.b, pixel += 4) {
+            if (x < 0 || y < 0 || x >= quad.width || y >= quad.height) {
                 continue;
             }
-            if (quad.mask && !quad.mask(local.x, local.y)) {
+            if (quad.mask && !quad.mask(x, y)) {
                 continue;
             }
-            const float u = quad.texOrigin.x + local.x * quad.texPerX.x + local.y * quad.texPerY.x;
-            const float v = quad.texOrigin.y + local.x * quad.texPerX.y + local.y * quad.texPerY.y;
-            sample(quad, u, v, src);
-            blendPixel(m_image.pixel(x, row), src, quad.blend);
+            if (sampler.isTextured()) {
+                sampler.colourAt(x, y, src);
+            }
+            blendPixel(pixel, src, quad.blend);
         }
-    }
-}
-
-void Canvas::sample(const CanvasQuad& quad, float u, float v, float out[4]) const
-{
-    float texel[4] = {1, 1, 1, 1};
-    if (quad.texture && !quad.texture->isEmpty()) {
-        const Image& tex = *quad.texture;
-        const Rect& area = quad.texClamp;
-        const int minX = std::max(0, static_cast<int>(std::floor(area.getMinX())));
-        const int minY = std::max(0, static_cast<int>(std::floor(area.getMinY())));
-        const int maxX = std::min(tex.getWidth(), static_cast<int>(std::ceil(area.getMaxX()))) - 1;
-        const int maxY = std::min(tex.getHeight(), static_cast<int>(std::ceil(area.getMaxY()))) - 1;
-        const float fx = u - 0.5f;
-        const float fy = v - 0.5f;
-        const int ix = static_cast<int>(std::floor(fx));
-        const int iy = static_cast<int>(std::floor(fy));
-        const float wx = fx - ix;
-        const float wy = fy - iy;
-        const auto at = [&](int px, int py, int channel) {
-            px = std::min(std::max(px, minX), std::max(minX, maxX));
-            py = std::min(std::max(py, minY), std::max(minY, maxY));
-            return tex.pixel(px, py)[channel] / 255.0f;
-        };
-        for (int c = 0; c < 4; ++c) {
-            const float top = at(ix, iy, c) * (1 - wx) + at(ix + 1, iy, c) * wx;
-            const float bottom = at(ix, iy + 1, c) * (1 - wx) + at(ix + 1, iy + 1, c) * wx;
-            texel[c] = top * (1 - wy) + bottom * wy;
-        }
-    }
-    for (int c = 0; c < 4; ++c) {
-        out[c] = texel[c] * quad.color[c];
-    }
-    if (quad.effect == DrawEffect::DARKEN) {
-        for (int c = 0; c < 3; ++c) {
-            out[c] *= kDarkenFactor;
-        }
-    }
-}
-
-void Canvas::blendPixel(uint8_t* pixel, const float src[4], const BlendFunc& blend) const
-{
-    const float dst[4] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
-    for (int c = 0; c < 4; ++c) {
-        pixel[c] = toByte(src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c));
     }
 }
 

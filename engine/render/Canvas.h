@@ -64,8 +64,6 @@ private:
         int x0, y0, x1, y1; // rows y0..y1-1 from the top, columns x0..x1-1
     };
     PixelBox currentClip() const;
-    void sample(const CanvasQuad& quad, float u, float v, float out[4]) const;
-    void blendPixel(uint8_t* pixel, const float src[4], const BlendFunc& blend) const;
 
     Image m_image;
     std::vector<PixelBox> m_clips;
