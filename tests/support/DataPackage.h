@@ -18,6 +18,8 @@ public:
     ~DataPackage();
 
     std::string databasePath() const { return m_package.file("rvq/rvq.png"); }
+    // A file of the package, by its path below the package root.
+    std::string packageFile(const std::string& name) const { return m_package.file(name); }
     const TempDir& writable() const { return m_writable; }
 
 private:
