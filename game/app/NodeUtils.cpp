@@ -6,8 +6,10 @@
 #include "engine/assets/ShaderProgram.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
+#include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -104,6 +106,16 @@ engine::Animation* createAnimation(const char* format, int count, int fps, int f
         }
     }
     return engine::Animation::create(frames, fps > 0 ? 1.0f / static_cast<float>(fps) : 0.0f);
+}
+
+engine::ControlButton* createLineButton(const char* text, const char* font, int size, const engine::Color3B& colour)
+{
+    engine::ControlButton* button =
+        engine::ControlButton::create(text ? text : "", font ? font : "", static_cast<float>(size));
+    button->setTitleColorForState(colour, engine::ControlStateNormal);
+    const float width = button->getContentSize().width;
+    button->addChild(engine::LayerColor::create(engine::Color4B(colour, 255), width, 2));
+    return button;
 }
 
 engine::Size getLabStringWidth(const std::string& text, const std::string& font, float size)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color3B.h"
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Animation;
+class ControlButton;
 class Node;
 class Scale9Sprite;
 class Sprite;
@@ -32,6 +34,9 @@ engine::Scale9Sprite* createScale9spriteByFileName(const std::string& name);
 // count frames of the frame cache named by format for first, first + 1, ...; 1/fps seconds
 // each. Frames the cache lacks are left out.
 engine::Animation* createAnimation(const char* format, int count, int fps, int first);
+
+// A control button titled text in colour, underlined by a 2-point bar of the same colour.
+engine::ControlButton* createLineButton(const char* text, const char* font, int size, const engine::Color3B& colour);
 
 // Size of text drawn as labels of at most 20 characters each: the widths summed and the last
 // height, each truncated to whole points.

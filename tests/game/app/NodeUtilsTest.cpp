@@ -3,6 +3,7 @@
 #include "engine/assets/ShaderCache.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
@@ -110,6 +111,25 @@ TEST_F(PackagedNodes, LabelWidthSumsPiecesOfTwentyCharacters)
     EXPECT_EQ(measured.width, std::trunc(std::trunc(first) + second.width));
     EXPECT_EQ(measured.height, std::trunc(second.height));
     EXPECT_GT(measured.width, 0);
+}
+
+TEST_F(PackagedNodes, LineButtonIsUnderlinedInItsColour)
+{
+    const engine::Color3B gold(255, 200, 0);
+    engine::ControlButton* button = createLineButton("More games", "Arial", 22, gold);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(engine::ControlStateNormal), "More games");
+    EXPECT_EQ(button->getTitleColorForState(engine::ControlStateNormal), gold);
+    engine::LayerColor* line = nullptr;
+    for (engine::Node* child : button->getChildren()) {
+        if (auto* layer = dynamic_cast<engine::LayerColor*>(child)) {
+            line = layer;
+        }
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getContentSize(), engine::Size(button->getContentSize().width, 2));
+    EXPECT_GT(line->getContentSize().width, 0);
+    EXPECT_EQ(line->getPosition(), engine::Point(0, 0));
 }
 
 TEST_F(PackagedNodes, ScreenShotOfTheRunningScene)
