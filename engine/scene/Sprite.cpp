@@ -11,6 +11,23 @@
 
 namespace engine {
 
+namespace {
+
+// Two-phase creation through one of the init functions: auto-released, or nothing.
+template <typename Init>
+Sprite* createSprite(Init init)
+{
+    Sprite* sprite = new Sprite();
+    if (init(sprite)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+} // namespace
+
 Sprite* Sprite::create()
 {
     return createWithInit<Sprite>();
@@ -18,68 +35,32 @@ Sprite* Sprite::create()
 
 Sprite* Sprite::create(const std::string& file)
 {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithFile(file)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createSprite([&](Sprite* sprite) { return sprite->initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect)
 {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithFile(file, rect)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createSprite([&](Sprite* sprite) { return sprite->initWithFile(file, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture)
 {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithTexture(texture)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createSprite([&](Sprite* sprite) { return sprite->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
 {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithTexture(texture, rect)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createSprite([&](Sprite* sprite) { return sprite->initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithSpriteFrame(frame)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createSprite([&](Sprite* sprite) { return sprite->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
 {
-    Sprite* sprite = new Sprite();
-    if (sprite->initWithSpriteFrameName(name)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createSprite([&](Sprite* sprite) { return sprite->initWithSpriteFrameName(name); });
 }
 
 Sprite::Sprite()

@@ -13,6 +13,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 
@@ -170,6 +171,11 @@ TEST_F(SpriteFrameCacheTest, MissingFramesFilesAndTexturesNeverCrash)
     EXPECT_EQ(Scale9Sprite::create("nothing.png"), nullptr);
     EXPECT_EQ(LabelAtlas::create("12", "nothing.png", 8, 8, '0'), nullptr);
     EXPECT_EQ(LabelBMFont::create("12", "nothing.fnt"), nullptr);
+    EXPECT_EQ(SpriteBatchNode::create("nothing.png", 29), nullptr);
+    Sprite* sprite = Sprite::create();
+    sprite->setDisplayFrame(nullptr);
+    sprite->setTexture(nullptr);
+    EXPECT_EQ(sprite->getTexture(), nullptr);
     Animation* animation = Animation::create();
     animation->addSpriteFrameWithName("nothing.png");
     EXPECT_TRUE(animation->getFrames().empty());
