@@ -1,0 +1,47 @@
+import com.hollimar.desktop.DesktopMain;
+
+import java.awt.image.BufferedImage;
+import java.io.ByteArrayOutputStream;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import javax.imageio.ImageIO;
+
+/** The desktop host's --screenshot option saves the frame it drew, at the surface size. */
+public final class Screenshot {
+    public static void main(String[] args) throws Exception {
+        int passed = 0;
+        int failed = 0;
+        Path writable = Files.createTempDirectory("screenshot");
+        String packageRoot = System.getenv().getOrDefault("QV_PACKAGE_DIR", writable.toString());
+        Path shot = writable.resolve("out/first.png");
+        Files.createDirectories(shot.getParent());
+
+        ByteArrayOutputStream printed = new ByteArrayOutputStream();
+        int status = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", writable.toString(),
+                "--seconds", "0.2", "--size", "320x200", "--screenshot", shot.toString()},
+                new PrintStream(printed, true, StandardCharsets.UTF_8));
+        BufferedImage image = Files.exists(shot) ? ImageIO.read(shot.toFile()) : null;
+        boolean ok = status == 0 && image != null && image.getWidth() == 320 && image.getHeight() == 200;
+        System.out.println((ok ? "PASS " : "FAIL ") + "--screenshot writes a 320x200 PNG (status " + status + ")");
+        if (ok) {
+            passed++;
+        } else {
+            failed++;
+        }
+
+        int refused = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", writable.toString(),
+                "--seconds", "0.1", "--screenshot", writable.resolve("no/such/dir/x.png").toString()},
+                new PrintStream(new ByteArrayOutputStream(), true, StandardCharsets.UTF_8));
+        ok = refused != 0;
+        System.out.println((ok ? "PASS " : "FAIL ") + "an unwritable screenshot fails the run (status " + refused + ")");
+        if (ok) {
+            passed++;
+        } else {
+            failed++;
+        }
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+}
