@@ -1,6 +1,9 @@
 #include "game/data/DataCacheManager.h"
 
+#include "engine/assets/PropertyList.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Integer.h"
+#include "engine/base/String.h"
 #include "game/app/VZLeakUtils.h"
 #include "game/data/AchievementsData.h"
 #include "game/data/ChestData.h"
@@ -179,9 +182,21 @@ UpStarData* DataCacheManager::getUpStarDataById(const std::string& id) const
     return nullptr;
 }
 
+engine::Dictionary* DataCacheManager::addAnimateData(const std::string& path)
+{
+    engine::Dictionary* data = engine::PropertyList::dictionaryWithContentsOfFile(path);
+    if (data) {
+        m_DicAnimateDataCache->setObject(data, path);
+    }
+    return data;
+}
+
 void DataCacheManager::cleanDataCache()
 {
     m_DicRoleDataCache->removeAllObjects();
     m_DicAttackDataCache->removeAllObjects();
     m_DicMonsterDataCache->removeAllObjects();
+    for (const auto& element : *m_DicSoundCache) {
+        engine::SimpleAudioEngine::getInstance()->unloadEffect(element.getStrKey());
+    }
 }

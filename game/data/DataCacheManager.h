@@ -42,7 +42,11 @@ public:
     ItemData* getItemDataByID(int itemId) const;
     // The first star-up cost row whose ID equals the id, in table order, or none.
     UpStarData* getUpStarDataById(const std::string& id) const;
-    // Empties the role-data, attack-data and monster caches of a battle.
+    // Reads the property list at `path` into the animation cache (replacing an earlier one) and
+    // returns it; the cache keeps it for the whole run.
+    engine::Dictionary* addAnimateData(const std::string& path);
+    // Empties the role-data, attack-data and monster caches of a battle and unloads the sound
+    // effects the sound cache names (its entries stay).
     void cleanDataCache();
 
     DataCacheManager();

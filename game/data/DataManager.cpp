@@ -1,6 +1,7 @@
 #include "game/data/DataManager.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/Log.h"
 #include "game/app/PlatformHelp.h"
@@ -116,6 +117,12 @@ bool DataManager::init()
     checkAppVersion();
     m_ISBGMusic = settings()->getBoolForKey("USER_DEFUALT_KEY_APP_ISMUSIC", true);
     m_ISSoundEffect = settings()->getBoolForKey("USER_DEFUALT_KEY_APP_ISEFFECT", true);
+    if (!m_ISBGMusic) {
+        engine::SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(0.0f);
+    }
+    if (!m_ISSoundEffect) {
+        engine::SimpleAudioEngine::getInstance()->setEffectsVolume(0.0f);
+    }
     return true;
 }
 

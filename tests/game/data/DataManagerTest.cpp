@@ -1,6 +1,7 @@
 #include "game/data/DataManager.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/DBUtil.h"
@@ -57,6 +58,8 @@ TEST(DataManagerTest, MusicAndEffectSwitchesComeFromTheSettings)
     DataManager* hub = DataManager::shareDataManager();
     EXPECT_FALSE(hub->getISBGMusic());
     EXPECT_TRUE(hub->getISSoundEffect());
+    EXPECT_EQ(engine::SimpleAudioEngine::getInstance()->getBackgroundMusicVolume(), 0.0f);
+    EXPECT_GT(engine::SimpleAudioEngine::getInstance()->getEffectsVolume(), 0.0f);
 }
 
 TEST(DataManagerTest, SelectionsAndServerClock)

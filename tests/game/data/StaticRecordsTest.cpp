@@ -1,3 +1,4 @@
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "game/data/AchievementsData.h"
@@ -22,6 +23,8 @@
 #include "tests/support/DataPackage.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -408,7 +411,19 @@ TEST(StaticRecordsTest, BattleCachesEmptyWhileStaticOnesStay)
     cache->getDicRoleDataCache()->setObject(ItemData::create(), "1002");
     cache->getDicAttackDataCache()->setObject(ItemData::create(), "1002_A1");
     cache->getDicMonsterDataCache()->setObject(ItemData::create(), "3001");
+    const std::string sound = package.packageFile("hit.mp3");
+    std::ofstream(sound) << "sound";
+    engine::SimpleAudioEngine::getInstance()->preloadEffect(sound);
+    cache->getDicSoundCache()->setObject(engine::String::create(sound), sound);
+    const std::string plist = package.packageFile("1002Data.plist");
+    std::ofstream(plist) << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key>"
+                            "<integer>3</integer></dict></plist>";
+    ASSERT_NE(cache->addAnimateData(plist), nullptr);
+
     cache->cleanDataCache();
+    EXPECT_FALSE(engine::SimpleAudioEngine::getInstance()->isEffectPreloaded(sound));
+    EXPECT_EQ(cache->getDicSoundCache()->count(), 1u);
+    EXPECT_EQ(cache->getDicAnimateDataCache()->count(), 1u);
     EXPECT_EQ(cache->getDicRoleDataCache()->count(), 0u);
     EXPECT_EQ(cache->getDicAttackDataCache()->count(), 0u);
     EXPECT_EQ(cache->getDicMonsterDataCache()->count(), 0u);
