@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/base/Dictionary.h"
+
+#include <string>
+
+class VZAttrGroupData;
+
+// Fight attributes of one role (0 attack, 1 defence, 2 life, 3 crit) built from its attribute
+// group, its level and the equipment the hero wears. The battle roles and the hero screens use
+// the same object, so both show the same numbers.
+class VZRoleAttribute {
+public:
+    VZRoleAttribute();
+    virtual ~VZRoleAttribute();
+
+    // Shows the number of a hit; nothing here, the battle role draws it.
+    virtual void hurtValueAction(long amount, bool crit, bool damage);
+    virtual int getAttrAttack();
+    virtual void setAttrAttack(int value);
+    virtual int getAttrDefense();
+    virtual void setAttrDefense(int value);
+    virtual int getAttrLife();
+    virtual void setAttrLife(int value);
+    virtual int getAttrCrit();
+    virtual void setAttrCrit(int value);
+    virtual void setLife(long value);
+    virtual int getLV();
+    virtual void setLV(int value);
+    virtual float getMissionModulus();
+    virtual void setMissionModulus(float value);
+    virtual VZAttrGroupData* getAttrGroupData();
+    virtual engine::Dictionary* getDicBuffs();
+    virtual engine::Dictionary* getDicEqiups();
+    virtual bool getISCrit();
+
+    void initWith(const std::string& id, const std::string& attributeText, int level);
+    // Gathers the bonuses of every item this role (a hero) wears.
+    void initEquipsAttr();
+
+    // Group value plus equipment bonus (no bonus in the endless tower, mode 5).
+    int getAttrValueByType(int type);
+    int getRoleAttrValueByType(int type);
+    int getEquipAttrValueByType(int type);
+    int getFightAttrValueByType(int type);
+
+    long getLife();
+    // A level gained in battle: the group is levelled again and a living role is fully healed.
+    void onLvChange();
+    void updateBuffStatus(float dt);
+
+protected:
+    std::string m_id;
+    int m_mode = 1;
+    bool m_isCrit = false;
+
+private:
+    VZRoleAttribute(const VZRoleAttribute&) = delete;
+    VZRoleAttribute& operator=(const VZRoleAttribute&) = delete;
+
+    int m_attrAttack = 0;
+    int m_attrDefense = 0;
+    int m_attrLife = 0;
+    int m_attrCrit = 0;
+    int m_lv = 1;
+    float m_missionModulus = 1.0f;
+    VZAttrGroupData* m_attrGroupData = nullptr;
+    engine::Dictionary* m_dicBuffs = nullptr;
+    engine::Dictionary* m_dicEqiups = nullptr;
+    long m_life = 0;
+};

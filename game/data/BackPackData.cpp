@@ -1,0 +1,336 @@
+#include "game/data/BackPackData.h"
+
+#include "engine/base/Integer.h"
+#include "engine/core/NotificationCenter.h"
+#include "game/app/Log.h"
+#include "game/app/TimeUtils.h"
+#include "game/app/VZDebug.h"
+#include "game/app/VZLeakUtils.h"
+#include "game/data/BackPackItemData.h"
+#include "game/data/DBUtil.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/EquipBaseData.h"
+#include "game/data/ItemData.h"
+#include "game/data/SaveHooks.h"
+#include "game/data/UserData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+const int kScorePickupId = 5451;
+
+sqlite3* saveDB()
+{
+    return DataManager::shareDataManager()->getUserData()->getUserInfoDB();
+}
+
+std::string serialCondition(BackPackItemData* row)
+{
+    return "serial=" + std::to_string(row->getMainKey());
+}
+
+// Stable descending bubble sort: neighbours change places only when the left value is smaller.
+engine::Array* sortDescending(engine::Array* rows, const std::function<int(BackPackItemData*)>& value)
+{
+    if (!rows) {
+        return engine::Array::create();
+    }
+    const unsigned int count = rows->count();
+    for (unsigned int pass = 0; pass + 1 < count; ++pass) {
+        for (unsigned int i = 0; i + 1 < count - pass; ++i) {
+            auto* left = static_cast<BackPackItemData*>(rows->objectAtIndex(i));
+            auto* right = static_cast<BackPackItemData*>(rows->objectAtIndex(i + 1));
+            if (value(left) < value(right)) {
+                rows->exchangeObjectAtIndex(i, i + 1);
+            }
+        }
+    }
+    return engine::Array::createWithArray(rows);
+}
+
+EquipBaseData* equipBase(int itemId)
+{
+    engine::Dictionary* bases = DataCacheManager::shareManager()->getDicEquipBaseDataCache();
+    return bases ? static_cast<EquipBaseData*>(bases->objectForKey(static_cast<intptr_t>(itemId)))
+                 : nullptr;
+}
+
+bool inStarGroup(int star, int group)
+{
+    return star == group || (group == 5 && star > 9);
+}
+
+} // namespace
+
+BackPackData* BackPackData::create()
+{
+    return engine::createWithInit<BackPackData>();
+}
+
+BackPackData::BackPackData()
+{
+    VZLeakUtils::share()->addClass("BackPackData");
+}
+
+BackPackData::~BackPackData()
+{
+    if (m_dicPackItems) {
+        m_dicPackItems->release();
+    }
+    VZLeakUtils::share()->removeClass("BackPackData");
+}
+
+bool BackPackData::init()
+{
+    engine::assignRetained(m_dicPackItems, engine::Dictionary::create());
+    sqlite3* handle = saveDB();
+    char** cells = nullptr;
+    int rows = 0;
+    int columns = 0;
+    if (handle &&
+        sqlite3_get_table(handle, "select * from backpack order by lv desc ", &cells, &rows,
+                          &columns, nullptr) == SQLITE_OK &&
+        columns >= 6) {
+        int column = columns;
+        for (int r = 0; r < rows; ++r) {
+            BackPackItemData* row = BackPackItemData::create();
+            int cursor = column;
+            row->initWith(cells, cursor);
+            column += columns;
+            m_dicPackItems->setObject(row, static_cast<intptr_t>(row->getMainKey()));
+        }
+    }
+    sqlite3_free_table(cells);
+    return true;
+}
+
+engine::Dictionary* BackPackData::getDicPackItems() { return m_dicPackItems; }
+void BackPackData::setDicPackItems(engine::Dictionary* value) { engine::assignRetained(m_dicPackItems, value); }
+
+void BackPackData::writeColumn(BackPackItemData* row, const std::string& column,
+                               const std::string& value)
+{
+    DBUtil::update(saveDB(), "backpack", column, value, serialCondition(row), "TEXT");
+}
+
+int BackPackData::nextMemorySerial()
+{
+    int serial = 0;
+    for (const auto& element : *m_dicPackItems) {
+        serial = std::max(serial, static_cast<int>(element.getIntKey()));
+    }
+    return serial + 1;
+}
+
+BackPackItemData* BackPackData::insertItemData(ItemData* item)
+{
+    sqlite3* handle = saveDB();
+    int serial = 0;
+    if (!handle) {
+        // No working save: the run goes on with rows that live in memory only.
+        serial = nextMemorySerial();
+    } else if (DBUtil::insertData(handle, "backpack", {"itemid", "num"},
+                                  {std::to_string(item->getID()),
+                                   std::to_string(item->getItemNum())})) {
+        serial = static_cast<int>(sqlite3_last_insert_rowid(handle));
+    } else {
+        Log::sharedLog()->logError("BackPackData::insertItemData(%d) failed", item->getID());
+        return nullptr;
+    }
+    BackPackItemData* row = BackPackItemData::create();
+    row->setMainKey(serial);
+    row->setItemID(item->getID());
+    row->setItemNum(item->getItemNum());
+    m_dicPackItems->setObject(row, static_cast<intptr_t>(serial));
+    return row;
+}
+
+int BackPackData::findLooseRow(int itemId, int level, int count, int foldCount)
+{
+    // The columns are text: compare them as numbers, not as texts ("10" < "9").
+    const std::string condition = "itemid=" + std::to_string(itemId) +
+        " and CAST(lv AS INTEGER)=" + std::to_string(level) + " and CAST(num AS INTEGER)<" +
+        std::to_string(foldCount - count + 1) + " and roleid=0";
+    const std::string serial = DBUtil::select(saveDB(), "backpack", "serial", condition);
+    return serial.empty() ? 0 : std::atoi(serial.c_str());
+}
+
+void BackPackData::addItemData(ItemData* item)
+{
+    const int id = item->getID();
+    if (id == kScorePickupId || item->getBigType() == 3) {
+        return;
+    }
+    if (item->getBigType() == 4) {
+        if (SaveHooks::shared().addSeasonChest) {
+            SaveHooks::shared().addSeasonChest(id);
+        }
+        return;
+    }
+    if (id <= 99) {
+        return;
+    }
+    const int count = item->getItemNum();
+    const int level = item->getItemLV();
+    const int serial = findLooseRow(id, level, count, item->getFoldCount());
+    auto* row = serial ? static_cast<BackPackItemData*>(
+                             m_dicPackItems->objectForKey(static_cast<intptr_t>(serial)))
+                       : nullptr;
+    if (row) {
+        const int total = row->getItemNum() + count;
+        writeColumn(row, "num", std::to_string(total));
+        row->setItemID(id);
+        row->setItemNum(total);
+    } else if ((row = insertItemData(item))) {
+        row->setLV(level);
+        row->setItemID(id);
+        row->setItemNum(count);
+        writeColumn(row, "num", std::to_string(count));
+        writeColumn(row, "lv", std::to_string(level));
+    }
+    countAchievements(item);
+    removeItemNotification();
+}
+
+void BackPackData::countAchievements(ItemData* item)
+{
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    if (item->getQuality() == 4) {
+        save->dealAchievementsCountData(12, 1);
+    } else if (item->getQuality() == 5) {
+        save->dealAchievementsCountData(13, 1);
+    }
+    save->dealAchievementsCountData(14, 1);
+}
+
+void BackPackData::removeItem(BackPackItemData* request, bool notify)
+{
+    const auto key = static_cast<intptr_t>(request->getMainKey());
+    auto* stored = static_cast<BackPackItemData*>(m_dicPackItems->objectForKey(key));
+    if (stored) {
+        const int left = stored->getItemNum() - request->getItemNum();
+        if (left > 0) {
+            stored->setItemNum(left);
+            writeColumn(stored, "num", std::to_string(left));
+        } else {
+            DBUtil::deleteData(saveDB(), "backpack", serialCondition(stored));
+            m_dicPackItems->removeObjectForKey(key);
+        }
+    }
+    if (notify) {
+        removeItemNotification();
+    }
+}
+
+void BackPackData::equip(BackPackItemData* row, const std::string& heroId, int equipIndex,
+                         bool notify)
+{
+    if (row->getItemNum() <= 1) {
+        row->setEquipIndex(equipIndex);
+        row->setRoleID(heroId);
+        writeColumn(row, "roleid", heroId);
+        writeColumn(row, "equipindex", std::to_string(equipIndex));
+    } else {
+        row->setItemNum(row->getItemNum() - 1);
+        writeColumn(row, "num", std::to_string(row->getItemNum()));
+        ItemData* unit = ItemData::create();
+        unit->setID(row->getItemID());
+        unit->setItemNum(1);
+        BackPackItemData* worn = insertItemData(unit);
+        if (worn) {
+            worn->setRoleID(heroId);
+            worn->setEquipIndex(equipIndex);
+            worn->setItemID(row->getItemID());
+            worn->setLV(row->getLV());
+            writeColumn(worn, "roleid", heroId);
+            writeColumn(worn, "equipindex", std::to_string(equipIndex));
+            writeColumn(worn, "lv", std::to_string(worn->getLV()));
+        }
+    }
+    if (notify) {
+        postEquipChangeNotification();
+    }
+}
+
+void BackPackData::unEquip(BackPackItemData* row, bool notify)
+{
+    engine::Dictionary* items = DataCacheManager::shareManager()->getDicItemDataCache();
+    auto* record =
+        items ? static_cast<ItemData*>(items->objectForKey(static_cast<intptr_t>(row->getItemID())))
+              : nullptr;
+    ItemData* copy = ItemData::create();
+    if (record) {
+        copy->initWith(record);
+    }
+    copy->setItemNum(1);
+    copy->setItemLV(row->getLV());
+    copy->setID(row->getItemID());
+    row->retain();
+    removeItem(row, true);
+    row->release();
+    addItemData(copy);
+    if (notify) {
+        postEquipChangeNotification();
+    }
+}
+
+void BackPackData::upgraceEquip(BackPackItemData* row)
+{
+    writeColumn(row, "lv", std::to_string(row->getLV()));
+}
+
+engine::Array* BackPackData::sortItems()
+{
+    const long long start = getCurrentTime();
+    engine::Array* result = engine::Array::create();
+    for (int group = 5; group >= 1; --group) {
+        engine::Array* rows = engine::Array::create();
+        for (const auto& element : *m_dicPackItems) {
+            auto* row = static_cast<BackPackItemData*>(element.getObject());
+            EquipBaseData* base = equipBase(row->getItemID());
+            if (row->getRoleID() == "0" && base && inStarGroup(base->getStar(), group)) {
+                rows->addObject(row);
+            }
+        }
+        sortByLv(rows);
+        sortByOrder(rows);
+        result->addObjectsFromArray(rows);
+    }
+    char trace[64];
+    std::snprintf(trace, sizeof trace, "BackPackData::sortItems()===%lld", getCurrentTime() - start);
+    VZDebug::LogTime(trace);
+    return sortByQuity(result);
+}
+
+engine::Array* BackPackData::sortByLv(engine::Array* rows)
+{
+    return sortDescending(rows, [](BackPackItemData* row) { return row->getLV(); });
+}
+
+engine::Array* BackPackData::sortByOrder(engine::Array* rows)
+{
+    return sortDescending(rows, [](BackPackItemData* row) { return row->getItemID(); });
+}
+
+engine::Array* BackPackData::sortByQuity(engine::Array* rows)
+{
+    return sortDescending(rows, [](BackPackItemData* row) {
+        ItemData* item = DataCacheManager::shareManager()->getItemDataByID(row->getItemID());
+        return item ? item->getQuality() : 0;
+    });
+}
+
+void BackPackData::removeItemNotification()
+{
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_BACKPACK_UPDATE");
+}
+
+void BackPackData::postEquipChangeNotification()
+{
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_EQUIP_CHANGE");
+}
