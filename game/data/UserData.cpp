@@ -1,19 +1,101 @@
 #include "game/data/UserData.h"
 
+#include "engine/assets/FileUtils.h"
+#include "engine/base/String.h"
+#include "engine/core/NotificationCenter.h"
+#include "game/app/Log.h"
+#include "game/app/PlatformHelp.h"
+#include "game/app/StringUtils.h"
 #include "game/app/VZLeakUtils.h"
+#include "game/app/VZLanguage.h"
+#include "game/data/BackPackData.h"
+#include "game/data/DBUtil.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/ExpData.h"
+#include "game/data/JsonConfig.h"
+#include "game/data/PlayerData.h"
+#include "game/data/RoleData.h"
 #include "game/data/RoleInfoData.h"
+#include "game/data/SaveHooks.h"
+#include "game/data/TaskData.h"
+#include "game/data/AchievementsData.h"
+#include "game/data/RoleInfoItemData.h"
 
-UserData::UserData() : m_ArrayRoleData(engine::Array::create())
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+const char kSaveName[] = "rvq.plist";
+const char kTemplatePath[] = "rvq/rvq.plist";
+const char kPlayerRow[] = "roleid=1001";
+const int64_t kVirMask = QV_VIR_MASK;
+const int32_t kExtraCurrencies[] = {5453, 5454, 5455, 5456, 6};
+
+bool fileExists(const std::string& path)
 {
-    m_ArrayRoleData->retain();
-    VZLeakUtils::share()->addClass("UserData");
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
 }
 
-UserData::~UserData()
+int leadingInt(const std::string& text)
 {
-    m_ArrayRoleData->release();
-    VZLeakUtils::share()->removeClass("UserData");
+    return std::atoi(text.c_str());
 }
+
+using Pairs = std::vector<std::pair<std::string, int>>;
+
+Pairs parsePairs(const std::string& text)
+{
+    Pairs pairs;
+    if (text.empty()) {
+        return pairs;
+    }
+    for (const std::string& piece : split(text, ";")) {
+        const std::vector<std::string> fields = split(piece, ",");
+        pairs.emplace_back(fields[0], fields.size() > 1 ? leadingInt(fields[1]) : 0);
+    }
+    return pairs;
+}
+
+std::string joinPairs(const Pairs& pairs, bool numericIds)
+{
+    std::vector<std::string> pieces;
+    for (const auto& pair : pairs) {
+        const std::string id = numericIds ? std::to_string(leadingInt(pair.first)) : pair.first;
+        pieces.push_back(id + "," + std::to_string(pair.second));
+    }
+    return merge(pieces, ";");
+}
+
+// Adds n to the count of the id (ids compared as integers), appending it when new.
+int addToCount(std::string& text, int id, int n)
+{
+    Pairs pairs = parsePairs(text);
+    int count = n;
+    bool found = false;
+    for (auto& pair : pairs) {
+        if (leadingInt(pair.first) == id) {
+            pair.second += n;
+            count = pair.second;
+            found = true;
+        }
+    }
+    if (!found) {
+        pairs.emplace_back(std::to_string(id), n);
+    }
+    text = joinPairs(pairs, true);
+    return count;
+}
+
+void postNotification(const char* name, engine::Ref* object = nullptr)
+{
+    engine::NotificationCenter::getInstance()->postNotification(name, object);
+}
+
+} // namespace
 
 UserData* UserData::create()
 {
@@ -22,34 +104,1063 @@ UserData* UserData::create()
     return save;
 }
 
+UserData::UserData()
+{
+    VZLeakUtils::share()->addClass("UserData");
+    engine::assignRetained(m_players, engine::Array::create());
+    engine::assignRetained(m_arrayRoleData, engine::Array::create());
+    m_missions = {{1, "4001"}, {2, "8001"}};
+    m_chapters = {{1, "1"}, {2, "1001"}};
+    m_maxLevel = readGameJsonInt("max_level", 60);
+    initOskraGift();
+}
+
+UserData::~UserData()
+{
+    sqlite3_close(m_userInfoDB);
+    for (engine::Ref* object : {static_cast<engine::Ref*>(m_arrayRoleData),
+                                static_cast<engine::Ref*>(m_backPackData),
+                                static_cast<engine::Ref*>(m_players),
+                                static_cast<engine::Ref*>(m_roleData)}) {
+        if (object) {
+            object->release();
+        }
+    }
+    VZLeakUtils::share()->removeClass("UserData");
+}
+
 bool UserData::init()
 {
-    RoleInfoData* catalogue = RoleInfoData::create();
-    for (engine::Ref* object : *catalogue->getArrayItemsData()) {
-        RoleData* row = RoleData::create();
-        row->setRoleID(static_cast<RoleInfoItemData*>(object)->getID());
-        m_ArrayRoleData->addObject(row);
-    }
+    initDB();
+    checkUserTable();
+    initStartData();
+    initData();
     return true;
 }
 
-std::string UserData::getMissionByType(int type) const
+void UserData::initDB()
 {
-    return type == 1 ? "4001" : type == 2 ? "8001" : "";
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kSaveName;
+    if (fileExists(path)) {
+        DBUtil::encryptDB(path, true);
+    } else {
+        if (!PlatformHelp::copyFileToPath(kTemplatePath, path.c_str())) {
+            std::remove(path.c_str());
+        }
+    }
+    // An open would create an empty file that then hides the template at every later start.
+    if (!fileExists(path) || !DBUtil::openDB(m_userInfoDB, kSaveName, true) ||
+        !DBUtil::isTableExist(m_userInfoDB, "user")) {
+        sqlite3_close(m_userInfoDB);
+        m_userInfoDB = nullptr;
+        Log::sharedLog()->logError("The save %s cannot be opened; this run keeps its changes in "
+                                   "memory only.",
+                                   path.c_str());
+    }
 }
 
-std::string UserData::getChapter(int type) const
+void UserData::checkUserTable()
 {
-    return type == 1 ? "1" : type == 2 ? "1001" : "";
+    if (!m_userInfoDB) {
+        return;
+    }
+    const std::vector<std::string> columns = DBUtil::getTableInfo(m_userInfoDB, "user");
+    auto has = [&columns](const char* name) {
+        for (const std::string& column : columns) {
+            if (column == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!has("oskraGiftIndex1")) {
+        for (const char* column : {"oskraGiftTime1", "oskraGiftIndex1", "oskraGiftVersion1"}) {
+            DBUtil::insertTableInfo(m_userInfoDB, "user", column, false);
+        }
+    }
+    if (!has("seasonAward")) {
+        DBUtil::insertTableInfo(m_userInfoDB, "user", "seasonAward", false);
+    }
 }
 
-RoleData* UserData::getRoleDataByID(const std::string& id) const
+void UserData::initStartData()
 {
-    for (engine::Ref* object : *m_ArrayRoleData) {
-        RoleData* row = static_cast<RoleData*>(object);
-        if (row->getRoleID() == id) {
-            return row;
+    if (!m_userInfoDB) {
+        m_virtualItems[1] = int64_t(QV_START_COINS) * kVirMask;
+        m_virtualItems[2] = int64_t(QV_START_DIAMONDS) * kVirMask;
+        return;
+    }
+    initStartRoles();
+    if (DBUtil::select(m_userInfoDB, "user", "roleid", kPlayerRow).empty()) {
+        DBUtil::insertData(m_userInfoDB, "user",
+                           {"roleid", "copper", "gold", "mission", "chapters", "reward_mission",
+                            "reward_chapters", "equip_pack_num"},
+                           {"1001", "0", "0", "4001", "1", "8001", "1004", "1"});
+    }
+    if (DBUtil::select(m_userInfoDB, "virtualitem", "itemid", "").empty()) {
+        DBUtil::insertData(m_userInfoDB, "virtualitem", {"itemid", "num"},
+                           {"1", std::to_string(int64_t(QV_START_COINS) * kVirMask)});
+        DBUtil::insertData(m_userInfoDB, "virtualitem", {"itemid", "num"},
+                           {"2", std::to_string(int64_t(QV_START_DIAMONDS) * kVirMask)});
+    }
+}
+
+void UserData::initStartRoles()
+{
+    RoleInfoData* catalogue = RoleInfoData::create();
+    for (engine::Ref* object : *catalogue->getArrayItemsData()) {
+        auto* hero = static_cast<RoleInfoItemData*>(object);
+        const std::string id = hero->getID();
+        if (DBUtil::select(m_userInfoDB, "role", "roleid", "roleid=" + DBUtil::quoteText(id))
+                .empty()) {
+            DBUtil::insertData(m_userInfoDB, "role", {"roleid", "lv", "exp", "owen", "soul", "star"},
+                               {id, "1", "0", hero->getOwned(), "0",
+                                std::to_string(hero->getStar())});
+        }
+    }
+}
+
+void UserData::initData()
+{
+    loadUserRow();
+    engine::assignRetained(m_backPackData, BackPackData::create());
+    initRolesData();
+    initVirtualItemData();
+    initPlayersData();
+    initOskraGiftData();
+    initOtherDB();
+}
+
+void UserData::loadUserRow()
+{
+    auto text = [this](const char* column) { return getSqlResult(column); };
+    auto replaceUnless = [](std::string& field, const std::string& value, const char* skip) {
+        if (value != skip) {
+            field = value;
+        }
+    };
+    const std::string mission = text("mission");
+    const std::string chapters = text("chapters");
+    if (!mission.empty()) {
+        m_missions[1] = mission;
+    }
+    if (!chapters.empty()) {
+        m_chapters[1] = chapters;
+    }
+    replaceUnless(m_missions[2], text("reward_mission"), "0");
+    replaceUnless(m_chapters[2], text("reward_chapters"), "0");
+    const std::string guided = text("guided");
+    if (!guided.empty()) {
+        m_guided = guided;
+    }
+    struct IntColumn {
+        const char* name;
+        int* field;
+    };
+    const IntColumn ints[] = {{"equip_pack_num", &m_equipPackNum},
+                              {"rechare_total0", &m_rechareTotal0},
+                              {"rechare_total1", &m_rechareTotal1},
+                              {"giftVersion0", &m_giftVersion0},
+                              {"giftVersion1", &m_giftVersion1},
+                              {"isReceiveGift0", &m_isReceiveGift0},
+                              {"isReceiveGift1", &m_isReceiveGift1},
+                              {"sevenGiftVersion", &m_sevenGiftVersion},
+                              {"sevenGiftIndex", &m_sevenGiftIndex},
+                              {"festivalGiftVersion", &m_festivalGiftVersion},
+                              {"isFestivalGift", &m_isFestivalGift},
+                              {"christmasGiftVersion", &m_christmasGiftVersion},
+                              {"isChristmasGift", &m_isChristmasGift},
+                              {"sevenGiftVersion1", &m_sevenGiftVersion1},
+                              {"sevenGiftIndex1", &m_sevenGiftIndex1},
+                              {"ConvertVersion", &m_convertVersion}};
+    for (const IntColumn& column : ints) {
+        const std::string value = text(column.name);
+        if (!value.empty()) {
+            *column.field = leadingInt(value);
+        }
+    }
+    struct TextColumn {
+        const char* name;
+        std::string* field;
+    };
+    const TextColumn texts[] = {{"sevenGiftTime", &m_sevenGiftTime},
+                                {"taskTime", &m_taskTime},
+                                {"taskCount", &m_taskCount},
+                                {"taskData", &m_taskData},
+                                {"sevenGiftTime1", &m_sevenGiftTime1},
+                                {"GiftChargeData", &m_giftChargeData},
+                                {"ChargeCountData", &m_chargeCountData},
+                                {"AchievementsCountData", &m_achievementsCountData},
+                                {"AchievementsStatusData", &m_achievementsStatusData},
+                                {"ConvertData", &m_convertData}};
+    for (const TextColumn& column : texts) {
+        *column.field = text(column.name);
+    }
+}
+
+std::string UserData::getSqlResult(const std::string& column)
+{
+    return DBUtil::select(m_userInfoDB, "user", column, kPlayerRow);
+}
+
+void UserData::updateData(const std::string& column, const std::string& value,
+                          const std::string& type)
+{
+    DBUtil::update(m_userInfoDB, "user", column, value, "", type);
+}
+
+void UserData::writeInt(const std::string& column, int value)
+{
+    updateData(column, std::to_string(value), "TEXT");
+}
+
+std::string UserData::getUserDataPath()
+{
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kSaveName;
+    return fileExists(path) ? path : std::string();
+}
+
+// ---- progress per mission type
+
+int UserData::resolveType(int type)
+{
+    return type == -1 ? DataManager::shareDataManager()->getCurrentMissionType() : type;
+}
+
+std::string UserData::getMissionByType(int type)
+{
+    const auto found = m_missions.find(type);
+    return found == m_missions.end() ? std::string() : found->second;
+}
+
+std::string UserData::getMission()
+{
+    return getMissionByType(resolveType(-1));
+}
+
+std::string UserData::getChapter(int type)
+{
+    const auto found = m_chapters.find(resolveType(type));
+    return found == m_chapters.end() ? std::string() : found->second;
+}
+
+void UserData::setMission(const std::string& id, int type)
+{
+    type = resolveType(type);
+    m_missions[type] = id;
+    if (type == 1) {
+        updateData("mission", id, "TEXT");
+    } else if (type == 2) {
+        updateData("reward_mission", id, "TEXT");
+    }
+}
+
+void UserData::setChapter(const std::string& id, int type)
+{
+    type = resolveType(type);
+    m_chapters[type] = id;
+    if (type == 1) {
+        updateData("chapters", id, "TEXT");
+    } else if (type == 2) {
+        updateData("reward_chapters", id, "TEXT");
+    }
+}
+
+std::string UserData::nextMission()
+{
+    const std::string current = getMission();
+    const std::vector<SaveHooks::Chapter> chapters =
+        SaveHooks::shared().currentChapters ? SaveHooks::shared().currentChapters()
+                                            : std::vector<SaveHooks::Chapter>();
+    if (chapters.empty()) {
+        return current;
+    }
+    const std::string chapterId = getChapter(-1);
+    size_t chapter = chapters.size();
+    size_t position = 0;
+    for (size_t c = 0; c < chapters.size() && chapter == chapters.size(); ++c) {
+        if (chapters[c].first != chapterId) {
+            continue;
+        }
+        const auto& missions = chapters[c].second;
+        for (size_t k = 0; k < missions.size(); ++k) {
+            if (missions[k] == current) {
+                chapter = c;
+                position = k;
+                break;
+            }
+        }
+    }
+    size_t nextChapter = 0;
+    size_t nextPosition = 0;
+    if (chapter < chapters.size()) {
+        if (position + 1 < chapters[chapter].second.size()) {
+            nextChapter = chapter;
+            nextPosition = position + 1;
+        } else if (chapter + 1 < chapters.size()) {
+            nextChapter = chapter + 1;
+        } else {
+            return current;
+        }
+    }
+    if (chapters[nextChapter].second.empty()) {
+        return current;
+    }
+    if (nextPosition == 0 && SaveHooks::shared().pushEvent) {
+        SaveHooks::shared().pushEvent("stage", DataManager::shareDataManager()->getCurrentChapter(-1));
+    }
+    const std::string mission = chapters[nextChapter].second[nextPosition];
+    setChapter(chapters[nextChapter].first, -1);
+    setMission(mission, -1);
+    return mission;
+}
+
+// ---- currencies
+
+double UserData::getVirNumber(int id)
+{
+    const auto found = m_virtualItems.find(id);
+    return found == m_virtualItems.end() ? 0.0
+                                         : static_cast<double>(found->second) / double(kVirMask);
+}
+
+bool UserData::hasVirNumber(int id, int64_t amount)
+{
+    return getVirNumber(id) >= static_cast<double>(amount);
+}
+
+void UserData::setVirNumber(int id, int64_t amount, bool save)
+{
+    const int64_t stored = amount * kVirMask;
+    m_virtualItems[id] = stored;
+    if (save && m_userInfoDB) {
+        const std::string num = std::to_string(stored);
+        if (m_virtualItemRows.count(id)) {
+            DBUtil::update(m_userInfoDB, "virtualitem", "num", num,
+                           "itemid=" + DBUtil::quoteText(std::to_string(id)), "TEXT");
+        } else if (DBUtil::insertData(m_userInfoDB, "virtualitem", {"itemid", "num"},
+                                      {std::to_string(id), num})) {
+            // A currency without a row (crystals) would otherwise be lost at the next start.
+            m_virtualItemRows.insert(id);
+        }
+    }
+    postNotification("EVENT_VIRTUAL_UPDATE");
+}
+
+void UserData::addVirNumber(int id, int64_t amount, bool save)
+{
+    const double total = getVirNumber(id) + static_cast<double>(amount);
+    if (total <= 0) {
+        return;
+    }
+    setVirNumber(id, static_cast<int64_t>(total), save);
+}
+
+void UserData::subVirNumber(int uiId, int id, int64_t amount, bool save)
+{
+    double result = getVirNumber(id) - static_cast<double>(amount);
+    if (result < 0) {
+        result = 0;
+    }
+    setVirNumber(id, static_cast<int64_t>(result), save);
+    if (SaveHooks::shared().recordCost) {
+        SaveHooks::shared().recordCost(uiId, id, amount);
+    }
+}
+
+std::string UserData::getVirNumberString(int id)
+{
+    const auto found = m_virtualItems.find(id);
+    const int64_t amount = found == m_virtualItems.end() ? 0 : found->second / kVirMask;
+    if (amount > 100000000) {
+        return std::to_string(amount / 100000000) + VZLanguage::share()->getString("亿");
+    }
+    if (amount > 1000000) {
+        return std::to_string(amount / 10000) + VZLanguage::share()->getString("万");
+    }
+    return std::to_string(amount);
+}
+
+void UserData::initVirtualItemData()
+{
+    char** cells = nullptr;
+    int rows = 0;
+    int columns = 0;
+    if (m_userInfoDB &&
+        sqlite3_get_table(m_userInfoDB, "select * from virtualitem", &cells, &rows, &columns,
+                          nullptr) == SQLITE_OK &&
+        columns >= 3) {
+        m_virtualItems.clear();
+        m_virtualItemRows.clear();
+        for (int r = 1; r <= rows; ++r) {
+            const char* idCell = cells[r * columns + 1];
+            const char* numCell = cells[r * columns + 2];
+            const int32_t id = std::atoi(idCell ? idCell : "");
+            m_virtualItems.emplace(id, std::strtoll(numCell ? numCell : "", nullptr, 10));
+            m_virtualItemRows.insert(id);
+        }
+    }
+    sqlite3_free_table(cells);
+    for (int32_t id : kExtraCurrencies) {
+        if (m_virtualItems.count(id)) {
+            continue;
+        }
+        if (m_userInfoDB &&
+            DBUtil::insertData(m_userInfoDB, "virtualitem", {"itemid", "num"},
+                               {std::to_string(id), "0"})) {
+            m_virtualItemRows.insert(id);
+        }
+        m_virtualItems[id] = 0;
+    }
+}
+
+// ---- tasks
+
+std::vector<TaskInfo> UserData::parserTaskInfo()
+{
+    std::vector<TaskInfo> tasks;
+    const std::string text = DataManager::shareDataManager()->getUserData()->getTaskData();
+    if (text.empty()) {
+        return tasks;
+    }
+    for (const std::string& piece : split(text, ";")) {
+        const std::vector<std::string> fields = split(piece, ",");
+        if (fields.size() == 3) {
+            tasks.push_back({fields[0], leadingInt(fields[1]), leadingInt(fields[2])});
+        }
+    }
+    return tasks;
+}
+
+void UserData::finishTask(int requirementType, const std::string& value)
+{
+    std::vector<TaskInfo> tasks = parserTaskInfo();
+    if (tasks.empty()) {
+        return;
+    }
+    TaskData* catalogue = DataCacheManager::shareManager()->getTaskData();
+    const int amount = leadingInt(value);
+    for (TaskInfo& task : tasks) {
+        TaskItemData* definition = catalogue ? catalogue->getTaskDataWithID(task.id) : nullptr;
+        if (task.state == 1 || !definition || definition->getRequirement() != requirementType ||
+            task.progress >= definition->getAmount()) {
+            continue;
+        }
+        if ((requirementType == 7 && definition->getDuplicate() != value) ||
+            ((requirementType == 9 || requirementType == 12) && amount < definition->getAmount())) {
+            continue;
+        }
+        const bool byValue = requirementType >= 9 && requirementType <= 12;
+        task.progress += byValue ? amount : 1;
+        if (task.progress >= definition->getAmount()) {
+            task.progress = definition->getAmount();
+            if (SaveHooks::shared().setRedPointStatus) {
+                SaveHooks::shared().setRedPointStatus(17, 2);
+            }
+        }
+    }
+    std::vector<std::string> pieces;
+    for (const TaskInfo& task : tasks) {
+        char piece[128];
+        std::snprintf(piece, sizeof piece, "%s,%d,%d", task.id.c_str(), task.progress, task.state);
+        pieces.push_back(piece);
+    }
+    m_taskData = merge(pieces, ";");
+    saveTaskData();
+}
+
+void UserData::saveTaskData()
+{
+    updateData("taskTime", m_taskTime, "TEXT");
+    updateData("taskCount", m_taskCount, "TEXT");
+    updateData("taskData", m_taskData, "TEXT");
+}
+
+// ---- purchases and exchanges
+
+void UserData::saveChargeCountData(const std::string& productId)
+{
+    Pairs pairs = parsePairs(m_chargeCountData);
+    bool found = false;
+    for (auto& pair : pairs) {
+        if (pair.first == productId) {
+            ++pair.second;
+            found = true;
+        }
+    }
+    if (!found) {
+        pairs.emplace_back(productId, 1);
+    }
+    m_chargeCountData = joinPairs(pairs, false);
+    updateData("ChargeCountData", m_chargeCountData, "TEXT");
+}
+
+void UserData::addConvertCount(int id, int n)
+{
+    addToCount(m_convertData, id, n);
+    updateData("ConvertData", m_convertData, "TEXT");
+}
+
+int UserData::getConvertCount(int id)
+{
+    for (const auto& pair : parsePairs(m_convertData)) {
+        if (leadingInt(pair.first) == id) {
+            return pair.second;
+        }
+    }
+    return 0;
+}
+
+void UserData::addRechareTotal(int money)
+{
+    m_rechareTotal0 += money;
+    m_rechareTotal1 += money;
+    writeInt("rechare_total0", m_rechareTotal0);
+    writeInt("rechare_total1", m_rechareTotal1);
+}
+
+void UserData::saveGiftChargeData(const std::string& text)
+{
+    m_giftChargeData = text;
+    updateData("GiftChargeData", text, "TEXT");
+}
+
+void UserData::saveReceive0()
+{
+    m_isReceiveGift0 = 1;
+    writeInt("isReceiveGift0", 1);
+}
+
+void UserData::saveReceive1()
+{
+    m_isReceiveGift1 = 1;
+    writeInt("isReceiveGift1", 1);
+}
+
+void UserData::saveFestivalGift()
+{
+    m_isFestivalGift = 1;
+    writeInt("isFestivalGift", 1);
+}
+
+void UserData::saveChristmasGift()
+{
+    m_isChristmasGift = 1;
+    writeInt("isChristmasGift", 1);
+}
+
+// ---- event resets
+
+bool UserData::takeNewVersion(const std::string& config, size_t least, int& version)
+{
+    if (config.empty()) {
+        return false;
+    }
+    const std::vector<std::string> pieces = split(config, ";");
+    if (pieces.size() < least || leadingInt(pieces[0]) == version) {
+        return false;
+    }
+    version = leadingInt(pieces[0]);
+    return true;
+}
+
+void UserData::resetGiftData0()
+{
+    if (takeNewVersion(DataManager::shareDataManager()->getActivityData1(), 2, m_giftVersion0)) {
+        m_rechareTotal0 = 0;
+        m_isReceiveGift0 = 0;
+        writeInt("rechare_total0", 0);
+        writeInt("giftVersion0", m_giftVersion0);
+        writeInt("isReceiveGift0", 0);
+    }
+}
+
+void UserData::resetGiftData1()
+{
+    if (takeNewVersion(DataManager::shareDataManager()->getActivityData2(), 2, m_giftVersion1)) {
+        m_rechareTotal1 = 0;
+        m_isReceiveGift1 = 0;
+        writeInt("rechare_total1", 0);
+        writeInt("giftVersion1", m_giftVersion1);
+        writeInt("isReceiveGift1", 0);
+    }
+}
+
+void UserData::resetSevenGiftData()
+{
+    const std::string config = DataManager::shareDataManager()->getSevenGiftData();
+    if (!config.empty()) {
+        Log::sharedLog()->logInfo(3, "resetSevenGiftData %s", config.c_str());
+    }
+    if (takeNewVersion(config, 9, m_sevenGiftVersion)) {
+        m_sevenGiftTime.clear();
+        m_sevenGiftIndex = 0;
+        writeInt("sevenGiftVersion", m_sevenGiftVersion);
+        updateData("sevenGiftTime", "", "TEXT");
+        writeInt("sevenGiftIndex", 0);
+    }
+}
+
+void UserData::resetSevenGiftData1()
+{
+    if (takeNewVersion(DataManager::shareDataManager()->getSevenGiftData1(), 9,
+                       m_sevenGiftVersion1)) {
+        m_sevenGiftTime1.clear();
+        m_sevenGiftIndex1 = 0;
+        writeInt("sevenGiftVersion1", m_sevenGiftVersion1);
+        updateData("sevenGiftTime1", "", "TEXT");
+        writeInt("sevenGiftIndex1", 0);
+    }
+}
+
+void UserData::resetFestivalGiftData()
+{
+    if (takeNewVersion(DataManager::shareDataManager()->getFestivalGiftData(), 2,
+                       m_festivalGiftVersion)) {
+        m_isFestivalGift = 0;
+        writeInt("festivalGiftVersion", m_festivalGiftVersion);
+        writeInt("isFestivalGift", 0);
+    }
+}
+
+void UserData::resetChristmasGiftData()
+{
+    if (takeNewVersion(DataManager::shareDataManager()->getChristmasData(), 2,
+                       m_christmasGiftVersion)) {
+        m_isChristmasGift = 0;
+        writeInt("christmasGiftVersion", m_christmasGiftVersion);
+        writeInt("isChristmasGift", 0);
+    }
+}
+
+void UserData::resetConvertData()
+{
+    const std::string config = DataManager::shareDataManager()->getConvertData();
+    if (!config.empty()) {
+        Log::sharedLog()->logInfo(3, "resetConvertData=====%s", config.c_str());
+    }
+    if (takeNewVersion(config, 2, m_convertVersion)) {
+        m_convertData.clear();
+        writeInt("ConvertVersion", m_convertVersion);
+        updateData("ConvertData", "", "TEXT");
+    }
+}
+
+void UserData::resetOskraGiftData()
+{
+    if (takeNewVersion(DataManager::shareDataManager()->getOskraGiftData(), 2,
+                       m_oskraGiftVersion)) {
+        m_oskraGiftTime.clear();
+        m_oskraGiftIndex = -1;
+        writeInt("oskraGiftVersion1", m_oskraGiftVersion);
+        updateOskraGiftData();
+    }
+}
+
+// ---- partner gift calendar, season award, tutorial
+
+void UserData::initOskraGift()
+{
+    m_oskraGiftTime.clear();
+    m_oskraGiftIndex = -1;
+    m_oskraGiftVersion = 0;
+}
+
+void UserData::initOskraGiftData()
+{
+    m_oskraGiftTime = getSqlResult("oskraGiftTime1");
+    const std::string index = getSqlResult("oskraGiftIndex1");
+    const std::string version = getSqlResult("oskraGiftVersion1");
+    if (!index.empty()) {
+        m_oskraGiftIndex = leadingInt(index);
+    }
+    if (!version.empty()) {
+        m_oskraGiftVersion = leadingInt(version);
+    }
+}
+
+void UserData::updateOskraGiftData()
+{
+    updateData("oskraGiftTime1", m_oskraGiftTime, "TEXT");
+    writeInt("oskraGiftIndex1", m_oskraGiftIndex);
+}
+
+int UserData::getSeasonAwardData()
+{
+    return leadingInt(getSqlResult("seasonAward"));
+}
+
+void UserData::setSeasonAwardData(int value)
+{
+    writeInt("seasonAward", value);
+}
+
+void UserData::saveGuideToDataBase(const std::string& text)
+{
+    m_guided = text;
+    updateData("guided", text, "TEXT");
+}
+
+// ---- achievements
+
+void UserData::dealAchievementsCountData(int type, int value)
+{
+    AchievementsData* catalogue = DataCacheManager::shareManager()->getAchievementsData();
+    if (!catalogue || !catalogue->getArrayAchievementsData()) {
+        return;
+    }
+    const bool counted = type >= 4 && type <= 14;
+    const int count = counted ? addlAchievementsCountData(type, value) : 0;
+    for (engine::Ref* object : *catalogue->getArrayAchievementsData()) {
+        auto* entry = static_cast<AchievementsItemData*>(object);
+        if (entry->getType() != type) {
+            continue;
+        }
+        const bool reached = type >= 1 && type <= 3 ? value >= entry->getData()
+                                                    : counted && count >= entry->getData();
+        if (reached) {
+            unlockAchievements(entry->getKey(), entry->getID(), entry->getDescribe());
+        }
+    }
+}
+
+int UserData::addlAchievementsCountData(int type, int value)
+{
+    const int count = addToCount(m_achievementsCountData, type, value);
+    updateData("AchievementsCountData", m_achievementsCountData, "TEXT");
+    return count;
+}
+
+bool UserData::isUnlockAchievements(const std::string& key)
+{
+    if (m_achievementsStatusData.empty()) {
+        return false;
+    }
+    for (const std::string& unlocked : split(m_achievementsStatusData, ";")) {
+        if (unlocked == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UserData::unlockAchievements(const std::string& key, const std::string&,
+                                  const std::string& description)
+{
+    if (isUnlockAchievements(key)) {
+        return;
+    }
+    m_achievementsStatusData += (m_achievementsStatusData.empty() ? "" : ";") + key;
+    updateData("AchievementsStatusData", m_achievementsStatusData, "TEXT");
+    SaveHooks& hooks = SaveHooks::shared();
+    if (hooks.getToken && !hooks.getToken().empty() && hooks.unlockAchievements) {
+        hooks.unlockAchievements(key);
+    }
+    if (hooks.showSystemRemind) {
+        const std::string format = VZLanguage::share()->getString("恭喜您解锁『%s』成就");
+        const std::string name = VZLanguage::share()->getString(description);
+        hooks.showSystemRemind(replaceString(format, "%s", name, 1));
+    }
+}
+
+void UserData::compareAchievementsStatusData(const std::string& list)
+{
+    if (m_achievementsStatusData.empty() || !SaveHooks::shared().unlockAchievements) {
+        return;
+    }
+    const std::vector<std::string> reported = split(list, ";");
+    for (const std::string& key : split(m_achievementsStatusData, ";")) {
+        for (const std::string& other : reported) {
+            if (other == key) {
+                SaveHooks::shared().unlockAchievements(key);
+                break;
+            }
+        }
+    }
+}
+
+// ---- the key/value table `other`
+
+void UserData::initOtherDB()
+{
+    if (m_userInfoDB && !DBUtil::isTableExist(m_userInfoDB, "other")) {
+        DBUtil::createTable(m_userInfoDB, "other", {"key", "value"});
+    }
+}
+
+bool UserData::hasOtherRow(const std::string& key)
+{
+    const std::string rows =
+        DBUtil::select(m_userInfoDB, "other", "count(*)", "key=" + DBUtil::quoteText(key));
+    return !rows.empty() && rows != "0";
+}
+
+std::string UserData::getStringForKey(const std::string& key, const std::string& defaultValue)
+{
+    const std::string value =
+        DBUtil::select(m_userInfoDB, "other", "value", "key=" + DBUtil::quoteText(key));
+    return value.empty() ? defaultValue : value;
+}
+
+int UserData::getIntForKey(const std::string& key, int defaultValue)
+{
+    const std::string value = getStringForKey(key, "");
+    return value.empty() ? defaultValue : leadingInt(value);
+}
+
+float UserData::getFloatForKey(const std::string& key, float defaultValue)
+{
+    const std::string value = getStringForKey(key, "");
+    return value.empty() ? defaultValue : static_cast<float>(std::atof(value.c_str()));
+}
+
+bool UserData::getBoolForKey(const std::string& key, bool defaultValue)
+{
+    const std::string value = getStringForKey(key, "");
+    return value.empty() ? defaultValue : value != "0";
+}
+
+void UserData::setStringForKey(const std::string& key, const std::string& value)
+{
+    // Decided by the row, not by its value: a key stored as "" must not gain a second row.
+    if (hasOtherRow(key)) {
+        DBUtil::update(m_userInfoDB, "other", "value", value, "key=" + DBUtil::quoteText(key),
+                       "TEXT");
+    } else {
+        DBUtil::insertData(m_userInfoDB, "other", {"key", "value"}, {key, value});
+    }
+}
+
+void UserData::setIntForKey(const std::string& key, int value)
+{
+    setStringForKey(key, ConvertToString(value));
+}
+
+void UserData::setFloatForKey(const std::string& key, float value)
+{
+    setStringForKey(key, ConvertToString(value));
+}
+
+void UserData::setBoolForKey(const std::string& key, bool value)
+{
+    setStringForKey(key, value ? "1" : "0");
+}
+
+// ---- heroes
+
+void UserData::initRolesData()
+{
+    m_arrayRoleData->removeAllObjects();
+    engine::Array* roles = engine::Array::create();
+    char** cells = nullptr;
+    int rows = 0;
+    int columns = 0;
+    if (m_userInfoDB &&
+        sqlite3_get_table(m_userInfoDB, "select roleid from role", &cells, &rows, &columns,
+                          nullptr) == SQLITE_OK) {
+        for (int r = 1; r <= rows; ++r) {
+            RoleData* role = RoleData::create();
+            role->initWihtID(cells[r * columns] ? cells[r * columns] : "");
+            roles->addObject(role);
+        }
+    }
+    sqlite3_free_table(cells);
+    if (!m_userInfoDB) {
+        addCatalogueRoles(roles);
+    }
+    m_arrayRoleData->addObjectsFromArray(sortByLv(roles));
+    if (m_userInfoDB && getSqlResult("StarReset").empty()) {
+        resetHeroStar();
+        updateData("StarReset", "1", "TEXT");
+    }
+}
+
+void UserData::addCatalogueRoles(engine::Array* roles)
+{
+    for (engine::Ref* object : *RoleInfoData::create()->getArrayItemsData()) {
+        auto* hero = static_cast<RoleInfoItemData*>(object);
+        RoleData* role = RoleData::create();
+        role->initWihtID(hero->getID());
+        role->setISOwen(leadingInt(hero->getOwned()) != 0);
+        role->setStar(hero->getStar());
+        roles->addObject(role);
+    }
+}
+
+void UserData::resetHeroStar()
+{
+    for (engine::Ref* object : *m_arrayRoleData) {
+        auto* role = static_cast<RoleData*>(object);
+        RoleInfoItemData* entry = RoleInfoData::create()->getRoleInfoItemData(role->getRoleID());
+        if (entry) {
+            role->setStar(entry->getStar());
+            role->updateData("star", std::to_string(entry->getStar()),
+                             "roleid=" + DBUtil::quoteText(entry->getID()));
+        }
+    }
+}
+
+void UserData::initPlayersData()
+{
+    m_players->removeAllObjects();
+    for (engine::Ref* object : *m_arrayRoleData) {
+        auto* role = static_cast<RoleData*>(object);
+        if (role->getISOwen()) {
+            PlayerData* player = PlayerData::create();
+            player->initWithRoleData(role);
+            m_players->addObject(player);
+        }
+    }
+    sortPlayersByLv();
+}
+
+engine::Array* UserData::sortByLv(engine::Array* roles)
+{
+    const unsigned int count = roles->count();
+    for (unsigned int pass = 0; pass + 1 < count; ++pass) {
+        for (unsigned int i = 0; i + 1 < count - pass; ++i) {
+            if (static_cast<RoleData*>(roles->objectAtIndex(i))->getLV() <
+                static_cast<RoleData*>(roles->objectAtIndex(i + 1))->getLV()) {
+                roles->exchangeObjectAtIndex(i, i + 1);
+            }
+        }
+    }
+    return engine::Array::createWithArray(roles);
+}
+
+void UserData::sortPlayersByLv()
+{
+    const unsigned int count = m_players->count();
+    auto level = [this](unsigned int i) {
+        return static_cast<PlayerData*>(m_players->objectAtIndex(i))->getRoleData()->getLV();
+    };
+    for (unsigned int pass = 0; pass + 1 < count; ++pass) {
+        for (unsigned int i = 0; i + 1 < count - pass; ++i) {
+            if (level(i) < level(i + 1)) {
+                m_players->exchangeObjectAtIndex(i, i + 1);
+            }
+        }
+    }
+}
+
+RoleData* UserData::getRoleDataByID(const std::string& id)
+{
+    for (engine::Ref* object : *m_arrayRoleData) {
+        auto* role = static_cast<RoleData*>(object);
+        if (role->getRoleID() == id) {
+            return role;
         }
     }
     return nullptr;
 }
+
+int UserData::getPlayerDataIndexById(const std::string& id)
+{
+    engine::Array* players = DataManager::shareDataManager()->getUserData()->getPlayers();
+    for (unsigned int i = 0; i < players->count(); ++i) {
+        if (static_cast<PlayerData*>(players->objectAtIndex(i))->getRoleData()->getRoleID() == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return 1000;
+}
+
+void UserData::addExp(int amount)
+{
+    for (const std::string& id : DataManager::shareDataManager()->getSelectRoles()) {
+        const int index = getPlayerDataIndexById(id);
+        if (index != 1000) {
+            gainExp(static_cast<PlayerData*>(m_players->objectAtIndex(index)), amount);
+        }
+    }
+}
+
+void UserData::gainExp(PlayerData* player, int amount)
+{
+    RoleData* role = player->getRoleData();
+    engine::Dictionary* levels = DataCacheManager::shareManager()->getDicExpDataCache();
+    int exp = role->getExp() + amount;
+    int level = role->getLV();
+    bool levelled = false;
+    auto row = [levels](int lv) {
+        return levels ? static_cast<ExpData*>(levels->objectForKey(static_cast<intptr_t>(lv)))
+                      : nullptr;
+    };
+    for (ExpData* need = row(level); need && exp >= need->getExp(); need = row(level)) {
+        if (level >= m_maxLevel) {
+            exp = need->getExp();
+            break;
+        }
+        exp -= need->getExp();
+        role->setLV(++level);
+        levelled = true;
+        if (level % 10 == 0 && SaveHooks::shared().pushEvent) {
+            SaveHooks::shared().pushEvent("level", std::to_string(level));
+        }
+    }
+    if (levelled) {
+        postNotification("EVENT_LV_UPDATE", engine::String::create(role->getRoleID()));
+    }
+    role->setExp(exp);
+    postNotification("EVENT_EXP_UPDATE", engine::String::create(role->getRoleID()));
+}
+
+void UserData::updateExpToDataBase()
+{
+    for (const std::string& id : DataManager::shareDataManager()->getSelectRoles()) {
+        const int index = getPlayerDataIndexById(id);
+        if (index == 1000) {
+            continue;
+        }
+        RoleData* role = static_cast<PlayerData*>(m_players->objectAtIndex(index))->getRoleData();
+        role->updateData("lv", std::to_string(role->getLV()), role->rowCondition());
+        role->updateData("exp", std::to_string(role->getExp()), role->rowCondition());
+    }
+}
+
+void UserData::setPlayerLv(int lv)
+{
+    for (engine::Ref* object : *m_players) {
+        RoleData* role = static_cast<PlayerData*>(object)->getRoleData();
+        role->updateData("lv", std::to_string(lv), role->rowCondition());
+        role->updateData("exp", std::to_string(role->getExp()), role->rowCondition());
+    }
+}
+
+// ---- accessors
+
+sqlite3* UserData::getUserInfoDB() { return m_userInfoDB; }
+RoleData* UserData::getRoleData() { return m_roleData; }
+BackPackData* UserData::getBackPackData() { return m_backPackData; }
+engine::Array* UserData::getPlayers() { return m_players; }
+int UserData::getEquipPackNum() { return m_equipPackNum; }
+void UserData::setEquipPackNum(int value) { m_equipPackNum = value; }
+engine::Array* UserData::getArrayRoleData() { return m_arrayRoleData; }
+std::string UserData::getGuided() { return m_guided; }
+int UserData::getRechareTotal0() { return m_rechareTotal0; }
+int UserData::getRechareTotal1() { return m_rechareTotal1; }
+int UserData::getIsReceiveGift0() { return m_isReceiveGift0; }
+int UserData::getIsReceiveGift1() { return m_isReceiveGift1; }
+std::string UserData::getSevenGiftTime() { return m_sevenGiftTime; }
+void UserData::setSevenGiftTime(const std::string& value) { m_sevenGiftTime = value; }
+int UserData::getSevenGiftIndex() { return m_sevenGiftIndex; }
+void UserData::setSevenGiftIndex(int value) { m_sevenGiftIndex = value; }
+int UserData::getIsFestivalGift() { return m_isFestivalGift; }
+int UserData::getIsChristmasGift() { return m_isChristmasGift; }
+std::string UserData::getTaskTime() { return m_taskTime; }
+void UserData::setTaskTime(const std::string& value) { m_taskTime = value; }
+std::string UserData::getTaskCount() { return m_taskCount; }
+void UserData::setTaskCount(const std::string& value) { m_taskCount = value; }
+std::string UserData::getTaskData() { return m_taskData; }
+void UserData::setTaskData(const std::string& value) { m_taskData = value; }
+std::string UserData::getSevenGiftTime1() { return m_sevenGiftTime1; }
+void UserData::setSevenGiftTime1(const std::string& value) { m_sevenGiftTime1 = value; }
+int UserData::getSevenGiftIndex1() { return m_sevenGiftIndex1; }
+void UserData::setSevenGiftIndex1(int value) { m_sevenGiftIndex1 = value; }
+std::string UserData::getGiftChargeData() { return m_giftChargeData; }
+std::string UserData::getOskraGiftTime() { return m_oskraGiftTime; }
+void UserData::setOskraGiftTime(const std::string& value) { m_oskraGiftTime = value; }
+int UserData::getOskraGiftIndex() { return m_oskraGiftIndex; }
+void UserData::setOskraGiftIndex(int value) { m_oskraGiftIndex = value; }
+int UserData::getOskraGiftVersion() { return m_oskraGiftVersion; }
+void UserData::setOskraGiftVersion(int value) { m_oskraGiftVersion = value; }

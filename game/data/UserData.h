@@ -1,27 +1,227 @@
 #pragma once
 
 #include "engine/base/Array.h"
-#include "game/data/RoleData.h"
+#include "engine/base/Ref.h"
 
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
-// Temporary: the least of the player's save that the data hub's start and the static records
-// need, until the save itself lands. It keeps everything in memory: the in-memory progress
-// defaults and one hero row per catalogue hero.
+class BackPackData;
+class PlayerData;
+class RoleData;
+
+// One entry of the save's daily task text.
+struct TaskInfo {
+    std::string id;
+    int progress = 0;
+    int state = 0;
+};
+
+// The player's save: owns the save database "rvq.plist" and keeps in memory what the game reads
+// often. Every change is written to the database when it is made. When the save cannot be opened
+// the game goes on with what is in memory; the failure is logged once.
 class UserData : public engine::Ref {
 public:
-    // Constructs only: the hub stores the save before it runs init().
     static UserData* create();
+
+    // The start-up sequence: prepare, open and migrate the file, create a new player's rows, load.
     virtual bool init();
-
-    virtual engine::Array* getArrayRoleData() const { return m_ArrayRoleData; }
-    std::string getMissionByType(int type) const;
-    std::string getChapter(int type) const;
-    RoleData* getRoleDataByID(const std::string& id) const;
-
-    UserData();
     ~UserData() override;
 
+    virtual sqlite3* getUserInfoDB();
+    virtual RoleData* getRoleData();
+    virtual BackPackData* getBackPackData();
+    virtual engine::Array* getPlayers();
+    virtual int getEquipPackNum();
+    virtual void setEquipPackNum(int value);
+    virtual engine::Array* getArrayRoleData();
+    virtual std::string getGuided();
+    virtual int getRechareTotal0();
+    virtual int getRechareTotal1();
+    virtual int getIsReceiveGift0();
+    virtual int getIsReceiveGift1();
+    virtual std::string getSevenGiftTime();
+    virtual void setSevenGiftTime(const std::string& value);
+    virtual int getSevenGiftIndex();
+    virtual void setSevenGiftIndex(int value);
+    virtual int getIsFestivalGift();
+    virtual int getIsChristmasGift();
+    virtual std::string getTaskTime();
+    virtual void setTaskTime(const std::string& value);
+    virtual std::string getTaskCount();
+    virtual void setTaskCount(const std::string& value);
+    virtual std::string getTaskData();
+    virtual void setTaskData(const std::string& value);
+    virtual std::string getSevenGiftTime1();
+    virtual void setSevenGiftTime1(const std::string& value);
+    virtual int getSevenGiftIndex1();
+    virtual void setSevenGiftIndex1(int value);
+    virtual std::string getGiftChargeData();
+    virtual std::string getOskraGiftTime();
+    virtual void setOskraGiftTime(const std::string& value);
+    virtual int getOskraGiftIndex();
+    virtual void setOskraGiftIndex(int value);
+    virtual int getOskraGiftVersion();
+    virtual void setOskraGiftVersion(int value);
+
+    // Whether the save database opened; false means changes live in memory only.
+    bool isSaveWorking() const { return m_userInfoDB != nullptr; }
+
+    // The player row.
+    std::string getSqlResult(const std::string& column);
+    void updateData(const std::string& column, const std::string& value, const std::string& type);
+    std::string getUserDataPath();
+
+    // Progress per mission type; -1 is the hub's current type.
+    std::string getMissionByType(int type);
+    std::string getMission();
+    std::string getChapter(int type);
+    void setMission(const std::string& id, int type);
+    void setChapter(const std::string& id, int type);
+    std::string nextMission();
+
+    // Currencies, held masked.
+    double getVirNumber(int id);
+    bool hasVirNumber(int id, int64_t amount);
+    void setVirNumber(int id, int64_t amount, bool save);
+    void addVirNumber(int id, int64_t amount, bool save);
+    void subVirNumber(int uiId, int id, int64_t amount, bool save);
+    std::string getVirNumberString(int id);
+    void initVirtualItemData();
+
+    // Tasks.
+    std::vector<TaskInfo> parserTaskInfo();
+    void finishTask(int requirementType, const std::string& value);
+    void saveTaskData();
+
+    // Purchases and exchanges.
+    void saveChargeCountData(const std::string& productId);
+    void addConvertCount(int id, int n);
+    int getConvertCount(int id);
+    void addRechareTotal(int money);
+    void saveGiftChargeData(const std::string& text);
+    std::string getChargeCountData() const { return m_chargeCountData; }
+    std::string getConvertData() const { return m_convertData; }
+    int getConvertVersion() const { return m_convertVersion; }
+
+    // Claimed gifts.
+    void saveReceive0();
+    void saveReceive1();
+    void saveFestivalGift();
+    void saveChristmasGift();
+
+    // Event resets by the version of the event's configuration string.
+    void resetGiftData0();
+    void resetGiftData1();
+    void resetSevenGiftData();
+    void resetSevenGiftData1();
+    void resetFestivalGiftData();
+    void resetChristmasGiftData();
+    void resetConvertData();
+    void resetOskraGiftData();
+
+    // Partner gift calendar.
+    void initOskraGift();
+    void initOskraGiftData();
+    void updateOskraGiftData();
+
+    int getSeasonAwardData();
+    void setSeasonAwardData(int value);
+    void saveGuideToDataBase(const std::string& text);
+
+    // Achievements.
+    void dealAchievementsCountData(int type, int value);
+    int addlAchievementsCountData(int type, int value);
+    bool isUnlockAchievements(const std::string& key);
+    void unlockAchievements(const std::string& key, const std::string& id,
+                            const std::string& description);
+    void compareAchievementsStatusData(const std::string& list);
+    std::string getAchievementsCountData() const { return m_achievementsCountData; }
+    std::string getAchievementsStatusData() const { return m_achievementsStatusData; }
+
+    // The key/value table `other`.
+    void initOtherDB();
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue);
+    int getIntForKey(const std::string& key, int defaultValue);
+    float getFloatForKey(const std::string& key, float defaultValue);
+    bool getBoolForKey(const std::string& key, bool defaultValue);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void setIntForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setBoolForKey(const std::string& key, bool value);
+
+    // Heroes.
+    void initRolesData();
+    void resetHeroStar();
+    void initPlayersData();
+    engine::Array* sortByLv(engine::Array* roles);
+    void sortPlayersByLv();
+    RoleData* getRoleDataByID(const std::string& id);
+    int getPlayerDataIndexById(const std::string& id);
+    void addExp(int amount);
+    void updateExpToDataBase();
+    void setPlayerLv(int lv);
+
+    UserData();
+
 private:
-    engine::Array* m_ArrayRoleData;
+    void initDB();
+    void checkUserTable();
+    void initStartData();
+    void initStartRoles();
+    void initData();
+    // Without a working save: the catalogue's heroes with their starting values, in memory.
+    void addCatalogueRoles(engine::Array* roles);
+    void loadUserRow();
+    void writeInt(const std::string& column, int value);
+    bool takeNewVersion(const std::string& config, size_t least, int& version);
+    bool hasOtherRow(const std::string& key);
+    int resolveType(int type);
+    void gainExp(PlayerData* player, int amount);
+
+    sqlite3* m_userInfoDB = nullptr;
+    RoleData* m_roleData = nullptr;
+    BackPackData* m_backPackData = nullptr;
+    engine::Array* m_players = nullptr;
+    int m_equipPackNum = 1;
+    engine::Array* m_arrayRoleData = nullptr;
+    std::string m_guided;
+    int m_rechareTotal0 = 0;
+    int m_rechareTotal1 = 0;
+    int m_isReceiveGift0 = 0;
+    int m_isReceiveGift1 = 0;
+    std::string m_sevenGiftTime;
+    int m_sevenGiftIndex = 0;
+    int m_isFestivalGift = 0;
+    int m_isChristmasGift = 0;
+    std::string m_taskTime;
+    std::string m_taskCount;
+    std::string m_taskData;
+    std::string m_sevenGiftTime1;
+    int m_sevenGiftIndex1 = 0;
+    std::string m_giftChargeData;
+    std::map<int32_t, int64_t> m_virtualItems;
+    std::set<int32_t> m_virtualItemRows;
+    int m_giftVersion0 = 0;
+    int m_giftVersion1 = 0;
+    int m_sevenGiftVersion = 0;
+    int m_festivalGiftVersion = 0;
+    int m_christmasGiftVersion = 0;
+    int m_sevenGiftVersion1 = 0;
+    std::string m_chargeCountData;
+    std::string m_achievementsCountData;
+    std::string m_achievementsStatusData;
+    int m_convertVersion = 0;
+    std::string m_convertData;
+    std::map<int, std::string> m_missions;
+    std::map<int, std::string> m_chapters;
+    int m_maxLevel = 60;
+    std::string m_oskraGiftTime;
+    int m_oskraGiftIndex = -1;
+    int m_oskraGiftVersion = 0;
 };

@@ -1,0 +1,7 @@
+#include "game/data/SaveHooks.h"
+
+SaveHooks& SaveHooks::shared()
+{
+    static SaveHooks* hooks = new SaveHooks();
+    return *hooks;
+}
