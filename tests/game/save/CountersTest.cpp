@@ -1,0 +1,126 @@
+#include "tests/game/save/SaveTestSupport.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/SaveHooks.h"
+#include "game/data/UserData.h"
+
+#include <gtest/gtest.h>
+
+using savetest::StoredSave;
+
+namespace {
+
+class Counters : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        save = savetest::startGame(dir.path());
+        ASSERT_NE(nullptr, save);
+    }
+
+    std::string stored(const std::string& column)
+    {
+        return StoredSave(dir.path()).value("select " + column + " from user");
+    }
+
+    qvtest::TempDir dir;
+    UserData* save = nullptr;
+};
+
+} // namespace
+
+TEST_F(Counters, TasksAdvanceUntilTheirAmountAndDropMalformedEntries)
+{
+    std::vector<std::pair<int, int>> badges;
+    SaveHooks::shared().setRedPointStatus = [&badges](int id, int status) { badges.emplace_back(id, status); };
+    save->setTaskData("3,0,0;1,3,1;bad;4,0,0");
+    const struct {
+        int type;
+        const char* value;
+        const char* text;
+        size_t badgeCount;
+    } steps[] = {{3, "1", "3,1,0;1,3,1;4,0,0", 1},   // amount 1: completes at once
+                 {3, "1", "3,1,0;1,3,1;4,0,0", 1},   // complete: unchanged
+                 {7, "1003", "3,1,0;1,3,1;4,0,0", 1}, // another hero than the task names
+                 {7, "1002", "3,1,0;1,3,1;4,1,0", 2}};
+    for (const auto& step : steps) {
+        save->finishTask(step.type, step.value);
+        EXPECT_EQ(step.text, save->getTaskData());
+        EXPECT_EQ(step.text, stored("taskData"));
+        EXPECT_EQ(step.badgeCount, badges.size());
+    }
+    EXPECT_EQ((std::pair<int, int>(17, 2)), badges.back());
+}
+
+TEST_F(Counters, PurchaseExchangeAndAchievementCounts)
+{
+    save->saveChargeCountData("p1");
+    save->saveChargeCountData("p1");
+    save->saveChargeCountData("p2");
+    EXPECT_EQ("p1,2;p2,1", stored("ChargeCountData"));
+    save->addConvertCount(7, 3);
+    save->addConvertCount(8, 1);
+    EXPECT_EQ(3, save->getConvertCount(7));
+    EXPECT_EQ(0, save->getConvertCount(9));
+    EXPECT_EQ(4, save->addlAchievementsCountData(5, 4));
+    EXPECT_EQ(6, save->addlAchievementsCountData(5, 2));
+    EXPECT_EQ("5,6", stored("AchievementsCountData"));
+}
+
+TEST_F(Counters, AnAchievementUnlocksOnce)
+{
+    std::vector<std::string> reminds;
+    std::vector<std::string> reported;
+    SaveHooks::shared().showSystemRemind = [&reminds](const std::string& text) { reminds.push_back(text); };
+    SaveHooks::shared().getToken = [] { return std::string("token"); };
+    SaveHooks::shared().unlockAchievements = [&reported](const std::string& key) { reported.push_back(key); };
+    save->dealAchievementsCountData(1, 10);
+    save->dealAchievementsCountData(1, 12);
+    EXPECT_EQ("ach_mission_10", stored("AchievementsStatusData"));
+    EXPECT_EQ((std::vector<std::string>{"ach_mission_10"}), reported);
+    EXPECT_EQ(1u, reminds.size());
+    save->unlockAchievements("ach_hero_3", "3", "拥有3名英雄");
+    EXPECT_EQ("ach_mission_10;ach_hero_3", stored("AchievementsStatusData"));
+}
+
+TEST_F(Counters, EventResetsOnlyOnANewVersionWithEnoughElements)
+{
+    DataManager* hub = DataManager::shareDataManager();
+    save->setSevenGiftIndex(4);
+    save->setSevenGiftTime("t");
+    const struct {
+        const char* config;
+        int index;
+        const char* version;
+    } steps[] = {{"3;a;b;c;d;e;f;g", 4, ""},       // eight elements: too few
+                 {"3;a;b;c;d;e;f;g;h", 0, "3"},    // new version
+                 {"", 0, "3"}};
+    for (const auto& step : steps) {
+        hub->setSevenGiftData(step.config);
+        save->resetSevenGiftData();
+        EXPECT_EQ(step.index, save->getSevenGiftIndex()) << step.config;
+        EXPECT_EQ(step.version, stored("sevenGiftVersion")) << step.config;
+    }
+    save->setSevenGiftIndex(2);
+    hub->setSevenGiftData("3;a;b;c;d;e;f;g;h");
+    save->resetSevenGiftData();
+    EXPECT_EQ(2, save->getSevenGiftIndex()) << "same version";
+}
+
+TEST_F(Counters, NextMissionWalksTheChapters)
+{
+    SaveHooks::shared().currentChapters = [] {
+        return std::vector<SaveHooks::Chapter>{{"1", {"4001", "4002"}}, {"2", {"4003"}}};
+    };
+    std::vector<std::string> events;
+    SaveHooks::shared().pushEvent = [&events](const std::string& name, const std::string&) {
+        events.push_back(name);
+    };
+    EXPECT_EQ("4002", save->nextMission());
+    EXPECT_EQ("4003", save->nextMission());
+    EXPECT_EQ("2", save->getChapter(1));
+    EXPECT_EQ("4003", save->nextMission()) << "the last mission stays";
+    EXPECT_EQ((std::vector<std::string>{"stage"}), events);
+    EXPECT_EQ("4003", stored("mission"));
+    EXPECT_EQ("2", stored("chapters"));
+}
