@@ -4,15 +4,20 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/Log.h"
+#include "game/app/LogVector.h"
 #include "game/app/PlatformHelp.h"
 #include "game/app/StringUtils.h"
 #include "game/app/VZLeakUtils.h"
+#include "game/data/BackPackData.h"
+#include "game/data/BackPackItemData.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/EquipData.h"
+#include "game/data/PlayerData.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/UserGuideType.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -60,7 +65,7 @@ int chooseGuideType()
 
 DataManager::DataManager()
     : m_GameInfoDB(nullptr), m_UserData(nullptr), m_SelectRoles({"1002", "1003"}),
-      m_CurrentMissionType(1), m_ISTestHero(false), m_CurrentRoleIndex(0), m_CurrentEquipPage(0),
+      m_CurrentMissionType(1), m_MissionSelectHeroData(nullptr), m_ISTestHero(false), m_CurrentRoleIndex(0), m_CurrentEquipPage(0),
       m_CurrentOKEquipPage(0), m_EquipUIType(0), m_ISBGMusic(true), m_ISSoundEffect(true),
       m_TempRoleData(nullptr), m_TempBuyRoleInfoData(nullptr), m_EndModeFightScore(0),
       m_EndModeMaxFightScore(0), m_EndModeMyRankingNum(0), m_EndModeMyStartRankingNum(0),
@@ -79,6 +84,7 @@ DataManager::~DataManager()
     }
     setTempRoleData(nullptr);
     setTempBuyRoleInfoData(nullptr);
+    setMissionSelectHeroData(nullptr);
     VZLeakUtils::share()->removeClass("DataManager");
 }
 
@@ -189,6 +195,122 @@ std::string DataManager::getCurrentChapter(int type) const
 {
     const auto found = m_currentChapters.find(typeOf(type));
     return found == m_currentChapters.end() ? std::string() : found->second;
+}
+
+void DataManager::clearSelectRoles()
+{
+    Log::sharedLog()->logInfo(3, "%s", "DataManager::clearSelectRoles()");
+    m_SelectRoles.clear();
+    if (m_MissionSelectHeroData) {
+        m_MissionSelectHeroData->getDicHeros()->removeAllObjects();
+        m_MissionSelectHeroData->updateData();
+    }
+}
+
+bool DataManager::updateFirestRoles(const std::string& heroId)
+{
+    Log::sharedLog()->logInfo(3, "DataManager::updateFirestRoles(%s)", heroId.c_str());
+    std::vector<std::string> first;
+    std::vector<std::string> rest;
+    for (const std::string& id : m_SelectRoles) {
+        (id == heroId ? first : rest).push_back(id);
+    }
+    if (first.empty()) {
+        return false;
+    }
+    first.insert(first.end(), rest.begin(), rest.end());
+    LogVector("Old select roles", m_SelectRoles, true);
+    LogVector("New select roles", first, true);
+    m_SelectRoles = first;
+    if (m_MissionSelectHeroData) {
+        m_MissionSelectHeroData->updateDicHeros();
+        m_MissionSelectHeroData->updateData();
+    }
+    return true;
+}
+
+PlayerData* DataManager::getCurrentPlayer()
+{
+    return getPlayerDataByIndex(m_CurrentRoleIndex);
+}
+
+PlayerData* DataManager::getPlayerDataByIndex(int index)
+{
+    return static_cast<PlayerData*>(
+        m_UserData->getPlayers()->objectAtIndex(static_cast<unsigned int>(index)));
+}
+
+PlayerData* DataManager::getPlayerDataByID(const std::string& heroId)
+{
+    for (engine::Ref* object : *m_UserData->getPlayers()) {
+        auto* player = static_cast<PlayerData*>(object);
+        if (player->getRoleData()->getRoleID() == heroId) {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
+engine::Array* DataManager::sortItems(engine::Dictionary* items)
+{
+    engine::Array* rows = engine::Array::create();
+    for (const auto& element : items ? *items : *engine::Dictionary::create()) {
+        if (dynamic_cast<BackPackItemData*>(element.getObject())) {
+            rows->addObject(element.getObject());
+        }
+    }
+    return rows;
+}
+
+timeval DataManager::getSystemTime()
+{
+    timeval now {};
+    gettimeofday(&now, nullptr);
+    return now;
+}
+
+void DataManager::removeBackItem(int itemId, int count)
+{
+    BackPackData* pack = m_UserData->getBackPackData();
+    engine::Array* rows = sortItems(pack->getDicPackItems());
+    for (engine::Ref* object : *rows) {
+        auto* row = static_cast<BackPackItemData*>(object);
+        if (count <= 0) {
+            break;
+        }
+        // Worn units are not spendable: the shortfall check counts loose rows only.
+        if (row->getItemID() != itemId || row->getRoleID() != "0") {
+            continue;
+        }
+        const int taken = std::min(row->getItemNum(), count);
+        BackPackItemData* request = BackPackItemData::create();
+        request->setMainKey(row->getMainKey());
+        request->setItemID(itemId);
+        request->setItemNum(taken);
+        request->setRoleID(row->getRoleID());
+        pack->removeItem(request, true);
+        count -= taken;
+    }
+}
+
+std::vector<FriendEndModeScoreData> DataManager::getFriendEndModeScoreDatas() const
+{
+    return m_friendEndModeScoreDatas;
+}
+
+void DataManager::setFriendEndModeScoreDatas(const std::vector<FriendEndModeScoreData>& scores)
+{
+    m_friendEndModeScoreDatas = scores;
+}
+
+void DataManager::AddFriendEndModeScoreData(const FriendEndModeScoreData& score)
+{
+    m_friendEndModeScoreDatas.push_back(score);
+}
+
+void DataManager::ClearFriendEndModeScoreData()
+{
+    m_friendEndModeScoreDatas.clear();
 }
 
 void DataManager::updateServerTime(float dt)

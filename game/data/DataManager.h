@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/DataProperty.h"
+#include "game/data/MissionSelectHeroData.h"
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoItemData.h"
 #include "game/data/UserData.h"
@@ -8,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <sys/time.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,17 @@
 // pass between the screens and the battle. Created by the first shareDataManager(), which copies
 // the packaged static-data database over the writable copy, opens it with the database key and
 // loads the save; a start without the static-data database ends the process.
+class MissionSelectHeroData;
+class PlayerData;
+
+// A friend's end-mode score: score, name, a second text and a number.
+struct FriendEndModeScoreData {
+    int score = 0;
+    std::string name;
+    std::string text;
+    int number = 0;
+};
+
 class DataManager : public engine::Ref {
 public:
     static DataManager* shareDataManager();
@@ -33,6 +46,7 @@ public:
     QV_PROPERTY_READONLY(UserData*, UserData)
     QV_PROPERTY(std::vector<std::string>, SelectRoles)
     QV_PROPERTY(int, CurrentMissionType)
+    QV_PROPERTY_RETAIN(MissionSelectHeroData, MissionSelectHeroData)
     QV_PROPERTY(bool, ISTestHero)
     QV_PROPERTY(int, CurrentRoleIndex)
     QV_PROPERTY(int, CurrentEquipPage)
@@ -83,6 +97,26 @@ public:
     void setCurrentChapter(const std::string& chapterId, int type);
     std::string getCurrentChapter(int type) const;
 
+    // Empties the selection; a line-up that is set is emptied and saved too.
+    void clearSelectRoles();
+    // Moves every entry equal to the id to the front and saves the line-up; whether it was there.
+    bool updateFirestRoles(const std::string& heroId);
+    // The owned hero shown on the hero screens, at an index, or by id (none when not owned).
+    PlayerData* getCurrentPlayer();
+    PlayerData* getPlayerDataByIndex(int index);
+    PlayerData* getPlayerDataByID(const std::string& heroId);
+    // The backpack entries among the dictionary's values, in its order.
+    engine::Array* sortItems(engine::Dictionary* items);
+    timeval getSystemTime();
+    // Takes units of the item out of its loose backpack rows, row by row; worn ones stay.
+    void removeBackItem(int itemId, int count);
+
+    // Friends' end-mode scores shown during an end-mode battle (nothing fills them yet).
+    std::vector<FriendEndModeScoreData> getFriendEndModeScoreDatas() const;
+    void setFriendEndModeScoreDatas(const std::vector<FriendEndModeScoreData>& scores);
+    void AddFriendEndModeScoreData(const FriendEndModeScoreData& score);
+    void ClearFriendEndModeScoreData();
+
     // Advances the server clock while it holds a time the host reported.
     void updateServerTime(float dt);
 
@@ -97,6 +131,7 @@ private:
     int typeOf(int type) const;
     void checkAppVersion();
 
+    std::vector<FriendEndModeScoreData> m_friendEndModeScoreDatas;
     std::map<int, std::string> m_currentMissions;
     std::map<int, std::string> m_currentChapters;
 };

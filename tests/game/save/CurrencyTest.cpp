@@ -20,6 +20,11 @@ struct CurrencyCase {
     double expected;
 };
 
+void PrintTo(const CurrencyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class Currencies : public ::testing::TestWithParam<CurrencyCase> {};
 
 int countPosts(const char* name, const std::function<void()>& body)

@@ -189,6 +189,11 @@ const PersistenceCase kCases[] = {
      }},
 };
 
+void PrintTo(const PersistenceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class RestartPersistence : public ::testing::TestWithParam<PersistenceCase> {};
 
 } // namespace
