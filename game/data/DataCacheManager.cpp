@@ -7,6 +7,7 @@
 #include "game/app/VZLeakUtils.h"
 #include "game/data/AchievementsData.h"
 #include "game/data/ChestData.h"
+#include "game/data/DataManager.h"
 #include "game/data/EquipBaseData.h"
 #include "game/data/ExpData.h"
 #include "game/data/ItemData.h"
@@ -95,6 +96,10 @@ DataCacheManager::~DataCacheManager()
 
 DataCacheManager* DataCacheManager::shareManager()
 {
+    if (!s_manager) {
+        // The hub starts first: loading the save reaches these caches and creates them then.
+        DataManager::shareDataManager();
+    }
     if (!s_manager) {
         s_manager = new DataCacheManager();
         s_manager->init();
