@@ -14,7 +14,10 @@ public:
     bool init() override;
 
     virtual engine::Dictionary* getDicItems() const { return m_DicItems; }
-    virtual void setDicItems(engine::Dictionary* items) { engine::assignRetained(m_DicItems, items); }
+    virtual void setDicItems(engine::Dictionary* items)
+    {
+        engine::assignRetained(m_DicItems, items);
+    }
 
     // The key's text in the device language, or the key itself.
     std::string getString(const std::string& key);

@@ -31,7 +31,8 @@ engine::Array* LotteryDataManager::getLotteryDatas() const
 
 std::string LotteryDataManager::getCurrentLotterData() const
 {
-    return getLotterDataOn(dateToString(getSystemTime(true), true, TimeFormatDayFirst, TimeSepSlash));
+    const tm now = getSystemTime(true);
+    return getLotterDataOn(dateToString(now, true, TimeFormatDayFirst, TimeSepSlash));
 }
 
 std::string LotteryDataManager::getLotterDataOn(const std::string& today) const

@@ -52,8 +52,8 @@ void VZHit::initWith(const std::string& roleId, const std::string& hitName)
 void VZHit::linkRecords()
 {
     DataCacheManager* cache = DataCacheManager::shareManager();
-    VZBeAttackData* reaction =
-        static_cast<VZBeAttackData*>(cache->getDicBeAttackCacheData()->objectForKey(m_BeAttackName));
+    VZBeAttackData* reaction = static_cast<VZBeAttackData*>(
+        cache->getDicBeAttackCacheData()->objectForKey(m_BeAttackName));
     if (!reaction) {
         reaction = VZBeAttackData::create();
         reaction->initWithName(m_BeAttackName);

@@ -62,7 +62,8 @@ public:
 
     bool run(const PackContext& context) override
     {
-        const std::vector<fs::path> sources = tableSources(fs::path(context.assetsDir) / "db/static");
+        const fs::path sourceDir = fs::path(context.assetsDir) / "db/static";
+        const std::vector<fs::path> sources = tableSources(sourceDir);
         if (sources.empty()) {
             return true;
         }

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"zh_CN.UTF-8", "CN"}, LanguageCase{"zh_TW.UTF-8", "ZhHant"},
                     LanguageCase{"fr_FR.UTF-8", "French"}, LanguageCase{"ru_RU.UTF-8", "Russian"},
                     LanguageCase{"ja_JP.UTF-8", "Japanese"}, LanguageCase{"nb_NO.UTF-8", "Norsk"},
-                    LanguageCase{"fi_FI.UTF-8", "Finnish"}, LanguageCase{"id_ID.UTF-8", "Indonesian"},
+                    LanguageCase{"fi_FI.UTF-8", "Finnish"},
+                    LanguageCase{"id_ID.UTF-8", "Indonesian"},
                     LanguageCase{"hi_IN.UTF-8", "EN"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.column) +
                                                                   std::to_string(info.index); });

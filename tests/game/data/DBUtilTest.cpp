@@ -18,9 +18,8 @@ void makeDatabase(const std::string& path, const std::string& key)
     if (!key.empty()) {
         ASSERT_EQ(sqlite3_key(handle, key.data(), static_cast<int>(key.size())), SQLITE_OK);
     }
-    ASSERT_EQ(sqlite3_exec(handle, "CREATE TABLE t (a TEXT, b TEXT); INSERT INTO t VALUES ('1', 'one')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    const char* sql = "CREATE TABLE t (a TEXT, b TEXT); INSERT INTO t VALUES ('1', 'one')";
+    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(handle);
 }
 

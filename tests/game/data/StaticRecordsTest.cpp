@@ -125,7 +125,8 @@ TEST(StaticRecordsTest, EquipmentBasesReadFromTheFirstColumnWithCritScaled)
 {
     qvtest::DataPackage package({table(
         "equipbase", 9,
-        {note(9), note(9), {"7", "1101", "铁剑", "2", "15", "120;0;800;0.05", "12;0;80;0.001", "20", "1.5"}})});
+        {note(9), note(9),
+         {"7", "1101", "铁剑", "2", "15", "120;0;800;0.05", "12;0;80;0.001", "20", "1.5"}})});
     const EquipBaseData* base = static_cast<EquipBaseData*>(
         DataCacheManager::shareManager()->getDicEquipBaseDataCache()->objectForKey(intptr_t(1101)));
     ASSERT_NE(base, nullptr);
@@ -221,7 +222,8 @@ TEST(StaticRecordsTest, TasksAchievementsChestsTipsAndPacks)
                {"3", "3", "黄金宝箱", "icon", "des", "2", "300", "2700", "70;25;5", "3"}},
               {"id"}),
         table("loading", 2, {note(2), note(2), {"1", "tip one"}, {"2", "tip two"}}),
-        table("recharge", 8, {note(8), note(8), {"1", "diamond_60", "icon", "2", "99", "60", "1", "6"}}),
+        table("recharge", 8,
+              {note(8), note(8), {"1", "diamond_60", "icon", "2", "99", "60", "1", "6"}}),
     });
     DataCacheManager* cache = DataCacheManager::shareManager();
     const TaskItemData* task = cache->getTaskData()->getTaskDataWithID("t1");
@@ -320,7 +322,8 @@ TEST(StaticRecordsTest, CombatTablesAndTheirLinks)
     EXPECT_FALSE(level->getISHited());
 
     ASSERT_EQ(cache->getDicHitCache()->count(), 2u);
-    const auto* hits = static_cast<engine::Dictionary*>(cache->getDicHitCache()->objectForKey("1002"));
+    const auto* hits =
+        static_cast<engine::Dictionary*>(cache->getDicHitCache()->objectForKey("1002"));
     ASSERT_EQ(hits->count(), 2u);
     const VZHit* hit = static_cast<VZHit*>(hits->objectForKey("hit_a"));
     EXPECT_EQ(hit->getBeAttackEffect(), "eff");
@@ -345,8 +348,8 @@ TEST(StaticRecordsTest, CombatTablesAndTheirLinks)
     EXPECT_EQ(shake->getMainKey(), "m1");
     EXPECT_EQ(shake->getMove(), "6,6|-6,-6|0,0");
 
-    EXPECT_EQ(static_cast<ExpData*>(cache->getDicExpDataCache()->objectForKey(intptr_t(2)))->getExp(),
-              250);
+    const auto* second = static_cast<ExpData*>(cache->getDicExpDataCache()->objectForKey(intptr_t(2)));
+    EXPECT_EQ(second->getExp(), 250);
     ExpData* exp = ExpData::create();
     exp->initWith(1);
     EXPECT_EQ(exp->getExp(), 100);
