@@ -53,6 +53,8 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container)
     }
     setContainer(container ? container : Layer::create());
     setViewSize(viewSize);
+    // Taps on the content (grids, buttons) and paging parents must still see the touch.
+    setSwallowsTouches(false);
     setTouchEnabled(true);
     return true;
 }

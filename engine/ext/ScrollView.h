@@ -25,7 +25,8 @@ public:
 // content offset is the container's position: (0, 0) shows its bottom-left corner, and
 // (view width - content width, view height - content height) its top-right one. Without bounce the
 // offset stays within those bounds; with bounce a drag may pull past them and the container
-// springs back on release. Drawing is clipped to the view. getContentSize and setContentSize
+// springs back on release. Drawing is clipped to the view. It claims touches without swallowing
+// them, so handlers inside or behind it still see them. getContentSize and setContentSize
 // are the container's size.
 class ScrollView : public Layer, public ViewSizeProvider {
 public:
