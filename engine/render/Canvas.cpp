@@ -75,11 +75,13 @@ void Canvas::clear(const Color4B& color)
 
 void Canvas::pushClip(const Rect& rect)
 {
-    const int h = getHeight();
-    PixelBox box{static_cast<int>(std::lround(rect.getMinX())),
-        h - static_cast<int>(std::lround(rect.getMaxY())),
-        static_cast<int>(std::lround(rect.getMaxX())),
-        h - static_cast<int>(std::lround(rect.getMinY()))};
+    const float w = static_cast<float>(getWidth());
+    const float h = static_cast<float>(getHeight());
+    const auto clamp = [](float value, float limit) {
+        return static_cast<int>(std::lround(std::min(limit, std::max(0.0f, value))));
+    };
+    PixelBox box{clamp(rect.getMinX(), w), clamp(h - rect.getMaxY(), h), clamp(rect.getMaxX(), w),
+        clamp(h - rect.getMinY(), h)};
     const PixelBox current = currentClip();
     box.x0 = std::max(box.x0, current.x0);
     box.y0 = std::max(box.y0, current.y0);
@@ -133,8 +135,9 @@ public:
             const CanvasQuad& q = m_quad;
             const float fx = q.texOrigin.x + x * q.texPerX.x + y * q.texPerY.x - 0.5f;
             const float fy = q.texOrigin.y + x * q.texPerX.y + y * q.texPerY.y - 0.5f;
-            const float flx = std::floor(fx);
-            const float fly = std::floor(fy);
+            // Far-off coordinates clamp to the edge anyway; keep them in int range.
+            const float flx = std::floor(std::min(m_limit, std::max(-m_limit, fx)));
+            const float fly = std::floor(std::min(m_limit, std::max(-m_limit, fy)));
             const float wx = fx - flx;
             const float wy = fy - fly;
             const int ix = static_cast<int>(flx);
@@ -186,6 +189,7 @@ private:
     int m_minY = 0;
     int m_maxX = 0;
     int m_maxY = 0;
+    float m_limit = 1 << 20;
 };
 
 // src is premultiplied, 0..255.
@@ -213,14 +217,26 @@ void Canvas::draw(const CanvasQuad& quad)
     if (quad.width <= 0 || quad.height <= 0) {
         return;
     }
-    const Rect bounds = quad.transform.applyToRect(Rect(0, 0, quad.width, quad.height));
+    const AffineTransform& m = quad.transform;
+    // A flattened quad covers nothing; a broken one (not finite) is not drawn either.
+    const float determinant = m.a * m.d - m.b * m.c;
+    if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12f || !std::isfinite(m.tx) ||
+        !std::isfinite(m.ty)) {
+        return;
+    }
+    const Rect bounds = m.applyToRect(Rect(0, 0, quad.width, quad.height));
     const int h = getHeight();
+    const float w = static_cast<float>(getWidth());
+    const auto column = [w](float x) { return static_cast<int>(std::min(w, std::max(0.0f, x))); };
+    const auto rowFromTop = [h](float y) {
+        return h - static_cast<int>(std::min(static_cast<float>(h), std::max(0.0f, y)));
+    };
     PixelBox box = currentClip();
-    box.x0 = std::max(box.x0, static_cast<int>(std::floor(bounds.getMinX())));
-    box.x1 = std::min(box.x1, static_cast<int>(std::ceil(bounds.getMaxX())));
-    box.y0 = std::max(box.y0, h - static_cast<int>(std::ceil(bounds.getMaxY())));
-    box.y1 = std::min(box.y1, h - static_cast<int>(std::floor(bounds.getMinY())));
-    const AffineTransform toLocal = quad.transform.inverse();
+    box.x0 = std::max(box.x0, column(std::floor(bounds.getMinX())));
+    box.x1 = std::min(box.x1, column(std::ceil(bounds.getMaxX())));
+    box.y0 = std::max(box.y0, rowFromTop(std::ceil(bounds.getMaxY())));
+    box.y1 = std::min(box.y1, rowFromTop(std::floor(bounds.getMinY())));
+    const AffineTransform toLocal = m.inverse();
     const Sampler sampler(quad);
     float src[4];
     if (!sampler.isTextured()) {
@@ -233,7 +249,7 @@ void Canvas::draw(const CanvasQuad& quad)
         float y = start.y;
         uint8_t* pixel = box.x0 < box.x1 ? m_image.pixel(box.x0, row) : nullptr;
         for (int column = box.x0; column < box.x1; ++column, x += toLocal.a, y += toLocal.b, pixel += 4) {
-            if (x < 0 || y < 0 || x >= quad.width || y >= quad.height) {
+            if (!(x >= 0 && y >= 0 && x < quad.width && y < quad.height)) {
                 continue;
             }
             if (quad.mask && !quad.mask(x, y)) {

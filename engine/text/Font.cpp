@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+const float kMaxSize = 512;
+
 float fromFixed(FT_Pos value)
 {
     return static_cast<float>(value) / 64.0f;
@@ -37,7 +39,8 @@ GlyphBitmap copyBitmap(const FT_BitmapGlyph glyph)
 } // namespace
 
 Font::Font(const std::string& fontName, float pixelSize)
-    : m_face(FontLibrary::getInstance()->faceFor(fontName)), m_size(pixelSize > 0 ? pixelSize : 1)
+    : m_face(FontLibrary::getInstance()->faceFor(fontName)),
+      m_size(std::isfinite(pixelSize) ? std::min(kMaxSize, std::max(1.0f, pixelSize)) : 1)
 {
     if (!m_face) {
         return;

@@ -19,7 +19,7 @@ struct GlyphBitmap {
     std::vector<uint8_t> coverage;
 };
 
-// One font name at one pixel size: metrics, kerning and glyph rasterising. Cheap to create;
+// One font name at one pixel size (1 to 512): metrics, kerning and glyph rasterising. Cheap to create;
 // the face itself is shared through FontLibrary.
 class Font {
 public:

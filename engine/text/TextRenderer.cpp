@@ -52,6 +52,13 @@ float alignedOffset(float free, int mode)
     return mode == 2 ? free : 0;
 }
 
+// Image sides in pixels; a box from a layout file can be anything, the picture stays bounded.
+int pixels(float side)
+{
+    const float kMaxSide = 2048;
+    return std::max(1, static_cast<int>(std::ceil(std::min(kMaxSide, std::max(0.0f, side)))));
+}
+
 uint8_t mix(float value)
 {
     return static_cast<uint8_t>(std::lround(std::min(255.0f, std::max(0.0f, value))));
@@ -74,8 +81,7 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     float boxW = 0;
     float boxH = 0;
     boxSize(layout, style, boxW, boxH);
-    Coverage cover{std::max(1, static_cast<int>(std::ceil(boxW))),
-        std::max(1, static_cast<int>(std::ceil(boxH))), {}, {}};
+    Coverage cover{pixels(boxW), pixels(boxH), {}, {}};
     cover.fill.assign(static_cast<size_t>(cover.width) * cover.height, 0);
     cover.outline.assign(cover.fill.size(), 0);
     const float outline = std::max(0.0f, style.outlineWidth);

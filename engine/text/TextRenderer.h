@@ -25,7 +25,8 @@ struct TextStyle {
 
 // Lays text out and rasterises it into an image of straight-alpha RGBA. Without a box the
 // image is the measured text (widest line x lines x line height) grown by the outline on every
-// side; with a box it is the box, and the text is aligned inside it.
+// side; with a box it is the box, and the text is aligned inside it. Pictures are at most
+// 2048 pixels a side.
 class TextRenderer {
 public:
     // The size render() gives, without drawing.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 using qvtest::near;
 using qvtest::PixelScene;
@@ -223,4 +225,34 @@ TEST(SpriteDrawing, ColourTintAndCascadedOpacity)
     parent->setCascadeOpacityEnabled(false);
     scene.render();
     EXPECT_TRUE(near(scene.at(8, 8), {255, 128, 0}));
+}
+
+TEST(SpriteDrawing, DegenerateTransformsDrawNothingAndNeverCrash)
+{
+    PixelScene scene(16, 16);
+    struct Case {
+        float scaleX;
+        float scaleY;
+        Point position;
+    };
+    const Case cases[] = {
+        {0, 1, Point(8, 8)},
+        {1, 0, Point(8, 8)},
+        {1e6f, 1e6f, Point(8, 8)},
+        {1, 1, Point(std::nanf(""), 8)},
+        {1, 1, Point(1e30f, -1e30f)},
+    };
+    for (const Case& c : cases) {
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(kWhite));
+        sprite->setScaleX(c.scaleX);
+        sprite->setScaleY(c.scaleY);
+        sprite->setPosition(c.position);
+        scene.scene()->addChild(sprite);
+    }
+    scene.render();
+    // Only the huge one covers pixels; the flat and far-off ones draw nothing.
+    EXPECT_EQ(scene.count(0, 0, 16, 16, [](const Rgb& p) { return p[0] > 200; }), 256);
+    scene.scene()->removeChild(scene.scene()->getChildren()[2]);
+    scene.render();
+    EXPECT_EQ(scene.count(0, 0, 16, 16, [](const Rgb& p) { return p[0] > 0; }), 0);
 }

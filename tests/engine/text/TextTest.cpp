@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -166,4 +168,18 @@ TEST(TextRenderer, WithoutABoxTheImageIsTheMeasuredText)
     float outlined = 0;
     TextRenderer::measure("Score 100", style, outlined, height);
     EXPECT_FLOAT_EQ(outlined, width + 6);
+}
+
+TEST(TextRenderer, HugeBoxesAndSizesStayBounded)
+{
+    TextStyle style;
+    style.fontSize = 1e9f;
+    style.boxWidth = 1e9f;
+    style.boxHeight = 1e9f;
+    const Image image = TextRenderer::render("W", style);
+    EXPECT_EQ(image.getWidth(), 2048);
+    EXPECT_EQ(image.getHeight(), 2048);
+    const Font font("Arial", 1e9f);
+    EXPECT_FLOAT_EQ(font.getSize(), 512);
+    EXPECT_FLOAT_EQ(Font("Arial", std::nanf("")).getSize(), 1);
 }
