@@ -1,10 +1,12 @@
 #include "game/app/NodeUtils.h"
 
 #include "engine/actions/Animation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/ShaderCache.h"
 #include "engine/assets/ShaderProgram.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <rapidjson/document.h>
 #include <vector>
 
 namespace {
@@ -30,6 +33,34 @@ engine::SpriteFrame* cachedFrame(const std::string& name)
 {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     return cache->isSpriteFrameAvailable(name) ? cache->spriteFrameByName(name) : nullptr;
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Removes the frames and textures of the export file's atlases; false when an entry is not a text.
+bool removeArmatureAtlases(const std::string& path)
+{
+    rapidjson::Document document;
+    const std::string json = engine::FileUtils::getInstance()->getStringFromFile(path);
+    document.Parse(json.c_str(), json.size());
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("config_file_path") ||
+        !document["config_file_path"].IsArray()) {
+        return true;
+    }
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (const rapidjson::Value& atlas : document["config_file_path"].GetArray()) {
+        if (!atlas.IsString()) {
+            return false;
+        }
+        const std::string name = folder + fileNameRemoveExt(atlas.GetString());
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(name + ".plist");
+        engine::TextureCache::getInstance()->removeTextureForKey(name + ".png");
+    }
+    return true;
 }
 
 } // namespace
@@ -163,4 +194,13 @@ bool loadCustomShaders(int kind)
     program->updateUniforms();
     engine::ShaderCache::getInstance()->addProgram(program, "ShaderCustomActorDark");
     return true;
+}
+
+void removeAllArmatureRes(const std::string& path)
+{
+    if ((endsWith(path, ".json") || endsWith(path, ".ExportJson")) && !removeArmatureAtlases(path)) {
+        Log::sharedLog()->logInfo(3, "removeAllArmatureRes: bad atlas list in %s", path.c_str());
+        return;
+    }
+    engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(path);
 }

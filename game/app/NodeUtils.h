@@ -47,3 +47,8 @@ bool SaveScreenShot(const char* name);
 
 // Kind 0: the darkening program "ShaderCustomActorDark" from "dark.fsh".
 bool loadCustomShaders(int kind);
+
+// Unloads an armature export file: for a ".json" or ".ExportJson" file the frames and textures
+// of its atlases ("config_file_path"), then its armature data. An atlas entry that is not a
+// text ends the work at once, leaving the armature data loaded.
+void removeAllArmatureRes(const std::string& path);

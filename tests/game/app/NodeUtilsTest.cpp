@@ -1,7 +1,9 @@
 #include "engine/actions/Animation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/ShaderCache.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
@@ -15,7 +17,9 @@
 #include "tests/support/TempDir.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +134,49 @@ TEST_F(PackagedNodes, LineButtonIsUnderlinedInItsColour)
     EXPECT_EQ(line->getContentSize(), engine::Size(button->getContentSize().width, 2));
     EXPECT_GT(line->getContentSize().width, 0);
     EXPECT_EQ(line->getPosition(), engine::Point(0, 0));
+}
+
+class ArmatureFiles : public PackagedNodes {
+protected:
+    // The fixture armature beside its atlas "hero0", made of the package's role atlas.
+    std::string writeArmature(const std::string& atlasList)
+    {
+        namespace fs = std::filesystem;
+        const std::string package = QV_PACKAGE_DIR;
+        fs::copy_file(package + "/click_role.plist", m_dir.file("hero0.plist"));
+        fs::copy_file(package + "/click_role.png", m_dir.file("hero0.png"));
+        std::ifstream in(std::string(QV_FIXTURES_DIR) + "/armatures/hero.ExportJson");
+        std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string marker = "[\"hero0.plist\"]";
+        json.replace(json.find(marker), marker.size(), atlasList);
+        std::ofstream(m_dir.file("hero.ExportJson")) << json;
+        return m_dir.file("hero.ExportJson");
+    }
+};
+
+TEST_F(ArmatureFiles, RemovingUnloadsFramesTexturesAndData)
+{
+    const std::string file = writeArmature("[\"hero0.plist\"]");
+    engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+    ASSERT_TRUE(armatures->addArmatureFileInfo(file));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFrameAvailable("click_role_0.png"));
+    ASSERT_NE(engine::TextureCache::getInstance()->textureForKey(m_dir.file("hero0.png")), nullptr);
+
+    removeAllArmatureRes(file);
+    EXPECT_FALSE(armatures->hasArmatureFileInfo(file));
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFrameAvailable("click_role_0.png"));
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey(m_dir.file("hero0.png")), nullptr);
+}
+
+TEST_F(ArmatureFiles, AtlasEntryThatIsNoTextStopsTheRemoval)
+{
+    const std::string file = writeArmature("[7, \"hero0.plist\"]");
+    engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+    ASSERT_TRUE(armatures->addArmatureFileInfo(file));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFrameAvailable("click_role_0.png"));
+    removeAllArmatureRes(file);
+    EXPECT_TRUE(armatures->hasArmatureFileInfo(file));
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFrameAvailable("click_role_0.png"));
 }
 
 TEST_F(PackagedNodes, ScreenShotOfTheRunningScene)
