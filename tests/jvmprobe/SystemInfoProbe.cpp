@@ -3,6 +3,7 @@
 #include "game/app/Log.h"
 #include "game/app/SystemInfo.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 
 #include <string>
@@ -37,6 +38,12 @@ JNIEXPORT jintArray JNICALL Java_SystemInfoProbe_logChoice(JNIEnv* env, jclass, 
     jintArray answer = env->NewIntArray(2);
     env->SetIntArrayRegion(answer, 0, 2, values);
     return answer;
+}
+
+JNIEXPORT jstring JNICALL Java_SystemInfoProbe_logFileName(JNIEnv*, jclass, jstring writable)
+{
+    engine::FileUtils::getInstance()->setWritablePath(engine::JniHelper::jstring2string(writable));
+    return engine::JniHelper::string2jstring(Log::sharedLog()->getFileName());
 }
 
 } // extern "C"

@@ -8,4 +8,7 @@ final class SystemInfoProbe {
 
     /** Reads the given "Log" setting once and answers the chosen level and mode. */
     static native int[] logChoice(String config);
+
+    /** The logger's next file name in the given writable directory. */
+    static native String logFileName(String writable);
 }
