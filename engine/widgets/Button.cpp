@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 
+#include "engine/scene/LabelTTF.h"
+
 namespace engine {
 namespace ui {
 
@@ -22,7 +24,45 @@ bool Button::init()
         return false;
     }
     setTouchEnabled(true);
+    m_title = LabelTTF::create("", m_titleFontName, m_titleFontSize);
+    addRenderer(m_title, false);
     return true;
+}
+
+void Button::setTitleText(const std::string& text)
+{
+    m_titleText = text;
+    updateTitle();
+}
+
+void Button::setTitleColor(const Color3B& color)
+{
+    m_titleColor = color;
+    updateTitle();
+}
+
+void Button::setTitleFontSize(float size)
+{
+    m_titleFontSize = size;
+    updateTitle();
+}
+
+void Button::setTitleFontName(const std::string& name)
+{
+    m_titleFontName = name;
+    updateTitle();
+}
+
+void Button::updateTitle()
+{
+    m_title->setString(m_titleText);
+    m_title->setFontName(m_titleFontName);
+    m_title->setFontSize(m_titleFontSize);
+    m_title->setColor(m_titleColor);
+    const Size& size = getContentSize();
+    m_title->setAnchorPoint(Point(0.5f, 0.5f));
+    m_title->setPosition(Point(size.width / 2, size.height / 2));
+    m_title->setScale(m_pressedScale);
 }
 
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
@@ -54,6 +94,16 @@ void Button::loadTexture(State state, const std::string& name, TextureResType ty
         return;
     }
     m_textures[state] = Texture{name, type};
+    if (m_pictures[state]) {
+        removeRenderer(m_pictures[state]);
+    }
+    m_pictures[state] = createPicture(name, type, m_scale9, m_capInsets);
+    if (m_pictures[state]) {
+        addRenderer(m_pictures[state], static_cast<size_t>(0), true);
+        if (state == NORMAL && (m_ignoreSize || getContentSize().width <= 0 || getContentSize().height <= 0)) {
+            setSize(pictureSize(m_pictures[state]));
+        }
+    }
     showState(m_state);
 }
 
@@ -65,7 +115,19 @@ const std::string& Button::getDisplayedTexture() const
 
 void Button::setScale9Enabled(bool enabled)
 {
+    if (m_scale9 == enabled) {
+        return;
+    }
     m_scale9 = enabled;
+    for (int state = NORMAL; state <= DISABLED; ++state) {
+        if (!m_textures[state].name.empty()) {
+            loadTexture(static_cast<State>(state), m_textures[state].name, m_textures[state].type);
+        }
+    }
+}
+
+void Button::onSizeChanged()
+{
     showState(m_state);
 }
 
@@ -99,6 +161,16 @@ void Button::showState(State state)
 {
     m_state = state;
     m_pressedScale = state == PRESSED && m_pressedZoom ? kPressedZoom : 1.0f;
+    Node* shown = m_pictures[state] ? m_pictures[state] : m_pictures[NORMAL];
+    for (Node* picture : m_pictures) {
+        if (picture) {
+            picture->setVisible(picture == shown);
+        }
+    }
+    fitPicture(shown, getContentSize(), m_pressedScale);
+    if (m_title) {
+        updateTitle();
+    }
 }
 
 Widget* Button::createCloneInstance() const
@@ -112,11 +184,11 @@ void Button::copySpecialProperties(const Widget* model)
     if (!button) {
         return;
     }
-    for (int i = 0; i < 3; ++i) {
-        m_textures[i] = button->m_textures[i];
-    }
     m_scale9 = button->m_scale9;
     m_capInsets = button->m_capInsets;
+    for (int state = NORMAL; state <= DISABLED; ++state) {
+        loadTexture(static_cast<State>(state), button->m_textures[state].name, button->m_textures[state].type);
+    }
     m_titleText = button->m_titleText;
     m_titleColor = button->m_titleColor;
     m_titleFontSize = button->m_titleFontSize;

@@ -5,6 +5,9 @@
 #include "engine/widgets/Widget.h"
 
 namespace engine {
+
+class LabelTTF;
+
 namespace ui {
 
 // A button with a picture per state (normal, pressed, disabled; each from a file or a frame of
@@ -34,13 +37,13 @@ public:
     void setCapInsets(const Rect& insets) { m_capInsets = insets; }
     const Rect& getCapInsets() const { return m_capInsets; }
 
-    void setTitleText(const std::string& text) { m_titleText = text; }
+    void setTitleText(const std::string& text);
     const std::string& getTitleText() const { return m_titleText; }
-    void setTitleColor(const Color3B& color) { m_titleColor = color; }
+    void setTitleColor(const Color3B& color);
     const Color3B& getTitleColor() const { return m_titleColor; }
-    void setTitleFontSize(float size) { m_titleFontSize = size; }
+    void setTitleFontSize(float size);
     float getTitleFontSize() const { return m_titleFontSize; }
-    void setTitleFontName(const std::string& name) { m_titleFontName = name; }
+    void setTitleFontName(const std::string& name);
     const std::string& getTitleFontName() const { return m_titleFontName; }
 
     // Zoom by 1.1 while pressed.
@@ -62,6 +65,7 @@ protected:
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;
+    void onSizeChanged() override;
 
 private:
     struct Texture {
@@ -72,8 +76,11 @@ private:
 
     void loadTexture(State state, const std::string& name, TextureResType type);
     void showState(State state);
+    void updateTitle();
 
     Texture m_textures[3];
+    Node* m_pictures[3] = {nullptr, nullptr, nullptr};
+    LabelTTF* m_title = nullptr;
     State m_state = NORMAL;
     bool m_scale9 = false;
     Rect m_capInsets;

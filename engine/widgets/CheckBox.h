@@ -23,7 +23,7 @@ public:
     const std::string& getBackGroundTexture() const { return m_textures[0]; }
     const std::string& getCrossTexture() const { return m_textures[2]; }
 
-    void setSelectedState(bool selected) { m_selected = selected; }
+    void setSelectedState(bool selected);
     bool getSelectedState() const { return m_selected; }
     void addEventListenerCheckBox(Ref* target, SEL_SelectedStateEvent selector);
 
@@ -33,9 +33,16 @@ protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void releaseUpEvent() override;
+    void onPressStateChangedToNormal() override { refresh(); }
+    void onPressStateChangedToPressed() override { refresh(); }
+    void onPressStateChangedToDisabled() override { refresh(); }
+    void onSizeChanged() override { refresh(); }
 
 private:
+    void refresh();
+
     std::string m_textures[5];
+    Node* m_pictures[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     TextureResType m_type = UI_TEX_TYPE_LOCAL;
     bool m_selected = false;
     Ref* m_target = nullptr;

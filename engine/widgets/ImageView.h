@@ -15,9 +15,9 @@ public:
     void loadTexture(const std::string& name, TextureResType type = UI_TEX_TYPE_LOCAL);
     const std::string& getTextureFile() const { return m_file; }
     TextureResType getTextureType() const { return m_type; }
-    void setScale9Enabled(bool enabled) { m_scale9 = enabled; }
+    void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return m_scale9; }
-    void setCapInsets(const Rect& insets) { m_capInsets = insets; }
+    void setCapInsets(const Rect& insets);
     const Rect& getCapInsets() const { return m_capInsets; }
 
     std::string getDescription() const override { return "ImageView"; }
@@ -25,12 +25,16 @@ public:
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
+    void onSizeChanged() override;
 
 private:
+    void reload();
+
     std::string m_file;
     TextureResType m_type = UI_TEX_TYPE_LOCAL;
     bool m_scale9 = false;
     Rect m_capInsets;
+    Node* m_picture = nullptr;
 };
 
 } // namespace ui

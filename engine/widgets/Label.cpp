@@ -1,5 +1,7 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/scene/LabelTTF.h"
+
 namespace engine {
 namespace ui {
 
@@ -10,12 +12,80 @@ Label* Label::create()
 
 bool Label::init()
 {
-    return Widget::init();
+    if (!Widget::init()) {
+        return false;
+    }
+    m_renderer = LabelTTF::create("", m_fontName, static_cast<float>(m_fontSize));
+    addRenderer(m_renderer);
+    return true;
 }
 
 void Label::setText(const std::string& text)
 {
     m_text = text;
+    updateRenderer();
+}
+
+void Label::setFontName(const std::string& name)
+{
+    m_fontName = name;
+    updateRenderer();
+}
+
+void Label::setFontSize(int size)
+{
+    m_fontSize = size;
+    updateRenderer();
+}
+
+void Label::setTextHorizontalAlignment(TextHAlignment alignment)
+{
+    m_hAlignment = alignment;
+    updateRenderer();
+}
+
+void Label::setTextVerticalAlignment(TextVAlignment alignment)
+{
+    m_vAlignment = alignment;
+    updateRenderer();
+}
+
+void Label::disableStroke()
+{
+    m_stroke = false;
+    updateRenderer();
+}
+
+void Label::updateRenderer()
+{
+    if (!m_renderer) {
+        return;
+    }
+    m_renderer->setFontName(m_fontName);
+    m_renderer->setFontSize(static_cast<float>(m_fontSize));
+    m_renderer->setHorizontalAlignment(static_cast<TextHAlign>(m_hAlignment));
+    m_renderer->setVerticalAlignment(static_cast<TextVAlign>(m_vAlignment));
+    bool area = m_textArea.width > 0 && m_textArea.height > 0;
+    m_renderer->setDimensions(area ? m_textArea : Size());
+    if (m_stroke) {
+        m_renderer->enableStroke(m_strokeColor, m_strokeWidth);
+    } else {
+        m_renderer->disableStroke();
+    }
+    m_renderer->setString(m_text);
+    if (!area) {
+        Widget::setContentSize(m_renderer->getContentSize());
+    }
+    onSizeChanged();
+}
+
+void Label::onSizeChanged()
+{
+    if (m_renderer) {
+        const Size& size = getContentSize();
+        m_renderer->setAnchorPoint(Point(0.5f, 0.5f));
+        m_renderer->setPosition(Point(size.width / 2, size.height / 2));
+    }
 }
 
 size_t Label::getStringLength() const
@@ -33,6 +103,7 @@ void Label::setTextAreaSize(const Size& size)
     if (size.width > 0 && size.height > 0) {
         setSize(size);
     }
+    updateRenderer();
 }
 
 void Label::enableStroke(const Color3B& color, float width)
@@ -40,6 +111,7 @@ void Label::enableStroke(const Color3B& color, float width)
     m_stroke = true;
     m_strokeColor = color;
     m_strokeWidth = width;
+    updateRenderer();
 }
 
 Widget* Label::createCloneInstance() const

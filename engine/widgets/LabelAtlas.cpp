@@ -1,5 +1,8 @@
 #include "engine/widgets/LabelAtlas.h"
 
+#include "engine/platform/ConsoleLog.h"
+#include "engine/scene/LabelAtlas.h"
+
 namespace engine {
 namespace ui {
 
@@ -15,12 +18,30 @@ void LabelAtlas::setProperty(const std::string& stringValue, const std::string& 
     m_itemWidth = itemWidth;
     m_itemHeight = itemHeight;
     m_startChar = startCharMap;
+    if (m_renderer) {
+        removeRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (!charMapFile.empty() && itemWidth > 0 && itemHeight > 0) {
+        unsigned int start = startCharMap.empty() ? 0 : static_cast<unsigned char>(startCharMap[0]);
+        m_renderer = engine::LabelAtlas::create(stringValue, charMapFile, static_cast<unsigned int>(itemWidth),
+            static_cast<unsigned int>(itemHeight), start);
+        if (m_renderer) {
+            m_renderer->setAnchorPoint(Point(0, 0));
+            addRenderer(m_renderer);
+        } else {
+            consoleLog("LabelAtlas: character map %s not found", charMapFile.c_str());
+        }
+    }
     setStringValue(stringValue);
 }
 
 void LabelAtlas::setStringValue(const std::string& value)
 {
     m_text = value;
+    if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(m_renderer)) {
+        atlas->setString(value);
+    }
     setSize(Size(static_cast<float>(m_itemWidth) * static_cast<float>(value.size()),
         static_cast<float>(m_itemHeight)));
 }

@@ -32,6 +32,7 @@ private:
     int m_itemWidth = 0;
     int m_itemHeight = 0;
     std::string m_startChar;
+    Node* m_renderer = nullptr;
 };
 
 } // namespace ui

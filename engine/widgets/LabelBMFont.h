@@ -10,9 +10,9 @@ class LabelBMFont : public Widget {
 public:
     static LabelBMFont* create();
 
-    void setFntFile(const std::string& fileName) { m_fntFile = fileName; }
+    void setFntFile(const std::string& fileName);
     const std::string& getFntFile() const { return m_fntFile; }
-    void setText(const std::string& text) { m_text = text; }
+    void setText(const std::string& text);
     const std::string& getStringValue() const { return m_text; }
 
     std::string getDescription() const override { return "LabelBMFont"; }
@@ -24,6 +24,7 @@ protected:
 private:
     std::string m_fntFile;
     std::string m_text;
+    Node* m_renderer = nullptr;
 };
 
 } // namespace ui

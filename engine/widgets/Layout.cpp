@@ -1,7 +1,6 @@
 #include "engine/widgets/Layout.h"
 
-#include "engine/base/Color4B.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace ui {
@@ -27,45 +26,22 @@ bool Layout::init()
 void Layout::setBackGroundColorType(LayoutBackGroundColorType type)
 {
     m_colorType = type;
-    updateColorRenderer();
 }
 
 void Layout::setBackGroundColor(const Color3B& color)
 {
     m_color = color;
-    updateColorRenderer();
 }
 
 void Layout::setBackGroundColor(const Color3B& start, const Color3B& end)
 {
     m_color = start;
     m_endColor = end;
-    updateColorRenderer();
 }
 
 void Layout::setBackGroundColorOpacity(int opacity)
 {
     m_colorOpacity = opacity;
-    updateColorRenderer();
-}
-
-// A gradient is drawn in its start colour: the renderer has no gradient fill.
-void Layout::updateColorRenderer()
-{
-    if (m_colorType == LAYOUT_COLOR_NONE) {
-        if (m_colorRenderer) {
-            removeRenderer(m_colorRenderer);
-            m_colorRenderer = nullptr;
-        }
-        return;
-    }
-    if (!m_colorRenderer) {
-        m_colorRenderer = LayerColor::create();
-        addRenderer(m_colorRenderer, 0);
-    }
-    m_colorRenderer->setColor(m_color);
-    m_colorRenderer->setOpacity(static_cast<uint8_t>(m_colorOpacity));
-    m_colorRenderer->changeWidthAndHeight(getContentSize().width, getContentSize().height);
 }
 
 void Layout::setBackGroundImage(const std::string& name, TextureResType type)
@@ -99,12 +75,38 @@ void Layout::updateImageRenderer()
         removeRenderer(m_imageRenderer);
         m_imageRenderer = nullptr;
     }
+    m_imageRenderer = createPicture(m_imageFile, m_imageType, m_imageScale9, m_capInsets);
+    if (m_imageRenderer) {
+        addRenderer(m_imageRenderer);
+        fitPicture(m_imageRenderer, getContentSize());
+    }
 }
 
 void Layout::onSizeChanged()
 {
-    updateColorRenderer();
-    updateImageRenderer();
+    fitPicture(m_imageRenderer, getContentSize());
+}
+
+void Layout::visit(Renderer* renderer, const AffineTransform& parentToWorld)
+{
+    if (!m_clipping || !renderer || !isVisible()) {
+        Widget::visit(renderer, parentToWorld);
+        return;
+    }
+    const Size& size = getContentSize();
+    renderer->pushClip(parentToWorld * nodeToParentTransform(), Rect(0, 0, size.width, size.height));
+    Widget::visit(renderer, parentToWorld);
+    renderer->popClip();
+}
+
+void Layout::draw(Renderer* renderer, const AffineTransform& nodeToWorld)
+{
+    if (m_colorType != LAYOUT_COLOR_NONE && renderer) {
+        const Size& size = getContentSize();
+        int opacity = m_colorOpacity * getDisplayedOpacity() / 255;
+        renderer->drawColor(nodeToWorld, Rect(0, 0, size.width, size.height), m_color, static_cast<uint8_t>(opacity));
+    }
+    Widget::draw(renderer, nodeToWorld);
 }
 
 Widget* Layout::createCloneInstance() const
@@ -125,7 +127,6 @@ void Layout::copySpecialProperties(const Widget* model)
     m_imageScale9 = layout->m_imageScale9;
     m_capInsets = layout->m_capInsets;
     m_clipping = layout->m_clipping;
-    updateColorRenderer();
     setBackGroundImage(layout->m_imageFile, layout->m_imageType);
 }
 

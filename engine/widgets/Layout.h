@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class LayerColor;
-
 namespace ui {
 
 enum LayoutBackGroundColorType {
@@ -17,8 +15,8 @@ enum LayoutBackGroundColorType {
 };
 
 // The panel: a sized widget with an optional background colour (solid, or a gradient from a
-// start to an end colour) or background image, which can clip its children to its rect.
-// Its anchor is the bottom-left corner.
+// start to an end colour, drawn in its start colour) and background image, which can clip its
+// children to its rect. Its anchor is the bottom-left corner.
 class Layout : public Widget {
 public:
     static Layout* create();
@@ -48,6 +46,8 @@ public:
     void setClippingEnabled(bool enabled) { m_clipping = enabled; }
     bool isClippingEnabled() const override { return m_clipping; }
 
+    void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
+    void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
     std::string getDescription() const override { return "Layout"; }
 
 protected:
@@ -56,14 +56,12 @@ protected:
     void onSizeChanged() override;
 
 private:
-    void updateColorRenderer();
     void updateImageRenderer();
 
     LayoutBackGroundColorType m_colorType = LAYOUT_COLOR_NONE;
     Color3B m_color;
     Color3B m_endColor;
     int m_colorOpacity = 255;
-    LayerColor* m_colorRenderer = nullptr;
     std::string m_imageFile;
     TextureResType m_imageType = UI_TEX_TYPE_LOCAL;
     bool m_imageScale9 = false;

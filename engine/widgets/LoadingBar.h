@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Rect.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
@@ -17,9 +18,9 @@ public:
     // Kept within 0..100.
     void setPercent(int percent);
     int getPercent() const { return m_percent; }
-    void setDirection(LoadingBarType direction) { m_direction = direction; }
+    void setDirection(LoadingBarType direction);
     LoadingBarType getDirection() const { return m_direction; }
-    void setScale9Enabled(bool enabled) { m_scale9 = enabled; }
+    void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return m_scale9; }
 
     std::string getDescription() const override { return "LoadingBar"; }
@@ -27,13 +28,19 @@ public:
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
+    void onSizeChanged() override;
 
 private:
+    void reload();
+    void updateBar();
+
     std::string m_file;
     TextureResType m_type = UI_TEX_TYPE_LOCAL;
     int m_percent = 100;
     LoadingBarType m_direction = LoadingBarTypeLeft;
     bool m_scale9 = false;
+    Node* m_renderer = nullptr;
+    Rect m_fullRect;
 };
 
 } // namespace ui

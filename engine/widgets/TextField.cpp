@@ -1,5 +1,7 @@
 #include "engine/widgets/TextField.h"
 
+#include "engine/scene/LabelTTF.h"
+
 namespace engine {
 namespace ui {
 
@@ -19,7 +21,52 @@ bool TextField::init()
         return false;
     }
     setTouchEnabled(true);
+    m_renderer = LabelTTF::create("", m_fontName, static_cast<float>(m_fontSize));
+    addRenderer(m_renderer, false);
     return true;
+}
+
+void TextField::setPlaceHolder(const std::string& text)
+{
+    m_placeHolder = text;
+    refresh();
+}
+
+void TextField::setPasswordEnabled(bool enabled)
+{
+    m_password = enabled;
+    refresh();
+}
+
+void TextField::setFontSize(int size)
+{
+    m_fontSize = size;
+    refresh();
+}
+
+void TextField::setFontName(const std::string& name)
+{
+    m_fontName = name;
+    refresh();
+}
+
+void TextField::onSizeChanged()
+{
+    refresh();
+}
+
+// The text in the widget's colour, or the placeholder in grey.
+void TextField::refresh()
+{
+    if (!m_renderer) {
+        return;
+    }
+    m_renderer->setFontName(m_fontName);
+    m_renderer->setFontSize(static_cast<float>(m_fontSize));
+    m_renderer->setString(getDisplayedText());
+    m_renderer->setColor(m_text.empty() ? Color3B(160, 160, 160) : getColor());
+    m_renderer->setAnchorPoint(Point(0.5f, 0.5f));
+    m_renderer->setPosition(Point(getContentSize().width / 2, getContentSize().height / 2));
 }
 
 std::string TextField::limited(const std::string& text) const
@@ -33,6 +80,7 @@ std::string TextField::limited(const std::string& text) const
 void TextField::setText(const std::string& text)
 {
     m_text = limited(text);
+    refresh();
 }
 
 std::string TextField::getDisplayedText() const
@@ -72,6 +120,7 @@ void TextField::insertText(const std::string& text)
     std::string next = limited(m_text + text);
     if (next != m_text) {
         m_text = next;
+        refresh();
         sendEvent(TEXTFIELD_EVENT_INSERT_TEXT);
     }
 }
@@ -80,6 +129,7 @@ void TextField::deleteBackward()
 {
     if (!m_text.empty()) {
         m_text = utf8DropLast(m_text);
+        refresh();
         sendEvent(TEXTFIELD_EVENT_DELETE_BACKWARD);
     }
 }

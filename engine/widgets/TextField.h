@@ -4,6 +4,9 @@
 #include "engine/widgets/Widget.h"
 
 namespace engine {
+
+class LabelTTF;
+
 namespace ui {
 
 enum TextFiledEventType {
@@ -27,17 +30,17 @@ public:
 
     void setText(const std::string& text);
     const std::string& getStringValue() const { return m_text; }
-    void setPlaceHolder(const std::string& text) { m_placeHolder = text; }
+    void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return m_placeHolder; }
     void setMaxLengthEnabled(bool enabled) { m_maxLengthEnabled = enabled; }
     bool isMaxLengthEnabled() const { return m_maxLengthEnabled; }
     void setMaxLength(int length) { m_maxLength = length; }
     int getMaxLength() const { return m_maxLength; }
-    void setPasswordEnabled(bool enabled) { m_password = enabled; }
+    void setPasswordEnabled(bool enabled);
     bool isPasswordEnabled() const { return m_password; }
-    void setFontSize(int size) { m_fontSize = size; }
+    void setFontSize(int size);
     int getFontSize() const { return m_fontSize; }
-    void setFontName(const std::string& name) { m_fontName = name; }
+    void setFontName(const std::string& name);
     const std::string& getFontName() const { return m_fontName; }
     // What is drawn: the text (as stars with a password), or the placeholder.
     std::string getDisplayedText() const;
@@ -58,8 +61,10 @@ protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void releaseUpEvent() override;
+    void onSizeChanged() override;
 
 private:
+    void refresh();
     void sendEvent(TextFiledEventType type);
     std::string limited(const std::string& text) const;
 
@@ -72,6 +77,7 @@ private:
     std::string m_fontName = "Arial";
     Ref* m_target = nullptr;
     SEL_TextFieldEvent m_selector = nullptr;
+    LabelTTF* m_renderer = nullptr;
 };
 
 } // namespace ui

@@ -1,7 +1,11 @@
 #include "engine/widgets/Widget.h"
 
+#include "engine/assets/SpriteFrame.h"
 #include "engine/base/Rect.h"
 #include "engine/core/Touch.h"
+#include "engine/ext/Scale9Sprite.h"
+#include "engine/platform/ConsoleLog.h"
+#include "engine/scene/Sprite.h"
 
 #include <algorithm>
 
@@ -296,16 +300,18 @@ void Widget::copyProperties(const Widget* model)
     setBright(model->isBright());
 }
 
-void Widget::addRenderer(Node* renderer)
+void Widget::addRenderer(Node* renderer, bool tinted)
 {
-    renderer->retain();
-    m_renderers.push_back(renderer);
+    addRenderer(renderer, m_renderers.size(), tinted);
 }
 
-void Widget::addRenderer(Node* renderer, size_t index)
+void Widget::addRenderer(Node* renderer, size_t index, bool tinted)
 {
     renderer->retain();
     m_renderers.insert(m_renderers.begin() + static_cast<long>(std::min(index, m_renderers.size())), renderer);
+    if (!tinted) {
+        m_untinted.push_back(renderer);
+    }
 }
 
 void Widget::removeRenderer(Node* renderer)
@@ -313,13 +319,65 @@ void Widget::removeRenderer(Node* renderer)
     auto it = std::find(m_renderers.begin(), m_renderers.end(), renderer);
     if (it != m_renderers.end()) {
         m_renderers.erase(it);
+        m_untinted.erase(std::remove(m_untinted.begin(), m_untinted.end(), renderer), m_untinted.end());
         renderer->release();
     }
 }
 
+Node* Widget::createPicture(const std::string& name, TextureResType type, bool scale9, const Rect& capInsets)
+{
+    if (name.empty()) {
+        return nullptr;
+    }
+    Node* picture = nullptr;
+    if (scale9) {
+        picture = type == UI_TEX_TYPE_PLIST ? Scale9Sprite::createWithSpriteFrameName(name, capInsets)
+                                            : Scale9Sprite::create(name, capInsets);
+    } else {
+        picture = type == UI_TEX_TYPE_PLIST ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
+    }
+    if (!picture) {
+        consoleLog("Widget: picture %s not found", name.c_str());
+    }
+    return picture;
+}
+
+Size Widget::pictureSize(Node* picture)
+{
+    if (auto* nine = dynamic_cast<Scale9Sprite*>(picture)) {
+        SpriteFrame* frame = nine->getSpriteFrame();
+        return frame ? frame->getOriginalSize() : Size();
+    }
+    return picture ? picture->getContentSize() : Size();
+}
+
+void Widget::fitPicture(Node* picture, const Size& size, float zoom)
+{
+    if (!picture) {
+        return;
+    }
+    picture->setAnchorPoint(Point(0.5f, 0.5f));
+    picture->setPosition(Point(size.width / 2, size.height / 2));
+    Size own = pictureSize(picture);
+    if (auto* nine = dynamic_cast<Scale9Sprite*>(picture)) {
+        nine->setPreferredSize(size.width > 0 && size.height > 0 ? size : own);
+        picture->setScale(zoom);
+        return;
+    }
+    bool stretch = size.width > 0 && size.height > 0 && own.width > 0 && own.height > 0;
+    picture->setScaleX(zoom * (stretch ? size.width / own.width : 1));
+    picture->setScaleY(zoom * (stretch ? size.height / own.height : 1));
+}
+
 void Widget::draw(Renderer* renderer, const AffineTransform& nodeToWorld)
 {
+    uint8_t opacity = getDisplayedOpacity();
+    Color3B color = getDisplayedColor();
     for (Node* picture : m_renderers) {
+        picture->setOpacity(opacity);
+        if (std::find(m_untinted.begin(), m_untinted.end(), picture) == m_untinted.end()) {
+            picture->setColor(color);
+        }
         picture->visit(renderer, nodeToWorld);
     }
 }

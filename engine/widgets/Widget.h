@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -113,16 +114,24 @@ protected:
     virtual void onPressStateChangedToNormal() {}
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
-    // The pictures drawn for the widget itself, beneath its children; retained.
-    void addRenderer(Node* renderer);
-    void addRenderer(Node* renderer, size_t index);
+    // The pictures drawn for the widget itself, beneath its children; retained. A tinted one
+    // takes the widget's displayed colour; every one takes its displayed opacity.
+    void addRenderer(Node* renderer, bool tinted = true);
+    void addRenderer(Node* renderer, size_t index, bool tinted);
     void removeRenderer(Node* renderer);
+    // A sprite or 9-slice sprite of a file or a frame, or nothing (logged) when it cannot be found.
+    static Node* createPicture(const std::string& name, TextureResType type, bool scale9, const Rect& capInsets);
+    // Centres a picture in the rect (0, 0, size), stretched to it unless the size is empty.
+    static void fitPicture(Node* picture, const Size& size, float zoom = 1);
+    // The unscaled size of a picture.
+    static Size pictureSize(Node* picture);
     void sendTouchEvent(TouchEventType type);
     // A touch ended inside the widget (a tap); reports ended.
     virtual void releaseUpEvent();
     void passToParents(TouchEventType phase, Widget* sender, const Point& point);
 
     std::vector<Node*> m_renderers;
+    std::vector<Node*> m_untinted;
     bool m_ignoreSize = false;
 
 private:
