@@ -49,6 +49,11 @@ uint8_t clampByte(int value)
 
 } // namespace
 
+int Etc1Decoder::modifier(int table, int code)
+{
+    return kModifiers[table & 7][code & 3];
+}
+
 bool Etc1Decoder::isPkm(const unsigned char* data, size_t size)
 {
     return size >= kHeaderSize && std::memcmp(data, "PKM ", 4) == 0;

@@ -17,6 +17,8 @@ public:
         std::vector<uint8_t>& rgba);
     // One block (big-endian 64 bits) into 16 RGB triples, row by row.
     static void decodeBlock(const unsigned char* block, uint8_t rgb[48]);
+    // The intensity modifier of a table (0..7) for a pixel code (0..3).
+    static int modifier(int table, int code);
 };
 
 } // namespace engine

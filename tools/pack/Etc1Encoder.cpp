@@ -1,21 +1,12 @@
 #include "tools/pack/Etc1Encoder.h"
 
+#include "engine/assets/Etc1Decoder.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
 namespace {
-
-const int kModifiers[8][4] = {
-    {2, 8, -2, -8},
-    {5, 17, -5, -17},
-    {9, 29, -9, -29},
-    {13, 42, -13, -42},
-    {18, 60, -18, -60},
-    {24, 80, -24, -80},
-    {33, 106, -33, -106},
-    {47, 183, -47, -183},
-};
 
 struct Half {
     int base[3];     // 4-bit
@@ -66,7 +57,7 @@ Half encodeHalf(const engine::Image& image, int bx, int by, int firstColumn)
             for (int code = 0; code < 4; ++code) {
                 long e = 0;
                 for (int c = 0; c < 3; ++c) {
-                    const int d = clampByte(base8[c] + kModifiers[table][code]) - p[c];
+                    const int d = clampByte(base8[c] + engine::Etc1Decoder::modifier(table, code)) - p[c];
                     e += static_cast<long>(d) * d;
                 }
                 if (e < best) {
