@@ -1,6 +1,7 @@
 #include "tools/pack/ImageRecipe.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -73,6 +74,38 @@ bool ImageRecipe::parseImage(const std::vector<std::string>& words, bool inAtlas
     return true;
 }
 
+bool ImageRecipe::parseGlyphs(const std::vector<std::string>& words, RecipeGlyphs& out,
+    std::string& reason) const
+{
+    out.bitmapFont = words[0] == "font";
+    if (words.size() != 5) {
+        reason = out.bitmapFont ? "expected: font NAME.fnt SIZE #RRGGBB CHARACTERS"
+                                : "expected: charmap NAME WxH #RRGGBB CHARACTERS";
+        return false;
+    }
+    out.name = words[1];
+    out.characters = words[4];
+    if (!isSafeName(out.name)) {
+        reason = "bad name " + out.name;
+        return false;
+    }
+    if (out.bitmapFont) {
+        out.fontSize = std::atoi(words[2].c_str());
+        if (out.fontSize < 4 || out.fontSize > 256) {
+            reason = "bad font size " + words[2];
+            return false;
+        }
+    } else if (!parseSize(words[2], out.cellWidth, out.cellHeight)) {
+        reason = "bad size " + words[2];
+        return false;
+    }
+    if (!parseColor(words[3], out.color)) {
+        reason = "bad colour " + words[3];
+        return false;
+    }
+    return true;
+}
+
 bool ImageRecipe::parse(const std::string& text, const std::string& fileName, std::string& error)
 {
     std::istringstream in(text);
@@ -99,6 +132,11 @@ bool ImageRecipe::parse(const std::string& text, const std::string& fileName, st
             RecipeImage frame;
             if (parseImage(all, true, frame, reason)) {
                 atlas->frames.push_back(frame);
+            }
+        } else if ((keyword == "charmap" || keyword == "font") && !atlas) {
+            RecipeGlyphs glyphs;
+            if (parseGlyphs(all, glyphs, reason)) {
+                m_glyphs.push_back(glyphs);
             }
         } else if (keyword == "end" && atlas && all.size() == 1) {
             atlas = nullptr;

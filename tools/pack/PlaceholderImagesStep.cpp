@@ -2,6 +2,7 @@
 // so that the package carries every image name the game asks for before real art exists.
 #include "tools/pack/AtlasPacker.h"
 #include "tools/pack/Etc1Encoder.h"
+#include "tools/pack/GlyphSheetPainter.h"
 #include "tools/pack/ImageRecipe.h"
 #include "tools/pack/PackStep.h"
 #include "tools/pack/PlaceholderPainter.h"
@@ -95,7 +96,26 @@ private:
                 return false;
             }
         }
+        for (const RecipeGlyphs& glyphs : recipe.glyphs()) {
+            if (!paintGlyphs(glyphs, outDir)) {
+                std::fprintf(stderr, "recipe: cannot write %s\n", glyphs.name.c_str());
+                return false;
+            }
+        }
         return true;
+    }
+
+    bool paintGlyphs(const RecipeGlyphs& glyphs, const fs::path& outDir)
+    {
+        const fs::path target = outDir / glyphs.name;
+        if (!glyphs.bitmapFont) {
+            return writePicture(target, GlyphSheetPainter::paintCharMap(glyphs));
+        }
+        fs::path page = target;
+        page.replace_extension(".png");
+        std::string fnt;
+        const engine::Image image = GlyphSheetPainter::paintBitmapFont(glyphs, page.filename().string(), fnt);
+        return writePicture(page, image) && writeText(target, fnt);
     }
 
     bool packAtlas(const RecipeAtlas& atlas, const fs::path& outDir)

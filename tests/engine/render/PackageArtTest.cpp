@@ -4,6 +4,8 @@
 #include "engine/assets/ShaderProgram.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/PixelScene.h"
@@ -71,4 +73,28 @@ TEST(PackageArt, ShadersSelectedByNameDrawTheirEffect)
     const size_t first = log.find("Sparkle");
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find("Sparkle", first + 1), std::string::npos);
+}
+
+TEST(PackageArt, NumberSheetAndBitmapFontShowTheirCharacters)
+{
+    FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
+    PixelScene scene(200, 100);
+    LabelAtlas* percent = LabelAtlas::create("0123456789", "num_loading.png", 15, 19, '0');
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->getContentSize(), Size(150, 19));
+    scene.scene()->addChild(percent);
+    LabelBMFont* countdown = LabelBMFont::create("3", "fnt_321countdown.fnt");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_GT(countdown->getContentSize().width, 20);
+    EXPECT_GT(countdown->getContentSize().height, 50);
+    countdown->setPosition(100, 60);
+    scene.scene()->addChild(countdown);
+    scene.render();
+    // Every cell shows its digit: some lit pixels, but not a filled panel.
+    for (int cell = 0; cell < 10; ++cell) {
+        const int lit = scene.count(cell * 15, 0, cell * 15 + 15, 19, [](const qvtest::Rgb& c) { return c[0] > 150; });
+        EXPECT_GT(lit, 5) << cell;
+        EXPECT_LT(lit, 15 * 19 / 2) << cell;
+    }
+    EXPECT_GT(scene.count(70, 30, 130, 95, [](const qvtest::Rgb& c) { return c[0] > 200 && c[2] > 200; }), 50);
 }
