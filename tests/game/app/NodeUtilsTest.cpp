@@ -79,7 +79,7 @@ TEST_F(PackagedNodes, SpritesFromFrameThenFileThenFallback)
     EXPECT_EQ(fromFrame->getContentSize(), engine::Size(48, 48));
     engine::Sprite* fromFile = createSpriteByFileName("num_loading.png");
     ASSERT_NE(fromFile, nullptr);
-    EXPECT_EQ(fromFile->getContentSize(), engine::Size(140, 24));
+    EXPECT_EQ(fromFile->getContentSize(), engine::Size(150, 19)); // ten digits of 15x19
     engine::Sprite* fallback = createSpriteByFileName("no_such_image.png");
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(fallback->getContentSize(), engine::Size(57, 57));
