@@ -65,6 +65,7 @@ public:
             }
         }
         std::sort(files.begin(), files.end());
+        m_assetsDir = context.assetsDir;
         for (const fs::path& file : files) {
             if (!runRecipe(file, context.outDir)) {
                 return false;
@@ -86,6 +87,9 @@ private:
             return false;
         }
         for (const RecipeImage& image : recipe.images()) {
+            if (hasRealArt(image.name)) {
+                continue;
+            }
             if (!writePicture(outDir / image.name, PlaceholderPainter::paint(image))) {
                 std::fprintf(stderr, "recipe: cannot write %s\n", image.name.c_str());
                 return false;
@@ -107,6 +111,9 @@ private:
 
     bool paintGlyphs(const RecipeGlyphs& glyphs, const fs::path& outDir)
     {
+        if (hasRealArt(glyphs.name)) {
+            return true;
+        }
         const fs::path target = outDir / glyphs.name;
         if (!glyphs.bitmapFont) {
             return writePicture(target, GlyphSheetPainter::paintCharMap(glyphs));
@@ -118,8 +125,14 @@ private:
         return writePicture(page, image) && writeText(target, fnt);
     }
 
+    // Real art among the assets wins over a placeholder of the same name.
+    bool hasRealArt(const std::string& name) const { return fs::exists(m_assetsDir / name); }
+
     bool packAtlas(const RecipeAtlas& atlas, const fs::path& outDir)
     {
+        if (hasRealArt(atlas.name)) {
+            return true;
+        }
         std::vector<engine::Image> images;
         for (const RecipeImage& frame : atlas.frames) {
             images.push_back(PlaceholderPainter::paint(frame));
@@ -139,6 +152,8 @@ private:
         }
         return true;
     }
+
+    fs::path m_assetsDir;
 };
 
 PackStepRegistrar<PlaceholderImagesStep> registrar;
