@@ -1,6 +1,7 @@
 #include "engine/ext/ScrollView.h"
 
 #include "engine/base/Rect.h"
+#include "engine/ext/ScrollSwitch.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Renderer.h"
 
@@ -186,7 +187,7 @@ bool ScrollView::ccTouchBegan(Touch* touch, TouchEvent*)
             return false;
         }
     }
-    if (m_touchId != -1 || !isPointInView(touch->getLocation())) {
+    if (m_touchId != -1 || !ScrollSwitch::isEnabled() || !isPointInView(touch->getLocation())) {
         return false;
     }
     m_touchId = touch->getID();

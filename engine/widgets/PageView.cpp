@@ -1,5 +1,7 @@
 #include "engine/widgets/PageView.h"
 
+#include "engine/ext/ScrollSwitch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -179,7 +181,7 @@ void PageView::interceptTouchEvent(TouchEventType phase, Widget* sender, const P
         handlePress(point);
         break;
     case TOUCH_EVENT_MOVED:
-        if (std::fabs(sender->getTouchStartPos().x - point.x) > kChildFocusCancelOffset) {
+        if (ScrollSwitch::isEnabled() && std::fabs(sender->getTouchStartPos().x - point.x) > kChildFocusCancelOffset) {
             sender->loseTouch();
             handleMove(point);
         }
@@ -200,7 +202,7 @@ void PageView::handlePress(const Point& point)
 
 void PageView::handleMove(const Point& point)
 {
-    if (!m_dragging) {
+    if (!m_dragging || !ScrollSwitch::isEnabled()) {
         return;
     }
     m_offset += point.x - m_lastX;

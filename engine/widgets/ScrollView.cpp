@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/ext/ScrollSwitch.h"
 #include "engine/platform/ConsoleLog.h"
 #include "engine/storage/UserDefault.h"
 
@@ -302,7 +303,7 @@ void ScrollView::interceptTouchEvent(TouchEventType phase, Widget* sender, const
         handlePress(point);
         break;
     case TOUCH_EVENT_MOVED:
-        if (sender->getTouchStartPos().getDistance(point) > kChildFocusCancelOffset) {
+        if (ScrollSwitch::isEnabled() && sender->getTouchStartPos().getDistance(point) > kChildFocusCancelOffset) {
             sender->loseTouch();
             handleMove(point);
         }
@@ -323,7 +324,7 @@ void ScrollView::handlePress(const Point& point)
 
 void ScrollView::handleMove(const Point& point)
 {
-    if (!m_dragging) {
+    if (!m_dragging || !ScrollSwitch::isEnabled()) {
         return;
     }
     Point delta = point - m_lastPoint;

@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/ext/ScrollSwitch.h"
 #include "engine/ext/TableView.h"
 #include "engine/scene/Scene.h"
 
@@ -135,6 +136,13 @@ TEST(ScrollViewExtTest, OffsetsWithAndWithoutAnimationAndBounce)
     touches->touchEnded(1, Point(250, 60));
     engine.step(6);
     EXPECT_EQ(Point(0, 0), view->getContentOffset());
+
+    engine::ScrollSwitch::setEnabled(false);
+    touches->touchBegan(1, Point(50, 50));
+    touches->touchMoved(1, Point(10, 50));
+    touches->touchEnded(1, Point(10, 50));
+    EXPECT_EQ(Point(0, 0), view->getContentOffset());
+    engine::ScrollSwitch::setEnabled(true);
 
     view->setTouchEnabled(false);
     touches->touchBegan(1, Point(50, 50));

@@ -1,6 +1,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/ext/ScrollSwitch.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/LayoutReader.h"
@@ -186,4 +187,21 @@ TEST_F(ScrollingWidgetsTest, PageViewTurnsByDrag)
     m_engine.step(15);
     EXPECT_EQ(0, m_pages->getCurPageIndex());
     EXPECT_EQ(2u, listener.events.size());
+}
+
+TEST_F(ScrollingWidgetsTest, GlobalSwitchStopsScrollingButKeepsTaps)
+{
+    engine::ScrollSwitch::setEnabled(false);
+    std::vector<int> events;
+    m_scroll->getChildByName("btn_item")->addTouchEventListener([&](engine::Ref*, TouchEventType type) { events.push_back(type); });
+    drag({Point(200, 350), Point(200, 370), Point(200, 352)});
+    drag({Point(800, 200), Point(600, 200)});
+    m_engine.step(15);
+
+    EXPECT_EQ(Point(0, -600), inner());
+    EXPECT_EQ((std::vector<int>{TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_MOVED, TOUCH_EVENT_ENDED}), events);
+    EXPECT_EQ(0, m_pages->getCurPageIndex());
+    engine::ScrollSwitch::setEnabled(true);
+    drag({Point(200, 300), Point(200, 320)});
+    EXPECT_EQ(Point(0, -580), inner());
 }
