@@ -44,56 +44,77 @@ Texture2D* whiteTexture(int width, int height)
 
 } // namespace
 
+namespace {
+
+// 12x12: 4-pixel corners red, green, blue, white; edges grey; centre yellow (y from the top).
+Color4B nineSliceColour(int x, int y)
+{
+    const int col = x < 4 ? 0 : x < 8 ? 1 : 2;
+    const int row = y < 4 ? 0 : y < 8 ? 1 : 2;
+    if (col == 1 && row == 1) {
+        return Color4B(255, 255, 0, 255);
+    }
+    if (col == 1 || row == 1) {
+        return Color4B(128, 128, 128, 255);
+    }
+    if (row == 0) {
+        return col == 0 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
+    }
+    return col == 0 ? Color4B(0, 0, 255, 255) : Color4B(255, 255, 255, 255);
+}
+
+} // namespace
+
 TEST(NineSlice, CornersKeepTheirSizeAtEverySize)
 {
     PixelScene scene(64, 64);
-    // 12x12: 4-pixel corners red, green, blue, white; edges grey; centre yellow.
-    Texture2D* texture = PixelScene::texture(12, 12, [](int x, int y) {
-        const int col = x < 4 ? 0 : x < 8 ? 1 : 2;
-        const int row = y < 4 ? 0 : y < 8 ? 1 : 2;
-        if (col == 1 && row == 1) {
-            return Color4B(255, 255, 0, 255);
-        }
-        if (col == 1 || row == 1) {
-            return Color4B(128, 128, 128, 255);
-        }
-        if (row == 0) {
-            return col == 0 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
-        }
-        return col == 0 ? Color4B(0, 0, 255, 255) : Color4B(255, 255, 255, 255);
-    });
-    texture->retain(); // kept across the frames of all three sizes
-    const Size sizes[] = {Size(12, 12), Size(40, 20), Size(24, 50)};
-    for (const Size& size : sizes) {
-        scene.scene()->removeAllChildren();
-        Scale9Sprite* nine = Scale9Sprite::createWithSpriteFrame(
-            SpriteFrame::create(texture, Rect(0, 0, 12, 12)), Rect(4, 4, 4, 4));
-        ASSERT_NE(nine, nullptr);
-        nine->setPreferredSize(size);
-        nine->setAnchorPoint(Point(0, 0));
-        nine->setPosition(2, 2);
-        scene.scene()->addChild(nine);
-        scene.render();
-        const int w = static_cast<int>(size.width);
-        const int h = static_cast<int>(size.height);
-        const int x0 = 2;
-        const int y0 = 2;
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        // Each corner is 4x4 exactly: its inner pixel is the corner colour, the next one is edge.
-        EXPECT_TRUE(near(scene.at(x0, y0 + h - 1), {255, 0, 0}));
-        EXPECT_TRUE(near(scene.at(x0 + 3, y0 + h - 4), {255, 0, 0}));
-        EXPECT_TRUE(near(scene.at(x0 + w - 1, y0 + h - 1), {0, 255, 0}));
-        EXPECT_TRUE(near(scene.at(x0 + w - 4, y0 + h - 4), {0, 255, 0}));
-        EXPECT_TRUE(near(scene.at(x0, y0), {0, 0, 255}));
-        EXPECT_TRUE(near(scene.at(x0 + 3, y0 + 3), {0, 0, 255}));
-        EXPECT_TRUE(near(scene.at(x0 + w - 1, y0), {255, 255, 255}));
-        EXPECT_TRUE(near(scene.at(x0 + w - 4, y0 + 3), {255, 255, 255}));
-        EXPECT_TRUE(near(scene.at(x0 + 5, y0 + h - 1), {128, 128, 128}, 40));
-        EXPECT_TRUE(near(scene.at(x0 + w / 2, y0 + h / 2), {255, 255, 0}, 40));
-        EXPECT_TRUE(near(scene.at(x0 + w, y0 + h / 2), kBlack));
-        EXPECT_TRUE(near(scene.at(x0 + w / 2, y0 + h), kBlack));
+    // The picture as a plain frame, and stored turned clockwise in an atlas.
+    SpriteFrame* frames[] = {
+        SpriteFrame::create(PixelScene::texture(12, 12, nineSliceColour), Rect(0, 0, 12, 12)),
+        SpriteFrame::create(PixelScene::texture(16, 16, [](int x, int y) {
+            const int sx = x - 2;
+            const int sy = y - 2;
+            const bool inside = sx >= 0 && sy >= 0 && sx < 12 && sy < 12;
+            return inside ? nineSliceColour(sy, 11 - sx) : Color4B(255, 0, 255, 255);
+        }), Rect(2, 2, 12, 12), true, Point(), Size(12, 12)),
+    };
+    for (SpriteFrame* frame : frames) {
+        frame->retain(); // kept across the frames of all sizes
     }
-    texture->release();
+    const Size sizes[] = {Size(12, 12), Size(40, 20), Size(24, 50)};
+    for (SpriteFrame* frame : frames) {
+        for (const Size& size : sizes) {
+            scene.scene()->removeAllChildren();
+            Scale9Sprite* nine = Scale9Sprite::createWithSpriteFrame(frame, Rect(4, 4, 4, 4));
+            ASSERT_NE(nine, nullptr);
+            nine->setPreferredSize(size);
+            nine->setAnchorPoint(Point(0, 0));
+            nine->setPosition(2, 2);
+            scene.scene()->addChild(nine);
+            scene.render();
+            const int w = static_cast<int>(size.width);
+            const int h = static_cast<int>(size.height);
+            const int x0 = 2;
+            const int y0 = 2;
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (frame->isRotated() ? " rotated" : ""));
+            // Each corner is 4x4 exactly: its inner pixel is the corner colour, the next is edge.
+            EXPECT_TRUE(near(scene.at(x0, y0 + h - 1), {255, 0, 0}));
+            EXPECT_TRUE(near(scene.at(x0 + 3, y0 + h - 4), {255, 0, 0}));
+            EXPECT_TRUE(near(scene.at(x0 + w - 1, y0 + h - 1), {0, 255, 0}));
+            EXPECT_TRUE(near(scene.at(x0 + w - 4, y0 + h - 4), {0, 255, 0}));
+            EXPECT_TRUE(near(scene.at(x0, y0), {0, 0, 255}));
+            EXPECT_TRUE(near(scene.at(x0 + 3, y0 + 3), {0, 0, 255}));
+            EXPECT_TRUE(near(scene.at(x0 + w - 1, y0), {255, 255, 255}));
+            EXPECT_TRUE(near(scene.at(x0 + w - 4, y0 + 3), {255, 255, 255}));
+            EXPECT_TRUE(near(scene.at(x0 + 5, y0 + h - 1), {128, 128, 128}, 40));
+            EXPECT_TRUE(near(scene.at(x0 + w / 2, y0 + h / 2), {255, 255, 0}, 40));
+            EXPECT_TRUE(near(scene.at(x0 + w, y0 + h / 2), kBlack));
+            EXPECT_TRUE(near(scene.at(x0 + w / 2, y0 + h), kBlack));
+        }
+    }
+    for (SpriteFrame* frame : frames) {
+        frame->release();
+    }
 }
 
 TEST(Clipping, RectangleCutsChildren)
