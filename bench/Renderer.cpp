@@ -5,6 +5,7 @@
 #include "engine/base/Color4B.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -61,3 +62,24 @@ void fullWindowFrame(benchmark::State& state)
 } // namespace
 
 BENCHMARK(fullWindowFrame)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A counter label updated every frame, as score and timer labels are.
+void labelUpdate(benchmark::State& state)
+{
+    LabelTTF* label = LabelTTF::create("0", "Arial", 24);
+    label->retain();
+    label->enableStroke(Color3B(0, 0, 0), 2);
+    int value = 0;
+    for (auto _ : state) {
+        label->setString("Score " + std::to_string(++value) + " 分");
+        benchmark::DoNotOptimize(label->getContentSize());
+    }
+    label->release();
+    AutoreleasePool::getInstance()->clear();
+}
+
+} // namespace
+
+BENCHMARK(labelUpdate)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 const float kMaxSize = 512;
+// The glyph and advance caches are bounded: past this many entries they start again.
+const size_t kMaxCachedGlyphs = 4096;
 
 float fromFixed(FT_Pos value)
 {
@@ -57,16 +59,64 @@ void Font::applySize() const
     FT_Set_Char_Size(m_face, 0, static_cast<FT_F26Dot6>(std::lround(m_size * 64)), 72, 72);
 }
 
+bool Font::GlyphKey::operator<(const GlyphKey& other) const
+{
+    if (face != other.face) {
+        return face < other.face;
+    }
+    if (size != other.size) {
+        return size < other.size;
+    }
+    if (outline != other.outline) {
+        return outline < other.outline;
+    }
+    return code < other.code;
+}
+
+std::map<Font::GlyphKey, GlyphBitmap>& Font::glyphCache()
+{
+    static auto* cache = new std::map<GlyphKey, GlyphBitmap>();
+    return *cache;
+}
+
+std::map<Font::GlyphKey, float>& Font::advanceCache()
+{
+    static auto* cache = new std::map<GlyphKey, float>();
+    return *cache;
+}
+
 float Font::advance(char32_t code) const
 {
     if (!m_face) {
         return 0;
     }
-    applySize();
-    if (FT_Load_Char(m_face, code, FT_LOAD_DEFAULT) != 0) {
-        return 0;
+    const GlyphKey key{m_face, std::lround(m_size * 64), 0, code};
+    std::map<GlyphKey, float>& cache = advanceCache();
+    auto found = cache.find(key);
+    if (found != cache.end()) {
+        return found->second;
     }
-    return fromFixed(m_face->glyph->advance.x);
+    applySize();
+    const float value = FT_Load_Char(m_face, code, FT_LOAD_DEFAULT) == 0 ? fromFixed(m_face->glyph->advance.x) : 0;
+    if (cache.size() >= kMaxCachedGlyphs) {
+        cache.clear();
+    }
+    cache[key] = value;
+    return value;
+}
+
+const GlyphBitmap& Font::rasterize(char32_t code, float outline) const
+{
+    const GlyphKey key{m_face, std::lround(m_size * 64), std::lround(outline * 64), code};
+    std::map<GlyphKey, GlyphBitmap>& cache = glyphCache();
+    auto found = cache.find(key);
+    if (found != cache.end()) {
+        return found->second;
+    }
+    if (cache.size() >= kMaxCachedGlyphs) {
+        cache.clear();
+    }
+    return cache[key] = rasterizeNow(code, outline);
 }
 
 float Font::kerning(char32_t left, char32_t right) const
@@ -81,7 +131,7 @@ float Font::kerning(char32_t left, char32_t right) const
     return fromFixed(delta.x);
 }
 
-GlyphBitmap Font::rasterize(char32_t code, float outline) const
+GlyphBitmap Font::rasterizeNow(char32_t code, float outline) const
 {
     GlyphBitmap out;
     if (!m_face) {

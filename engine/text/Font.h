@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,23 @@ public:
     // Horizontal kerning between two code points, 0 when the font has no kerning data.
     float kerning(char32_t left, char32_t right) const;
     // The glyph's filled shape, or its outline ring of the given width when outline > 0.
-    GlyphBitmap rasterize(char32_t code, float outline) const;
+    // Glyphs are kept once rasterised, so labels that change every frame reuse them; the
+    // reference holds until the next call.
+    const GlyphBitmap& rasterize(char32_t code, float outline) const;
 
 private:
+    struct GlyphKey {
+        FT_Face face;
+        long size;
+        long outline;
+        char32_t code;
+        bool operator<(const GlyphKey& other) const;
+    };
+
     void applySize() const;
+    GlyphBitmap rasterizeNow(char32_t code, float outline) const;
+    static std::map<GlyphKey, GlyphBitmap>& glyphCache();
+    static std::map<GlyphKey, float>& advanceCache();
 
     FT_Face m_face = nullptr;
     float m_size = 0;

@@ -95,10 +95,10 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
         for (size_t k = 0; k < line.codes.size(); ++k) {
             const int penX = static_cast<int>(std::lround(left + line.penX[k]));
             const int penY = static_cast<int>(std::lround(baseline));
-            const GlyphBitmap glyph = font.rasterize(line.codes[k], 0);
+            const GlyphBitmap& glyph = font.rasterize(line.codes[k], 0);
             stamp(cover.fill, cover.width, cover.height, glyph, penX + glyph.left, penY - glyph.top);
             if (outline > 0) {
-                const GlyphBitmap ring = font.rasterize(line.codes[k], outline);
+                const GlyphBitmap& ring = font.rasterize(line.codes[k], outline);
                 stamp(cover.outline, cover.width, cover.height, ring, penX + ring.left,
                     penY - ring.top);
             }
