@@ -6,6 +6,8 @@
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/NodeUtils.h"
 #include "game/ui/VZListButtonDelegate.h"
 #include "tests/game/views/ViewTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
@@ -32,7 +34,7 @@ class ListButtonTest : public ::testing::Test {
 protected:
     ListButtonTest() { engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR); }
 
-    // Three buttons on 140 x 24 backgrounds, 10 points apart.
+    // Three buttons, 10 points apart.
     VZListButton* makeList(int type, engine::Array* sizes = nullptr)
     {
         VZListButton* list = VZListButton::create();
@@ -71,6 +73,9 @@ TEST_F(ListButtonTest, ButtonsFollowEachOtherAlongTheListWithTheGap)
     for (int i = 0; i < 3; ++i) {
         sizes->addObject(engine::String::create("100,40"));
     }
+    const Size bg = createSpriteByFileName("num_loading.png")->getContentSize();
+    const float w = bg.width;
+    const float h = bg.height;
     struct Case {
         int type;
         engine::Array* sizes;
@@ -78,8 +83,8 @@ TEST_F(ListButtonTest, ButtonsFollowEachOtherAlongTheListWithTheGap)
         Size content;
     };
     const Case cases[] = {
-        {1, nullptr, {Point(0, 0), Point(150, 0), Point(300, 0)}, Size(440, 24)},
-        {2, nullptr, {Point(0, 68), Point(0, 34), Point(0, 0)}, Size(140, 92)},
+        {1, nullptr, {Point(0, 0), Point(w + 10, 0), Point(2 * (w + 10), 0)}, Size(3 * w + 20, h)},
+        {2, nullptr, {Point(0, 2 * (h + 10)), Point(0, h + 10), Point(0, 0)}, Size(w, 3 * h + 20)},
         {1, sizes, {Point(0, 0), Point(110, 0), Point(220, 0)}, Size(320, 40)},
     };
     for (const Case& c : cases) {
@@ -106,7 +111,9 @@ TEST_F(ListButtonTest, ExactlyOneButtonIsHighlightedAndTheIndexIsKept)
     EXPECT_EQ(kSelect, list->getButton(2)->getTitleLabel()->getColor());
 
     // A press on the middle button, through the dispatcher.
-    viewstest::drag(Point(320, 112), Point(320, 112));
+    const Size bg = createSpriteByFileName("num_loading.png")->getContentSize();
+    const Point middle(100 + bg.width * 1.5f + 10, 100 + bg.height / 2);
+    viewstest::drag(middle, middle);
     EXPECT_EQ(std::vector<int>{1}, selections.told);
     EXPECT_EQ(std::vector<int>{1}, highlighted(list));
     EXPECT_EQ(1, list->getSelectIndex());

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "game/app/NodeUtils.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,9 @@ protected:
         engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
         control = VZPageControl::create();
         engine.scene()->addChild(control);
-        // A 140 x 24 image: the spacing must not depend on it.
+        // A wide image: the spacing must not depend on it.
         control->setTintImage("num_loading.png");
+        markWidth = createSpriteByFileName("num_loading.png")->getContentSize().width;
         control->setCurrentImage("Icon-57.png");
         control->setPageNum(5);
         control->setDistance(5);
@@ -38,6 +40,7 @@ protected:
 
     qvtest::HeadlessEngine engine;
     VZPageControl* control;
+    float markWidth;
 };
 
 TEST_F(PageControlTest, MarksStandFifteenPlusTheDistanceApartAndTheRowIsAligned)
@@ -45,12 +48,12 @@ TEST_F(PageControlTest, MarksStandFifteenPlusTheDistanceApartAndTheRowIsAligned)
     control->reload();
     EXPECT_EQ((std::vector<float>{0, 20, 40, 60, 80}), markXs(control));
     EXPECT_NE(nullptr, dynamic_cast<engine::SpriteBatchNode*>(control->getMarks()));
-    EXPECT_FLOAT_EQ(-(80 + 140) / 2.0f, control->getContentLayer()->getPositionX());
+    EXPECT_FLOAT_EQ(-(80 + markWidth) / 2, control->getContentLayer()->getPositionX());
 
     control->setPageControlAlignment(1);
     EXPECT_FLOAT_EQ(0, control->getContentLayer()->getPositionX());
     control->setPageControlAlignment(3);
-    EXPECT_FLOAT_EQ(-220, control->getContentLayer()->getPositionX());
+    EXPECT_FLOAT_EQ(-(80 + markWidth), control->getContentLayer()->getPositionX());
     control->getContentLayer()->setPositionX(7);
     control->setPageControlAlignment(4);
     EXPECT_FLOAT_EQ(7, control->getContentLayer()->getPositionX());
@@ -62,14 +65,14 @@ TEST_F(PageControlTest, TheHighlightMovesByTheSpacingAndSurvivesReloads)
     engine::Sprite* current = control->getCurrentSprite();
     control->setCurrentPage(3);
     EXPECT_FLOAT_EQ(60, current->getPositionX());
-    EXPECT_EQ(engine::Size(57, 57), current->getContentSize());
+    EXPECT_EQ(createSpriteByFileName("Icon-57.png")->getContentSize(), current->getContentSize());
 
     control->setPageNum(2);
     control->setDistance(0);
     control->setCurrentImage("num_loading.png");
     control->reload();
     EXPECT_EQ(current, control->getCurrentSprite());
-    EXPECT_EQ(engine::Size(140, 24), current->getContentSize());
+    EXPECT_EQ(createSpriteByFileName("num_loading.png")->getContentSize(), current->getContentSize());
     EXPECT_FLOAT_EQ(45, current->getPositionX());
     EXPECT_EQ((std::vector<float>{0, 15}), markXs(control));
     // The old row went with the reload: only the new one and the highlight remain.
