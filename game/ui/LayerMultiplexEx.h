@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/LayerMultiplex.h"
+
+#include <string>
+
+// The layer multiplexer with a UI name that can log its touches; base of the tab host.
+class LayerMultiplexEx : public engine::LayerMultiplex {
+public:
+    static LayerMultiplexEx* createWithLayer(engine::Layer* layer, const std::string& uiName, bool touchLog);
+
+    LayerMultiplexEx(const std::string& uiName, bool touchLog);
+    ~LayerMultiplexEx() override;
+
+    virtual const std::string& getUIName() const { return m_uiName; }
+
+    bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
+
+private:
+    void logTouch(const char* phase) const;
+
+    std::string m_uiName;
+    bool m_touchLog;
+};
