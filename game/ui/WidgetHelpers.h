@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Color3B.h"
+#include "engine/base/Point.h"
+#include "engine/base/Size.h"
+
+#include <string>
+
+namespace engine {
+class Dictionary;
+class Node;
+class Ref;
+class String;
+namespace ui {
+class ScrollView;
+}
+}
+
+// Small helpers the screens share.
+
+// "x,y" as a point; anything but exactly two pieces gives (0, 0).
+engine::Point pointFromString(const std::string& text);
+// "width,height" as a size; anything but exactly two pieces gives the zero size.
+engine::Size sizeFromString(const std::string& text);
+// "r,g,b" as a colour; anything but exactly three pieces gives white.
+engine::Color3B stringToColor(const std::string& text);
+
+void widgetMoveX(engine::Node* widget, float dx);
+void widgetMoveY(engine::Node* widget, float dy);
+
+// Puts the inner container there on one axis at once, without bounds check.
+void scrollToX(engine::ui::ScrollView* scrollView, int x);
+void scrollToY(engine::ui::ScrollView* scrollView, int y);
+
+// The payload posted with "EVENT_COMBAT_CHANGE" when a hero is granted or sold:
+// {"hero": id, "post_obj": sender (only when given)}; nothing for an empty id.
+engine::Dictionary* dictBuyHeroData(const std::string& heroId, engine::Ref* sender);
+
+// {"clr": colour, "size": size, "txt": text}: a label with an outline for attachChildData.
+engine::Dictionary* createLabelStroke(engine::String* text, const std::string& colour, const std::string& size);
+engine::Dictionary* createLabelStroke(const std::string& text, const std::string& colour, const std::string& size);
+engine::Dictionary* createLabelStroke(int text, const std::string& colour, const std::string& size);
