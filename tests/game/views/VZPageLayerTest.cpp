@@ -3,11 +3,13 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/ext/ScrollView.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/VZPageLayerDataSource.h"
 #include "game/ui/VZPageLayerDelegate.h"
 #include "tests/game/views/ViewTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/PixelScene.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,40 @@ TEST_F(PageLayerTest, JumpToPageTurnsAtOnceAndSlidesAwayFromTheNewPage)
     settle(layer);
     EXPECT_EQ(4, shown(layer)[0].first);
     EXPECT_EQ(1u, slides() - before);
+}
+
+class RedPage : public VZPageLayerDataSource {
+public:
+    int numOfPages(VZPageLayer*) override { return 1; }
+    Node* nodeOfPageAtIndex(VZPageLayer*, int) override
+    {
+        return engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 400, 400);
+    }
+};
+
+TEST(PageLayerDrawing, ClipsToTheViewScaledByItsAncestors)
+{
+    qvtest::PixelScene pixels(200, 200);
+    RedPage source;
+    Node* half = Node::create();
+    half->setScale(0.5f);
+    pixels.scene()->addChild(half);
+    VZPageLayer* layer = VZPageLayer::create(VZPageLayer::kDirectionHorizontal);
+    layer->setViewSize(Size(100, 100));
+    layer->setPosition(Point(100, 100));
+    layer->setDataSource(&source);
+    half->addChild(layer);
+    layer->reloadData();
+
+    pixels.render();
+    auto red = [](const qvtest::Rgb& rgb) { return rgb[0] > 200 && rgb[1] < 50; };
+    // The view covers window points 50..100 on both axes.
+    EXPECT_EQ(50 * 50, pixels.count(0, 0, 200, 200, red));
+    EXPECT_TRUE(red(pixels.at(75, 75)));
+
+    layer->setIsViewSize(false);
+    pixels.render();
+    EXPECT_TRUE(red(pixels.at(150, 150)));
 }
 
 } // namespace
