@@ -1,6 +1,7 @@
 #include "engine/widgets/LayoutReader.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/ConsoleLog.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
@@ -368,6 +369,29 @@ std::string folderOf(const std::string& fileName)
     return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
+// The atlases the layout's frames come from, beside the layout file or through the search paths.
+void loadTextures(const Json& document, const std::string& folder)
+{
+    auto it = document.FindMember("textures");
+    if (it == document.MemberEnd() || !it->value.IsArray()) {
+        return;
+    }
+    for (const Json& entry : it->value.GetArray()) {
+        if (!entry.IsString()) {
+            continue;
+        }
+        std::string plist = entry.GetString();
+        if (FileUtils::getInstance()->isFileExist(folder + plist)) {
+            plist = folder + plist;
+        } else if (!FileUtils::getInstance()->isFileExist(plist)) {
+            consoleLog("LayoutReader: atlas %s not found", plist.c_str());
+            continue;
+        }
+        size_t dot = plist.find_last_of('.');
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist, plist.substr(0, dot) + ".png");
+    }
+}
+
 } // namespace
 
 LayoutReader* LayoutReader::getInstance()
@@ -396,8 +420,9 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& fileName)
     }
     Options top(document, std::string());
     m_designSizes[fileName] = Size(top.number("designWidth", 0), top.number("designHeight", 0));
-    std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
-    return readNode(document["widgetTree"], folderOf(path), fileName);
+    std::string folder = folderOf(FileUtils::getInstance()->fullPathForFilename(fileName));
+    loadTextures(document, folder);
+    return readNode(document["widgetTree"], folder, fileName);
 }
 
 Size LayoutReader::getFileDesignSize(const std::string& fileName) const

@@ -1,3 +1,4 @@
+#include "engine/assets/Image.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -10,8 +11,11 @@
 #include "engine/widgets/TextField.h"
 
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace engine::ui;
 
@@ -176,4 +180,27 @@ TEST(LayoutReaderTest, CloneCopiesTheSubtreeButNotTheListener)
     EXPECT_EQ("标题", label->getStringValue());
     EXPECT_EQ(4u, copy->getWidgetChildren().size());
     EXPECT_EQ(0, heard);
+}
+
+TEST(LayoutReaderTest, LoadsTheListedAtlasesBeforeTheWidgets)
+{
+    qvtest::HeadlessEngine engine;
+    qvtest::TempDir dir;
+    engine::Image image(12, 6);
+    ASSERT_TRUE(image.saveToPNG(dir.file("atlas.png")));
+    std::ofstream(dir.file("atlas.plist")) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+<key>dot.png</key><dict><key>frame</key><string>{{0,0},{12,6}}</string>
+<key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{12,6}</string></dict>
+</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>
+)";
+    std::ofstream(dir.file("screen.json")) << R"({"designWidth": 960, "designHeight": 640,
+        "textures": ["atlas.plist", "missing.plist"],
+        "widgetTree": {"classname": "ImageView", "options": {"name": "img_dot", "ignoreSize": true,
+            "fileNameData": {"path": "dot.png", "resourceType": 1}}}})";
+
+    Widget* root = LayoutReader::getInstance()->widgetFromJsonFile(dir.file("screen.json"));
+
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(engine::Size(12, 6), root->getSize());
 }
