@@ -236,13 +236,14 @@ void BackPackData::equip(BackPackItemData* row, const std::string& heroId, int e
         writeColumn(row, "roleid", heroId);
         writeColumn(row, "equipindex", std::to_string(equipIndex));
     } else {
-        row->setItemNum(row->getItemNum() - 1);
-        writeColumn(row, "num", std::to_string(row->getItemNum()));
         ItemData* unit = ItemData::create();
         unit->setID(row->getItemID());
         unit->setItemNum(1);
+        // The worn unit is made first: when it cannot be stored the stack keeps its units.
         BackPackItemData* worn = insertItemData(unit);
         if (worn) {
+            row->setItemNum(row->getItemNum() - 1);
+            writeColumn(row, "num", std::to_string(row->getItemNum()));
             worn->setRoleID(heroId);
             worn->setEquipIndex(equipIndex);
             worn->setItemID(row->getItemID());

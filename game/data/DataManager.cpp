@@ -293,6 +293,11 @@ void DataManager::removeBackItem(int itemId, int count)
     }
 }
 
+int DataManager::getSellPrice(BackPackItemData* item) const
+{
+    return getSellPrice(item->getItemID(), item->getLV());
+}
+
 std::vector<FriendEndModeScoreData> DataManager::getFriendEndModeScoreDatas() const
 {
     return m_friendEndModeScoreDatas;

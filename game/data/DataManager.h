@@ -18,6 +18,7 @@
 // pass between the screens and the battle. Created by the first shareDataManager(), which copies
 // the packaged static-data database over the writable copy, opens it with the database key and
 // loads the save; a start without the static-data database ends the process.
+class BackPackItemData;
 class MissionSelectHeroData;
 class PlayerData;
 
@@ -123,6 +124,7 @@ public:
     // Sell price of an item at a level: its price plus 0.7 x the equipment term
     // trunc(trunc(L x base price x modulus) + base price x (L - 1) x L x 0.5).
     int getSellPrice(int itemId, int level) const;
+    int getSellPrice(BackPackItemData* item) const;
 
     DataManager();
     ~DataManager() override;

@@ -136,3 +136,18 @@ TEST_F(Inventory, DisplayOrderLeavesOutWornRowsAndMaterials)
     }
     EXPECT_EQ((std::vector<int>{1201, 1101}), order);
 }
+
+TEST_F(Inventory, AFailedInsertYieldsNoRowAndLosesNothing)
+{
+    pack->addItemData(makeItem(101, 3));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(),
+                                      "CREATE TRIGGER refuse BEFORE INSERT ON backpack "
+                                      "BEGIN SELECT RAISE(ABORT, 'full'); END",
+                                      nullptr, nullptr, nullptr));
+    EXPECT_EQ(nullptr, pack->insertItemData(makeItem(1101, 1)));
+    pack->addItemData(makeItem(1101, 1));
+    pack->equip(row(0), "1002", 1, true);
+    EXPECT_EQ(1u, pack->getDicPackItems()->count());
+    EXPECT_EQ(3, row(0)->getItemNum());
+    EXPECT_EQ((std::vector<std::string>{"101:3:0:0:0"}), storedRows());
+}

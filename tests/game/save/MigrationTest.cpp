@@ -1,13 +1,16 @@
 #include "tests/game/save/SaveTestSupport.h"
 
 #include "game/data/DBUtil.h"
+#include "engine/assets/FileUtils.h"
 #include "game/data/BackPackData.h"
+#include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/data/UserDataBase.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 using savetest::StoredSave;
@@ -113,4 +116,18 @@ TEST(SaveMigration, UnreadableSaveKeepsTheGameRunningInMemoryAndIsNotOverwritten
     std::ifstream in(dir.file("rvq.plist"), std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::string(4096, 'x'), content);
+}
+
+TEST(SaveMigration, MissingTemplateLeavesNoEmptySaveBehind)
+{
+    qvtest::TempDir package;
+    qvtest::TempDir dir;
+    std::filesystem::create_directories(package.file("rvq"));
+    std::filesystem::copy_file(std::string(QV_PACKAGE_DIR) + "/rvq/rvq.png", package.file("rvq/rvq.png"));
+    engine::FileUtils::getInstance()->setPackageRoot(package.path());
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
+    DataManager* hub = DataManager::shareDataManager();
+    ASSERT_NE(nullptr, hub);
+    EXPECT_FALSE(hub->getUserData()->isSaveWorking());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("rvq.plist"))) << "the next start copies the template";
 }
