@@ -1,7 +1,9 @@
 #include "engine/ext/ControlButton.h"
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/ext/Scale9Sprite.h"
+#include "engine/platform/ConsoleLog.h"
 #include "engine/scene/LabelTTF.h"
 
 #include <algorithm>
@@ -130,6 +132,19 @@ void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, Control
     if (frame) {
         setBackgroundSpriteForState(Scale9Sprite::createWithSpriteFrame(frame), state);
     }
+}
+
+bool ControlButton::setBackgroundImageForState(const std::string& name, ControlState state)
+{
+    Scale9Sprite* sprite = SpriteFrameCache::getInstance()->spriteFrameByName(name)
+        ? Scale9Sprite::createWithSpriteFrameName(name)
+        : Scale9Sprite::create(name);
+    if (!sprite) {
+        consoleLog("ControlButton: background %s not found", name.c_str());
+        return false;
+    }
+    setBackgroundSpriteForState(sprite, state);
+    return true;
 }
 
 Scale9Sprite* ControlButton::getBackgroundSpriteForState(ControlState state) const

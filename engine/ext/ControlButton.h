@@ -36,6 +36,8 @@ public:
 
     void setBackgroundSpriteForState(Scale9Sprite* sprite, ControlState state);
     void setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state);
+    // A frame of the sprite-frame cache of that name, else the image file; logged when neither exists.
+    bool setBackgroundImageForState(const std::string& name, ControlState state);
     Scale9Sprite* getBackgroundSpriteForState(ControlState state) const;
     // The background drawn now.
     Scale9Sprite* getBackgroundSprite() const { return m_currentBackground; }

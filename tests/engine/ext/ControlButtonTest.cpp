@@ -1,3 +1,7 @@
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/ext/ControlButton.h"
@@ -7,9 +11,12 @@
 #include "engine/scene/Scene.h"
 
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -182,4 +189,29 @@ TEST(EditBoxTest, TapTypeAndReturnReachTheDelegate)
         delegate.calls);
     box->setText("xyz12");
     EXPECT_EQ("xyz1", box->getText());
+}
+
+TEST(ControlButtonTest, BackgroundByNameAndClickSound)
+{
+    qvtest::HeadlessEngine engine;
+    qvtest::TempDir dir;
+    std::ofstream(dir.file("close.mp3")) << "ID3";
+    engine::Texture2D* texture = qvtest::PixelScene::texture(8, 8, [](int, int) { return engine::Color4B(9, 9, 9, 255); });
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 8, 8)), "btn_close.png");
+    texture->release();
+    ControlButton* button = ControlButton::create();
+    button->setPreferredSize(engine::Size(60, 40));
+    button->setPosition(Point(100, 100));
+    engine.scene()->addChild(button);
+
+    EXPECT_TRUE(button->setBackgroundImageForState("btn_close.png", engine::ControlStateHighlighted));
+    EXPECT_FALSE(button->setBackgroundImageForState("no_such_image.png", engine::ControlStateDisabled));
+    EXPECT_EQ(button->getBackgroundSpriteForState(engine::ControlStateNormal),
+        button->getBackgroundSpriteForState(engine::ControlStateDisabled));
+
+    button->setClickSound(dir.file("close.mp3"));
+    touches()->touchBegan(1, Point(100, 100));
+    EXPECT_EQ(button->getBackgroundSpriteForState(engine::ControlStateHighlighted), button->getBackgroundSprite());
+    touches()->touchEnded(1, Point(100, 100));
+    EXPECT_EQ(1u, engine::SimpleAudioEngine::getInstance()->getPlayingEffectCount());
 }
