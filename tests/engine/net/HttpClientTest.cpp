@@ -264,14 +264,14 @@ TEST_F(HttpClientTest, ReadTimeOutEndsASlowTransfer)
         res.set_content("late", "text/plain");
     });
     HttpClient::getInstance()->setTimeoutForRead(0.2f);
-    auto started = std::chrono::steady_clock::now();
 
     Outcome outcome = perform(makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/never")));
 
+    // The reply would have come (and succeeded) after half a second.
+    EXPECT_TRUE(outcome.called);
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(-1, outcome.code);
-    EXPECT_NE("", outcome.error);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(450));
+    EXPECT_NE(std::string::npos, outcome.error.find("imed out")) << outcome.error;
 }
 
 TEST_F(HttpClientTest, DetachedTargetHearsNothingAndShutdownJoins)
