@@ -11,9 +11,9 @@
 #include "game/data/EquipPageData.h"
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoData.h"
+#include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZAttackHurtData.h"
-#include "game/data/SaveHooks.h"
 
 namespace {
 

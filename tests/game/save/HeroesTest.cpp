@@ -115,3 +115,15 @@ TEST_F(Heroes, LevelGainedInBattleHealsToTheNewMaximum)
     EXPECT_EQ(1320, attribute.getLife());
     EXPECT_EQ(120, attribute.getAttrAttack()) << "attack keeps the last build";
 }
+
+TEST_F(Heroes, BuffsCountDownAndExpire)
+{
+    VZRoleAttribute attribute;
+    attribute.getDicBuffs()->setObject(engine::String::create("1.0"), "slow");
+    attribute.getDicBuffs()->setObject(engine::String::create("0.2"), "shield");
+    attribute.updateBuffStatus(0.5f);
+    EXPECT_EQ(nullptr, attribute.getDicBuffs()->objectForKey("shield"));
+    auto* left = static_cast<engine::String*>(attribute.getDicBuffs()->objectForKey("slow"));
+    ASSERT_NE(nullptr, left);
+    EXPECT_EQ("0.500000", left->getString());
+}
