@@ -10,6 +10,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/EquipBaseData.h"
 #include "game/data/ExpData.h"
+#include "game/data/GuideMessageStep.h"
+#include "game/data/GuideStep.h"
 #include "game/data/ItemData.h"
 #include "game/data/LoadingAlertData.h"
 #include "game/data/StaticTable.h"
@@ -20,7 +22,9 @@
 #include "game/data/VZHit.h"
 #include "game/data/VZHitLevelData.h"
 #include "game/data/VZShakeData.h"
+#include "game/data/strGuideConfig.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -34,12 +38,29 @@ const int kShakeColumns = 3;
 const int kExpColumns = 3;
 const int kConsumeColumns = 12;
 const int kStarColumns = 16;
+const int kScenarioColumns = 10;
 
 DataCacheManager* s_manager = nullptr;
 
 std::string selectAll(const char* table)
 {
     return std::string("select * from ") + table;
+}
+
+// Reads every tutorial row of a table (the flag tells the records about the extra columns).
+template <typename T, typename Keep>
+void loadGuideTable(const std::string& table, int nonDataRows, int columns, bool extraColumns,
+                    Keep keep)
+{
+    if (table.empty()) {
+        return;
+    }
+    StaticTable rows(" select * from " + table);
+    rows.forEachRow(nonDataRows, columns, [&](char** cells, int& cursor) {
+        T* record = T::create();
+        record->initWith(cells, cursor, extraColumns);
+        keep(record);
+    });
 }
 
 // Reads every data row of a table into records of type T, handing each to `keep`.
@@ -61,17 +82,19 @@ DataCacheManager::DataCacheManager()
       m_DicBeAttackCacheData(nullptr), m_DicAnimateDataCache(nullptr), m_DicHitCache(nullptr),
       m_DicShakeCache(nullptr), m_DicExpDataCache(nullptr), m_DicMonsterDataCache(nullptr),
       m_DicItemDataCache(nullptr), m_DicEquipBaseDataCache(nullptr), m_ArrayChestData(nullptr),
-      m_LoadingAlertData(nullptr), m_DicSoundCache(nullptr), m_TaskData(nullptr),
+      m_LoadingAlertData(nullptr), m_ArrayGuide(nullptr), m_DicGuideStep(nullptr),
+      m_ScenarioStep(nullptr), m_DicSoundCache(nullptr), m_TaskData(nullptr),
       m_AchievementsData(nullptr), m_DicConsumeCache(nullptr), m_DicStarData(nullptr)
 {
     for (engine::Dictionary** cache :
          {&m_DicRoleDataCache, &m_DicAttackDataCache, &m_DicHitLvDataCache, &m_DicBeAttackCacheData,
           &m_DicAnimateDataCache, &m_DicHitCache, &m_DicShakeCache, &m_DicExpDataCache,
-          &m_DicMonsterDataCache, &m_DicItemDataCache, &m_DicEquipBaseDataCache, &m_DicSoundCache,
-          &m_DicStarData}) {
+          &m_DicMonsterDataCache, &m_DicItemDataCache, &m_DicEquipBaseDataCache, &m_DicGuideStep,
+          &m_ScenarioStep, &m_DicSoundCache, &m_DicStarData}) {
         engine::assignRetained(*cache, engine::Dictionary::create());
     }
     setDicConsumeCache(engine::Array::create());
+    setArrayGuide(engine::Array::create());
     setLoadingAlertData(LoadingAlertData::create());
     setTaskData(TaskData::create());
     setArrayChestData(ChestData::getChestDatas());
@@ -85,7 +108,8 @@ DataCacheManager::~DataCacheManager()
          std::initializer_list<engine::Ref*>{m_DicRoleDataCache, m_DicAttackDataCache,
           m_DicHitLvDataCache, m_DicBeAttackCacheData, m_DicAnimateDataCache, m_DicHitCache,
           m_DicShakeCache, m_DicExpDataCache, m_DicMonsterDataCache, m_DicItemDataCache,
-          m_DicEquipBaseDataCache, m_ArrayChestData, m_LoadingAlertData, m_DicSoundCache,
+          m_DicEquipBaseDataCache, m_ArrayChestData, m_LoadingAlertData, m_ArrayGuide,
+          m_DicGuideStep, m_ScenarioStep, m_DicSoundCache,
           m_TaskData, m_AchievementsData, m_DicConsumeCache, m_DicStarData}) {
         if (owned) {
             owned->release();
@@ -114,6 +138,7 @@ bool DataCacheManager::init()
     loadItems("seasonItemdata");
     loadEquipBases("seasonEquipbase");
     loadCombatTables();
+    loadGuideTables();
     loadUpStarTables();
     return true;
 }
@@ -159,6 +184,38 @@ void DataCacheManager::loadCombatTables()
     loadTable<ExpData>(" select * from exp", 2, kExpColumns, [this](ExpData* exp) {
         m_DicExpDataCache->setObject(exp, static_cast<intptr_t>(exp->getLV()));
     });
+}
+
+void DataCacheManager::loadGuideTables()
+{
+    const int type = DataManager::shareDataManager()->getGuideType();
+    if (type < 0 || type > 3) {
+        return;
+    }
+    const strGuideConfig& config = s_guideConfig[type];
+    const int extra = config.extraColumns ? 2 : 0;
+    loadGuideTable<GuideStep>(config.stepTable, 2, 17 + extra, config.extraColumns,
+                              [this](GuideStep* step) {
+                                  m_DicGuideStep->setObject(step, std::to_string(step->getCode()));
+                              });
+    loadGuideTable<GuideData>(config.guideTable, 2, 8 + extra, config.extraColumns,
+                              [this](GuideData* guide) { m_ArrayGuide->addObject(guide); });
+    loadGuideTable<GuideMessageStep>(config.scenarioTable, 1, kScenarioColumns,
+                                     config.extraColumns, [this](GuideMessageStep* line) {
+                                         m_ScenarioStep->setObject(line,
+                                                                   std::to_string(line->getCode()));
+                                     });
+}
+
+GuideData* DataCacheManager::getMissionGuideData() const
+{
+    return static_cast<GuideData*>(m_ArrayGuide->objectAtIndex(0));
+}
+
+bool DataCacheManager::isGuideMission(const std::string& missionId) const
+{
+    const GuideData* guide = getMissionGuideData();
+    return guide && std::atoi(missionId.c_str()) == guide->getTriggerValue();
 }
 
 void DataCacheManager::loadUpStarTables()

@@ -4,6 +4,7 @@
 #include "engine/base/Dictionary.h"
 #include "game/data/AchievementsData.h"
 #include "game/data/DataProperty.h"
+#include "game/data/GuideData.h"
 #include "game/data/ItemData.h"
 #include "game/data/LoadingAlertData.h"
 #include "game/data/TaskData.h"
@@ -31,6 +32,9 @@ public:
     QV_PROPERTY_RETAIN(engine::Dictionary, DicEquipBaseDataCache)
     QV_PROPERTY_RETAIN(engine::Array, ArrayChestData)
     QV_PROPERTY_RETAIN(LoadingAlertData, LoadingAlertData)
+    QV_PROPERTY_RETAIN(engine::Array, ArrayGuide)
+    QV_PROPERTY_RETAIN(engine::Dictionary, DicGuideStep)
+    QV_PROPERTY_RETAIN(engine::Dictionary, ScenarioStep)
     QV_PROPERTY_RETAIN(engine::Dictionary, DicSoundCache)
     QV_PROPERTY_RETAIN(TaskData, TaskData)
     QV_PROPERTY_RETAIN(AchievementsData, AchievementsData)
@@ -40,6 +44,10 @@ public:
 public:
     // The cached item of an id, or none.
     ItemData* getItemDataByID(int itemId) const;
+    // The first guide of the tutorial (the mission guide), or none.
+    GuideData* getMissionGuideData() const;
+    // True when the mission id's value is the mission guide's trigger value.
+    bool isGuideMission(const std::string& missionId) const;
     // The first star-up cost row whose ID equals the id, in table order, or none.
     UpStarData* getUpStarDataById(const std::string& id) const;
     // Reads the property list at `path` into the animation cache (replacing an earlier one) and
@@ -56,5 +64,6 @@ private:
     void loadItems(const char* table);
     void loadEquipBases(const char* table);
     void loadCombatTables();
+    void loadGuideTables();
     void loadUpStarTables();
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
+#include "engine/storage/UserDefault.h"
 #include "game/data/AchievementsData.h"
 #include "game/data/ChestData.h"
 #include "game/data/DataCacheManager.h"
@@ -431,6 +432,62 @@ TEST(StaticRecordsTest, BattleCachesEmptyWhileStaticOnesStay)
     EXPECT_EQ(cache->getDicAttackDataCache()->count(), 0u);
     EXPECT_EQ(cache->getDicMonsterDataCache()->count(), 0u);
     EXPECT_NE(cache->getItemDataByID(5), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> guideRow(size_t columns, std::vector<std::string> first)
+{
+    first.resize(columns, "");
+    return first;
+}
+
+TEST(StaticRecordsTest, TutorialTablesOfAFreshInstall)
+{
+    qvtest::DataPackage package({
+        table("guidestep_new", 19, {note(19), note(19), guideRow(19, {"k", "101"}),
+                                    guideRow(19, {"k", "102"})}),
+        table("guide_new", 10,
+              {note(10), note(10),
+               guideRow(10, {"k", "1", "1", "4001", "", "", "", "101;102", "1002;1003"}),
+               guideRow(10, {"k", "2", "2", "7"})}),
+        table("scenario", 10, {note(10), guideRow(10, {"k", "5"})}),
+        table("guidestep", 17, {note(17), note(17), guideRow(17, {"k", "900"})}),
+    });
+    DataCacheManager* cache = DataCacheManager::shareManager();
+    EXPECT_EQ(cache->getDicGuideStep()->count(), 2u);
+    EXPECT_NE(cache->getDicGuideStep()->objectForKey("102"), nullptr);
+    EXPECT_EQ(cache->getDicGuideStep()->objectForKey("900"), nullptr);
+    ASSERT_EQ(cache->getArrayGuide()->count(), 2u);
+    ASSERT_NE(cache->getMissionGuideData(), nullptr);
+    EXPECT_EQ(cache->getMissionGuideData()->getData(), "1002;1003");
+    EXPECT_TRUE(cache->isGuideMission("4001"));
+    EXPECT_FALSE(cache->isGuideMission("4002"));
+    EXPECT_NE(cache->getScenarioStep()->objectForKey("5"), nullptr);
+}
+
+TEST(StaticRecordsTest, TutorialTablesOfTypeOneHaveNoExtraColumnsAndNoScenario)
+{
+    qvtest::DataPackage package({
+        table("guidestep", 17, {note(17), note(17), guideRow(17, {"k", "900"})}),
+        table("guide", 8, {note(8), note(8), guideRow(8, {"k", "1", "1", "4005"})}),
+        table("scenario", 10, {note(10), guideRow(10, {"k", "5"})}),
+    });
+    engine::UserDefault::getInstance()->setIntegerForKey("USER_DEFUALT_KEY_USER_TYPE", 1);
+    DataCacheManager* cache = DataCacheManager::shareManager();
+    EXPECT_NE(cache->getDicGuideStep()->objectForKey("900"), nullptr);
+    EXPECT_TRUE(cache->isGuideMission("4005"));
+    EXPECT_EQ(cache->getMissionGuideData()->getData(), "");
+    EXPECT_EQ(cache->getScenarioStep()->count(), 0u);
+}
+
+TEST(StaticRecordsTest, WithoutTutorialTablesNoGuideMission)
+{
+    qvtest::DataPackage package({qvtest::tableSql("t", {"a"}, {})});
+    EXPECT_EQ(DataCacheManager::shareManager()->getMissionGuideData(), nullptr);
+    EXPECT_FALSE(DataCacheManager::shareManager()->isGuideMission("0"));
 }
 
 } // namespace
