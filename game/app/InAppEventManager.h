@@ -29,8 +29,8 @@ public:
     unsigned int getPendingCount() const;
     bool isPending(const std::string& tag) const;
 
-    // Temporary: reads the host's remote setting "app_event_url" (cached) until the host facade
-    // exists; none set reads as empty. An empty setting falls back to the game configuration file.
+    // Reads the host's remote setting "app_event_url" (cached); the host facade connects it when
+    // the library is loaded, and none set reads as empty. An empty setting falls back to the game configuration file.
     static void setAppEventUrlReader(std::function<std::string()> reader);
 
 private:

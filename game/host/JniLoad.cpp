@@ -1,6 +1,7 @@
 // The library's load hook.
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/RendererGlue.h"
+#include "game/host/InterfaceManager.h"
 #include "game/host/PlaceholderApplication.h"
 
 namespace {
@@ -17,5 +18,6 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
 {
     engine::JniHelper::setJavaVM(vm);
     engine::RendererGlue::setApplicationFactory(&createApplication);
+    InterfaceManager::connectServices();
     return JNI_VERSION_1_4;
 }

@@ -46,8 +46,8 @@ public:
     // The value of the last "Content-Length" header line (exact case) before the empty line, 0 when none.
     static int getContentLength(const std::vector<char>& headers);
 
-    // Temporary: the gift-code outcome goes to the host-answer handler once the host facade
-    // exists; until then to this handler (none: dropped).
+    // Where the gift-code outcome goes: the host facade's gift-code answer once the library is
+    // loaded (InterfaceManager::connectServices); none drops it.
     static void setGiftCodeHandler(GiftCodeHandler handler);
 
 private:

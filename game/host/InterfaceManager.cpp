@@ -1,0 +1,816 @@
+#include "game/host/InterfaceManager.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/base/String.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/ConsoleLog.h"
+#include "engine/storage/UserDefault.h"
+#include "game/app/FileHelpers.h"
+#include "game/app/JsonCodec.h"
+#include "game/app/Log.h"
+#include "game/app/StringUtils.h"
+#include "game/app/SystemInfo.h"
+#include "game/app/VZLanguage.h"
+#include "game/app/InAppEventManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/SaveHooks.h"
+#include "game/data/UserData.h"
+#include "game/host/HostStandIns.h"
+#include "game/host/InterfaceManager_Android.h"
+#include "game/host/OnLineDataManager.h"
+
+#include <cstdlib>
+#include <map>
+
+using engine::Dictionary;
+using engine::Integer;
+using engine::String;
+
+int InterfaceManager::isNet = 0;
+
+namespace {
+
+const int kUiBattleHud = 0;
+const int kUiLoading = 2;
+const int kUiMainCity = 1;
+const int kUiPause = 80;
+const int kUiRanking = 200;
+const int kUiShare = 201;
+const int kUiCloudDialog = 207;
+const int kUiInvite = 208;
+const int kUiDataSave = 221;
+const int kUiExit = 222;
+const int kUiGiftCalendar = 224;
+const int kUiFreeReward = 228;
+const int kUiMainMenu = 3;
+const int kUiMission = 300;
+const int kUiWin = 41;
+const int kUiPartnerAd = 504;
+
+// The facade's state for the run.
+struct FacadeState {
+    std::string token;
+    std::string unid;
+    std::string nickName;
+    bool facebookStatus = false;
+    std::string placeId;
+    std::map<std::string, int> rankingDataIndex;
+    // The share request waiting for its answer was an invitation.
+    bool inviteWaiting = false;
+};
+
+FacadeState& state()
+{
+    static FacadeState facade;
+    return facade;
+}
+
+HostStandIns& standIns()
+{
+    return HostStandIns::shared();
+}
+
+void remind(const std::string& key)
+{
+    standIns().showSystemRemind(VZLanguage::share()->getString(key));
+}
+
+void post(const char* name, Dictionary* payload)
+{
+    engine::NotificationCenter::getInstance()->postNotification(name, payload);
+}
+
+Dictionary* outcome(int re)
+{
+    Dictionary* payload = Dictionary::create();
+    payload->setObject(Integer::create(re), "re");
+    return payload;
+}
+
+std::string textOf(const Dictionary* dictionary, const char* key)
+{
+    const String* value = dictionary->valueForKey(key);
+    return value ? value->getString() : "";
+}
+
+// The login answer for the log: the token's value is never written.
+std::string withoutToken(const std::string& json)
+{
+    Dictionary* parsed = JsonCodec::JSONObjectWithString(json);
+    if (!parsed) {
+        return "";
+    }
+    parsed->removeObjectForKey("token");
+    return JsonCodec::JSONStringWithDictionary(parsed);
+}
+
+bool isInvitationOpen()
+{
+    return hasUIObject(kUiInvite) || hasUIObject(kUiMission);
+}
+
+UserData* userData()
+{
+    return DataManager::shareDataManager()->getUserData();
+}
+
+} // namespace
+
+bool hasUIObject(int uiId)
+{
+    return standIns().isUiOpen(uiId);
+}
+
+void removeUIObject(int uiId)
+{
+    standIns().removeUi(uiId);
+}
+
+bool isMainCity()
+{
+    return !hasUIObject(kUiBattleHud) && !hasUIObject(kUiLoading);
+}
+
+bool isJsonHasData(const std::string& text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    for (const std::string& piece : getArrayString(text)) {
+        if (piece == "null") {
+            return false;
+        }
+    }
+    return true;
+}
+
+void buyComplete(const std::string& productId)
+{
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_IAP_CALLBACK", String::create(productId));
+}
+
+void InterfaceManager::putLBoard(const std::string& boardId, int value)
+{
+    InterfaceManager_Android::putLBoard(boardId, value);
+}
+
+void InterfaceManager::gotoLogin(bool flag, const std::string& reason)
+{
+    Log::sharedLog()->logInfo(1, "InterfaceManager::gotoLogin(%s)---%s", flag ? "true" : "false", reason.c_str());
+    InterfaceManager_Android::startLogin(flag);
+    pushEvent("login", "complete");
+}
+
+void InterfaceManager::gotoShare(String* title, String* text, String* link, String* picture)
+{
+    auto plain = [](String* value) { return value ? value->getString() : std::string(); };
+    state().inviteWaiting = isInvitationOpen();
+    InterfaceManager_Android::gotoShare(plain(title), plain(text), plain(link), plain(picture), 1);
+}
+
+void InterfaceManager::getRankingData(const std::string& boardId, int boardType, int classd, int timeIndex)
+{
+    state().rankingDataIndex[boardId] = timeIndex;
+    InterfaceManager_Android::queryForLBoard(boardId, boardType, classd, timeIndex);
+}
+
+void InterfaceManager::gotoPay(const std::string& productId, const std::string& payload, int type)
+{
+    InterfaceManager_Android::gotoPay(productId, payload, type);
+}
+
+void InterfaceManager::isLoginFacebook()
+{
+    InterfaceManager_Android::callVoid("isLoginFacebook");
+}
+
+void InterfaceManager::connectFacebook()
+{
+    InterfaceManager_Android::callVoid("connectFacebook");
+}
+
+void InterfaceManager::pushEvent(const std::string& name, const std::string& value)
+{
+    InterfaceManager_Android::pushEvent(name, value);
+}
+
+void InterfaceManager::logEvent(const std::string& name, const std::string& value)
+{
+    InterfaceManager_Android::logEvent(name, value);
+}
+
+void InterfaceManager::qureyEvent(const std::string& name, bool show, engine::Ref* object)
+{
+    standIns().showNetworkConnectLayer(object, show);
+    InterfaceManager_Android::qureyEvent(name);
+}
+
+void InterfaceManager::sharePhotoForEndless(const std::string& path)
+{
+    InterfaceManager_Android::callText("sharePhotoForEndless", path);
+}
+
+bool InterfaceManager::isNetConnect()
+{
+    return InterfaceManager_Android::isNetConnect();
+}
+
+void InterfaceManager::goFriendEndless()
+{
+    InterfaceManager_Android::callVoid("goFriendEndless");
+}
+
+void InterfaceManager::startAdBuy(const std::string& placement)
+{
+    Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -1");
+    const bool show = standIns().checkToShowAd();
+    const int watched = standIns().adWatchCount();
+    if (show && watched >= 3 && watched % 4 == 0) {
+        Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -2    ad watch count:%d", watched);
+        if (standIns().showUi(kUiPartnerAd)) {
+            Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -3");
+            standIns().setOskraAdData(2);
+        }
+        Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -4");
+        return;
+    }
+    state().placeId = placement;
+    Log::sharedLog()->logInfo(1, "InterfaceManager::startAdBuy(%s)", placement.c_str());
+    InterfaceManager_Android::callVoid("startAdBuy");
+}
+
+void InterfaceManager::isAdBuyEnable()
+{
+    InterfaceManager_Android::callVoid("isAdBuyEnable");
+}
+
+void InterfaceManager::queryPayData()
+{
+    InterfaceManager_Android::callVoid("queryPayData");
+}
+
+void InterfaceManager::useCdkey(const std::string& code)
+{
+    InterfaceManager_Android::callText("useCdkey", code);
+}
+
+void InterfaceManager::openUrl(const std::string& url)
+{
+    InterfaceManager_Android::callText("openUrl", url);
+}
+
+void InterfaceManager::sendEmail(const std::string& text)
+{
+    InterfaceManager_Android::callText("sendEmail", text);
+}
+
+void InterfaceManager::initString(const std::string& text)
+{
+    InterfaceManager_Android::callText("initString", text);
+}
+
+void InterfaceManager::uploadStore()
+{
+    InterfaceManager_Android::callVoid("uploadStore");
+}
+
+void InterfaceManager::reloadStore()
+{
+    InterfaceManager_Android::callVoid("reloadStore");
+}
+
+void InterfaceManager::fetchStore()
+{
+    InterfaceManager_Android::callVoid("fetchStore");
+}
+
+void InterfaceManager::showAdmobBanner()
+{
+    InterfaceManager_Android::callVoid("showAdmobBanner");
+}
+
+void InterfaceManager::hiddenAdmobbanner()
+{
+    InterfaceManager_Android::callVoid("hiddenAdmobbanner");
+}
+
+std::string InterfaceManager::getOnlineConfig(const std::string& key, const std::string& def, bool cache)
+{
+    const std::string answer = InterfaceManager_Android::getOnlineConfig(key, def);
+    if (!cache) {
+        return answer;
+    }
+    if (answer == def) {
+        std::string cached;
+        if (answer.empty() && readStringToFile(key, cached)) {
+            return cached;
+        }
+        return answer;
+    }
+    if (!answer.empty()) {
+        saveStringToFile(key, answer);
+    }
+    return answer;
+}
+
+bool InterfaceManager::isFbAdEnabled()
+{
+    return InterfaceManager_Android::isFbAdEnabled();
+}
+
+void InterfaceManager::startFbAd()
+{
+    InterfaceManager_Android::callVoid("startFbAd");
+}
+
+void InterfaceManager::startAdmob()
+{
+    InterfaceManager_Android::callVoid("startAdmob");
+}
+
+void InterfaceManager::startAppConnect(int mode)
+{
+    InterfaceManager_Android::startAppConnect(mode);
+}
+
+bool InterfaceManager::isAppConnected()
+{
+    return InterfaceManager_Android::isAppConnected();
+}
+
+bool InterfaceManager::isConnectHost()
+{
+    return InterfaceManager_Android::isConnectHost();
+}
+
+void InterfaceManager::writeDataToConnect(const std::string& text)
+{
+    InterfaceManager_Android::callText("writeDataToConnect", text);
+}
+
+void InterfaceManager::disAppConnect()
+{
+    InterfaceManager_Android::callVoid("disAppConnect");
+}
+
+void InterfaceManager::queryTime(int action, const std::string& key, bool show, engine::Ref* object)
+{
+    const bool hostShow = standIns().showNetworkConnectLayer(object, show);
+    InterfaceManager_Android::queryTime(key, action, hostShow);
+}
+
+void InterfaceManager::isBetweenTimes(const std::string& from, const std::string& to, int action, bool show,
+                                      engine::Ref* object)
+{
+    const bool hostShow = standIns().showNetworkConnectLayer(object, show);
+    InterfaceManager_Android::isBetweenTimes(from, to, action, hostShow);
+}
+
+void InterfaceManager::unlockAchievements(const std::string& id)
+{
+    InterfaceManager_Android::callText("unlockAchievements", id);
+}
+
+void InterfaceManager::showAchievements()
+{
+    InterfaceManager_Android::callVoid("showAchievements");
+}
+
+void InterfaceManager::startInterstitial()
+{
+    InterfaceManager_Android::callVoid("startInterstitial");
+}
+
+void InterfaceManager::startMyMoreApp()
+{
+    InterfaceManager_Android::callVoid("startMyMoreApp");
+}
+
+int InterfaceManager::getStringTime(const std::string& text)
+{
+    return static_cast<int>(InterfaceManager_Android::getStringTime(text));
+}
+
+bool InterfaceManager::canShowFreeReward()
+{
+    return InterfaceManager_Android::canShowFreeReward();
+}
+
+void InterfaceManager::queryFreeRewardObjs()
+{
+    engine::consoleLog("test123::InterfaceManager::queryFreeRewardObjs::start");
+    InterfaceManager_Android::callVoid("queryFreeRewardObjs");
+}
+
+void InterfaceManager::doFreeRewardClick(const std::string& offer)
+{
+    engine::consoleLog("test123::InterfaceManager::doFreeRewardClick::start:%s", offer.c_str());
+    InterfaceManager_Android::callText("doFreeRewardClick", offer);
+}
+
+void InterfaceManager::doFreeRewardGet(const std::string& offer)
+{
+    engine::consoleLog("test123::InterfaceManager::doFreeRewardGet::start:%s", offer.c_str());
+    InterfaceManager_Android::callText("doFreeRewardGet", offer);
+}
+
+void InterfaceManager::connectServices()
+{
+    Log::setOnlineConfigReader([] { return getOnlineConfig("Log", "", false); });
+    InAppEventManager::setAppEventUrlReader([] { return getOnlineConfig("app_event_url", "", true); });
+    OnLineDataManager::setGiftCodeHandler([](int ok, const std::string& items, const std::string& message) {
+        ckdCallBack(ok != 0, items, message);
+    });
+    SaveHooks& hooks = SaveHooks::shared();
+    hooks.pushEvent = &InterfaceManager::pushEvent;
+    hooks.getToken = &InterfaceManager::getToken;
+    hooks.unlockAchievements = &InterfaceManager::unlockAchievements;
+    hooks.showSystemRemind = [](const std::string& text) { standIns().showSystemRemind(text); };
+}
+
+std::string InterfaceManager::getToken()
+{
+    return state().token;
+}
+
+std::string InterfaceManager::getUnid()
+{
+    return state().unid;
+}
+
+std::string InterfaceManager::getNickName()
+{
+    return state().nickName;
+}
+
+bool InterfaceManager::getFacebookStatus()
+{
+    return state().facebookStatus;
+}
+
+void InterfaceManager::setFacebookStatus(bool status)
+{
+    state().facebookStatus = status;
+}
+
+int InterfaceManager::getBattleCount()
+{
+    return engine::UserDefault::getInstance()->getIntegerForKey("battle_count", 0);
+}
+
+void InterfaceManager::saveBattleCount()
+{
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("battle_count", getBattleCount() + 1);
+    store->flush();
+}
+
+std::string InterfaceManager::getCurGameAppId()
+{
+    return SystemInfo::getAppId();
+}
+
+bool InterfaceManager::isSkuOnline()
+{
+    return false;
+}
+
+void InterfaceManager::getSkusInfo()
+{
+}
+
+void InterfaceManager::queryPayment()
+{
+}
+
+bool InterfaceManager::gameExit()
+{
+    return false;
+}
+
+std::string& InterfaceManager::replace_all_distinct(std::string& text, const std::string& oldText,
+                                                    const std::string& newText)
+{
+    if (oldText.empty()) {
+        return text;
+    }
+    for (size_t at = text.find(oldText); at != std::string::npos; at = text.find(oldText, at + newText.size())) {
+        text.replace(at, oldText.size(), newText);
+    }
+    return text;
+}
+
+std::vector<std::string> InterfaceManager::split(const std::string& text, const std::string& separator)
+{
+    return ::split(text, separator);
+}
+
+// Answers.
+
+void InterfaceManager::loginSucc(bool ok, const std::string& json)
+{
+    Dictionary* parsed = nullptr;
+    if (ok && !json.empty()) {
+        Log::sharedLog()->logInfo(1, "login : %s", withoutToken(json).c_str());
+        parsed = JsonCodec::JSONObjectWithString(json);
+    }
+    if (!parsed) {
+        post("INT_LOGIN_BACK", outcome(1));
+        return;
+    }
+    state().token = textOf(parsed, "token");
+    state().unid = textOf(parsed, "unid");
+    state().nickName = textOf(parsed, "nick_name");
+    post("INT_LOGIN_BACK", outcome(0));
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_LOGIN_SUCCESS");
+    standIns().firstCollectData(false);
+    engine::consoleLog("ArenaManager::getInstance()->firstCollectData()");
+}
+
+void InterfaceManager::postRanking(const char* name, const std::string& boardId, int boardType, int classd,
+                                   const std::string& result1, const std::string& result2)
+{
+    if (hasUIObject(kUiRanking)) {
+        standIns().rankingDataCallBack(boardId, boardType, classd, result1, result2);
+        return;
+    }
+    Dictionary* payload = Dictionary::create();
+    payload->setObject(String::create("getRankingDataCallBack"), "fun");
+    payload->setObject(String::create(boardId), "b_id");
+    payload->setObject(Integer::create(boardType), "lboard_type");
+    payload->setObject(Integer::create(classd), "classd");
+    payload->setObject(String::create(result1), "result1");
+    payload->setObject(String::create(result2), "result2");
+    const auto remembered = state().rankingDataIndex.find(boardId);
+    if (remembered != state().rankingDataIndex.end()) {
+        payload->setObject(Integer::create(remembered->second), "time_index");
+    }
+    post(name, payload);
+}
+
+void InterfaceManager::getRankingDataSucc(const std::string& boardId, int boardType, int classd,
+                                          const std::string& result1, const std::string& result2)
+{
+    postRanking("INT_RANKING_DATA", boardId, boardType, classd, result1, result2);
+}
+
+void InterfaceManager::getRankingEndModeDataSucc(const std::string& boardId, int boardType, int classd,
+                                                 const std::string& result1, const std::string& result2)
+{
+    postRanking("INT_RANKING_END_MODE_DATA", boardId, boardType, classd, result1, result2);
+}
+
+void InterfaceManager::payCallBack(bool ok, const std::string& productId, const std::string& payload, int money,
+                                   int type)
+{
+    standIns().payCallBack(ok, productId, payload, money, type);
+}
+
+// Temporary: the shop's gift-code grant; until it exists only the player is told.
+void InterfaceManager::ckdCallBack(bool ok, const std::string& items, const std::string& message)
+{
+    if (ok) {
+        removeUIObject(202);
+        standIns().showSystemRemind(VZLanguage::share()->getString("获得") + items);
+        return;
+    }
+    standIns().showSystemRemind(message);
+}
+
+void InterfaceManager::shareCallBack(bool ok)
+{
+    const bool invitation = state().inviteWaiting;
+    state().inviteWaiting = false;
+    VZLanguage* language = VZLanguage::share();
+    if (!ok) {
+        standIns().showSystemRemind(invitation ? language->getStringFrom("409", "邀请好友失败")
+                                               : language->getStringFrom("412", "分享失败"));
+        return;
+    }
+    removeUIObject(kUiShare);
+    removeUIObject(86);
+    removeUIObject(43);
+    if (invitation) {
+        userData()->finishTask(14, "");
+        userData()->dealAchievementsCountData(11, 1);
+        standIns().showSystemRemind(language->getStringFrom("408", "邀请好友成功"));
+        return;
+    }
+    if (hasUIObject(kUiWin)) {
+        userData()->finishTask(8, "");
+    }
+    userData()->finishTask(15, "");
+    userData()->dealAchievementsCountData(10, 1);
+    remind("分享成功");
+}
+
+void InterfaceManager::loginFacebookCallBack(bool ok, int silent)
+{
+    state().facebookStatus = ok;
+    if (silent != 0) {
+        return;
+    }
+    if (!ok) {
+        post("INT_LOGIN_FACEBOOK_BACK", outcome(1));
+        return;
+    }
+    if (hasUIObject(kUiRanking)) {
+        standIns().drawRankView();
+    } else {
+        post("INT_LOGIN_FACEBOOK_BACK", outcome(0));
+    }
+    engine::UserDefault::getInstance()->setBoolForKey("facebookStatus", true);
+}
+
+void InterfaceManager::adPayStatus(bool ok)
+{
+    std::string& placeId = state().placeId;
+    if (ok && !placeId.empty()) {
+        standIns().onAdStart(placeId);
+    } else if (ok) {
+        userData()->finishTask(20, "");
+        userData()->dealAchievementsCountData(9, 1);
+    } else if (!placeId.empty()) {
+        standIns().onAdError(placeId, true);
+        placeId.clear();
+    } else {
+        remind("暂无可观看视频");
+    }
+}
+
+void InterfaceManager::isAdBuyEnableCallback(int available)
+{
+    Log::sharedLog()->logInfo(3, "InterfaceManager::isAdBuyEnableCallback(%d)", available);
+    post("EVENT_AD_ENABLE_CALLBACK", outcome(available));
+}
+
+void InterfaceManager::uploadStoreCallBack(bool ok)
+{
+    if (!ok) {
+        remind("数据保存失败");
+        return;
+    }
+    standIns().showUi(kUiExit);
+}
+
+void InterfaceManager::reloadStoreCallBack(bool ok, const std::string& message)
+{
+    if (!ok) {
+        standIns().showSystemRemind(message);
+        return;
+    }
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("is_restore", 1);
+    store->flush();
+    if (standIns().showUi(kUiCloudDialog)) {
+        standIns().setYunComType(100);
+    }
+}
+
+void InterfaceManager::connectCallback(bool ok)
+{
+    if (!ok) {
+        Log::sharedLog()->logInfo(3, "InterfaceManager::connectCallback(false)");
+        return;
+    }
+    standIns().blueConnetScuess();
+    standIns().setConnectBluetooth(true);
+}
+
+void InterfaceManager::disConnect()
+{
+    standIns().disConnetScuess();
+    standIns().setConnectBluetooth(false);
+}
+
+void InterfaceManager::readCallback(const char* data, int length)
+{
+    const std::string text(data ? data : "", data && length > 0 ? static_cast<size_t>(length) : 0);
+    standIns().receiveBluetoothData(text.c_str());
+}
+
+void InterfaceManager::isBetweenTimesCallBack(int between, int action)
+{
+    const bool mainCity = isMainCity();
+    standIns().hideNetworkConnectLayer(between != -1, true, false);
+    if (action == -3001 || action == -3000) {
+        if (hasUIObject(kUiMainMenu)) {
+            standIns().giftBetweenTimes(between, action, kUiMainMenu);
+        }
+        return;
+    }
+    if (action == -3003 || action == -3002) {
+        if (hasUIObject(kUiGiftCalendar)) {
+            standIns().giftBetweenTimes(between, action, kUiGiftCalendar);
+        }
+        return;
+    }
+    if (between == -1 && mainCity) {
+        remind("网络连接失败");
+    }
+    if (action != -1100 && action != -600 && action != -601) {
+        return;
+    }
+    Dictionary* payload = Dictionary::create();
+    payload->setObject(String::create(action == -601 ? "receiveFestivalGift" : "drawView"), "fun");
+    if (action != -601) {
+        payload->setObject(String::create(""), "timeStr");
+    }
+    payload->setObject(Integer::create(between), "betweenTime");
+    payload->setObject(Integer::create(action), "action");
+    post("INT_BETWEEN_TIMES_BACK", payload);
+}
+
+// Temporary: the tower modes' daily counters are not built yet, so no record names one of them
+// and the answer only closes the wait overlay.
+void InterfaceManager::qureyEventToCpp(const std::string& record)
+{
+    const bool has = isJsonHasData(record);
+    standIns().hideNetworkConnectLayer(has, true, true);
+    Log::sharedLog()->logInfo(3, "InterfaceManager::qureyEventToCpp(%s),re:%s", record.c_str(),
+                              has ? "true" : "false");
+}
+
+void InterfaceManager::ahievementsCallBack(const std::string& ids)
+{
+    userData()->compareAchievementsStatusData(ids);
+}
+
+void InterfaceManager::setFreeRewardObjs(const std::string& json)
+{
+    engine::consoleLog("test123::InterfaceManager::setFreeRewardObjs::back:%s", json.c_str());
+    if (hasUIObject(kUiFreeReward)) {
+        standIns().freeReward("receiveData", json);
+    }
+}
+
+void InterfaceManager::FreeRewardClickCallBack(bool ok)
+{
+    engine::consoleLog("test123::InterfaceManager::FreeRewardClickCallBack::back:%d", ok ? 1 : 0);
+    if (hasUIObject(kUiFreeReward)) {
+        standIns().freeReward("FreeRewardClickCallBack", ok ? "1" : "0");
+    }
+}
+
+void InterfaceManager::setFreeRewardGet(const std::string& json)
+{
+    engine::consoleLog("test123::InterfaceManager::setFreeRewardGet::back:%s", json.c_str());
+    if (hasUIObject(kUiFreeReward)) {
+        standIns().freeReward("setFreeRewardGet", json);
+    }
+}
+
+bool InterfaceManager::OnClickBackKeyOne()
+{
+    if (standIns().isGuiding()) {
+        return false;
+    }
+    if (!standIns().supportAndroidBackUI()) {
+        return true;
+    }
+    if (hasUIObject(kUiDataSave)) {
+        return false;
+    }
+    if (hasUIObject(kUiMainCity)) {
+        return standIns().removeAllUiByMain();
+    }
+    if (!hasUIObject(kUiBattleHud)) {
+        return false;
+    }
+    if (!standIns().pausedGame()) {
+        return true;
+    }
+    if (hasUIObject(kUiPause)) {
+        removeUIObject(kUiPause);
+    } else {
+        standIns().showUi(kUiPause);
+    }
+    return true;
+}
+
+void InterfaceManager::OnClickBackKeyDouble()
+{
+    if (standIns().isGuiding() || !standIns().supportAndroidBackUI() ||
+        (hasUIObject(kUiBattleHud) && !standIns().pausedGame())) {
+        return;
+    }
+    if (!hasUIObject(kUiDataSave) && !state().token.empty()) {
+        standIns().showUi(kUiDataSave);
+        return;
+    }
+    if (hasUIObject(kUiExit) || hasUIObject(kUiDataSave)) {
+        return;
+    }
+    if (standIns().showUi(kUiExit)) {
+        standIns().setExitMessage(VZLanguage::share()->getString("为防止数据丢失，请登录google账号保存数据"));
+    }
+}
+
+void InterfaceManager::exitMessageCallback()
+{
+    if (!standIns().isGuiding() && standIns().pausedGame() && standIns().supportAndroidBackUI()) {
+        remind("再按一次退出游戏");
+    }
+}
