@@ -516,7 +516,8 @@ void InterfaceManager::loginSucc(bool ok, const std::string& json)
         Log::sharedLog()->logInfo(1, "login : %s", withoutToken(json).c_str());
         parsed = JsonCodec::JSONObjectWithString(json);
     }
-    if (!parsed) {
+    // The codec answers an empty dictionary for a text that is not a JSON object.
+    if (!parsed || parsed->count() == 0) {
         post("INT_LOGIN_BACK", outcome(1));
         return;
     }
