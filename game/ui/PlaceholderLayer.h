@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+// Temporary: the empty screen of an id whose screen is not built yet. It carries the screen
+// class's name as its node name and says so in the log, so every flow that opens it runs.
+class PlaceholderLayer : public engine::Layer {
+public:
+    static PlaceholderLayer* create(const std::string& screenName, int uiId);
+
+    PlaceholderLayer();
+    ~PlaceholderLayer() override;
+    bool init(const std::string& screenName, int uiId);
+
+private:
+    using engine::Layer::init;
+};

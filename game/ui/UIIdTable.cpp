@@ -1,0 +1,141 @@
+#include "game/ui/UIIdTable.h"
+
+#include "game/ui/PlaceholderUI.h"
+#include "game/ui/UIObject.h"
+
+namespace {
+
+using P = UIPlacement;
+using T = UITick;
+using B = UIBackKey;
+
+// Temporary: a row keeps this until its screen is built; then the creator becomes
+// createWrapper<TheWrapperUI> (createWrapperWith for the screens that take an argument).
+constexpr UICreator kPlaceholder = nullptr;
+
+} // namespace
+
+std::vector<UIIdEntry>& UIIdTable::rows()
+{
+    // id, wrapper, screen, owner, takes the argument, placed, tick, back key, creator
+    static std::vector<UIIdEntry> table = {
+        {0, "FightControlLayerUI", "FightControlLayer", 4, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {1, "MainCityUIUI2", "MainCityUI2", 6, false, P::Origin, T::None, B::Yes, kPlaceholder},
+        {2, "LoadingLayerUI", "LoadingLayer", 1, true, P::Centred, T::None, B::No, kPlaceholder},
+        {3, "VZMainUIMenuUI", "VZMainUIMenu", 6, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {11, "MissionSelectRoleUI", "VZMissionSelectRoleView", 5, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {31, "ItemDataInfoUI", "VZItemDataInfoView", 5, true, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {40, "FailedUI", "VZFailedView", 4, false, P::Middle, T::Presenter, B::No, kPlaceholder},
+        {41, "WinUI", "VZWinView", 4, false, P::Middle, T::Presenter, B::No, kPlaceholder},
+        {50, "HeroAttachUI", "HeroAttach", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {60, "NewChestUI", "NewChestView", 8, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {61, "ChestOneTimeUI", "VZChestOneTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {62, "ChestTenTimeUI", "VZChestTenTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {70, "NewShopLayerUI", "NewShopLayer", 8, true, P::Middle, T::None, B::NotWhileBuying, kPlaceholder},
+        {80, "GamePauseUI", "VZGamePauseView", 4, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {82, "GuideFunctionUI", "VZGuideFunctionView", 6, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {84, "BuyRoleAlertUI", "VZBuyRoleAlertView", 5, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {100, "BluethRoomUI", "VZBluethRoomView", 4, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {101, "BluethHostWaitUI", "VZBluethHostWaitView", 4, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {102, "BluethWaitSelectHeroUI", "VZBluethWaitSelectHeroView", 4, false, P::Middle, T::Presenter, B::Yes, kPlaceholder},
+        {200, "RankingLayerUI", "RankingLayer", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {201, "ShareLayerUI", "ShareLayer", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {202, "CDKLayerUI", "CDKLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {203, "RechargeTipsLayerUI", "RechargeTipsLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {207, "YunComLayerUI", "YunComLayer", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {210, "GiftChargeLayerUI", "GiftChargeLayer", 8, false, P::Centred, T::None, B::NotWhileBuying, kPlaceholder},
+        {212, "HeroPubUI", "HeroPub", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {215, "LotteryLayerUI", "LotteryLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {216, "MissionSelectUI", "MissionSelect", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {217, "MissionHeroUI", "MissionHero", 5, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {218, "MissionHeroResultUI", "MissionHeroResult", 5, false, P::Origin, T::None, B::No, kPlaceholder},
+        {219, "LoadingMissionLayerUI", "LoadingMissionLayer", 1, false, P::Own, T::None, B::Yes, kPlaceholder},
+        {220, "UISettingUI", "UISetting", 6, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {221, "UIDataSaveUI", "UIDataSave", 6, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {222, "UIExitUI", "UIExit", 6, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {223, "UIDiscountpacksUI", "UIDiscountpacks", 8, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {224, "OskraGiftLayerUI", "OskraGiftLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {225, "OskraGiftHelpLayerUI", "OskraGiftHelpLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {226, "OskraGiftAwardLayerUI", "OskraGiftAwardLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {227, "OskraGiftDate2LayerUI", "OskraGiftDate2Layer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {228, "FreeRewardLayerUI", "FreeRewardLayer", 8, false, P::Middle, T::Screen, B::Yes, kPlaceholder},
+        {300, "MissionUIUI2", "MissionUI2", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {301, "HeroUpStarLayerUI", "HeroUpStarLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {302, "HeroPackSellViewUI", "HeroPackSellLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {303, "HeroPackEquipInfoViewUI", "HeroPackEquipInfoLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {304, "RuleLayerUI", "RuleLayer", 2, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {305, "HeroEquipListUI", "HeroEquipList", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {308, "ActivityLayerUI3", "ActivityLayer3", 8, false, P::Shifted, T::None, B::Yes, kPlaceholder},
+        {309, "ActivityLayerUI2", "ActivityLayer2", 8, false, P::Shifted, T::None, B::Yes, kPlaceholder},
+        {310, "ActivityLayerUI1", "ActivityLayer1", 8, false, P::Shifted, T::None, B::Yes, kPlaceholder},
+        {311, "ArenaMainUI", "ArenaMain", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {312, "ArenaMatchingUI", "ArenaMatching", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {313, "ArenaResultUI", "ArenaResult", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {314, "ArenaRankUI", "ArenaRank", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {315, "ArenaShopUI", "ArenaShop", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {316, "ArenaReceiveUI", "ArenaReceive", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {317, "ArenaAddTurnUI", "ArenaAddTurn", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {400, "GuideMessageLayerUI", "GuideMessageLayer", 6, false, P::Own, T::None, B::Yes, kPlaceholder},
+        {401, "GuideRewardLayerUI", "GuideRewardLayer", 6, false, P::Own, T::None, B::Yes, kPlaceholder},
+        {403, "EndlessTowerEnterViewUI", "EndlessTowerEnterView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {404, "EndlessTowerMainUI", "EndlessTowerMain", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {405, "TowerRankingLayerUI", "TowerRankingLayer", 7, false, P::Centred, T::ResultTime, B::Yes, kPlaceholder},
+        {406, "EndlessNextMissionUI", "EndlessNextMission", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {407, "EndlessTestViewUI", "EndlessTestView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {408, "EndlessOpenChestUI", "EndlessOpenChest", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {409, "EndlessInspireViewUI", "EndlessInspireView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {410, "EndlessBuyGameCountViewUI", "EndlessBuyGameCountView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {411, "EndlessTowerWeekRewardUI", "EndlessTowerWeekReward", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {412, "TowerEndShowChestViewUI", "TowerEndShowChestView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {413, "FreeVideoRewardUI", "FreeVideoReward", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {414, "EndlessMainViewUI", "EndlessMainView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {440, "SeasonTowerEnterViewUI", "SeasonTowerEnterView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {441, "EndlessSeasonMainUI", "EndlessSeasonMain", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {442, "SeasonRankingLayerUI", "SeasonRankingLayer", 7, false, P::Centred, T::ResultTime, B::Yes, kPlaceholder},
+        {443, "SeasonChestLayerUI", "SeasonChestLayer", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {444, "SeasonOpenChestUI", "SeasonOpenChest", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {445, "SeasonLastRewardUI", "SeasonLastReward", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {500, "NetworkConnectUI", "NetworkConnectLayer", 2, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {501, "CommonMessageBoxLayerUI", "CommonMessageBoxLayer", 2, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {502, "MessageBoxUI", "MessageBox2", 2, true, P::Centred, T::None, B::Yes, kPlaceholder},
+        {503, "NewAppNoticeUI", "NewAppNotice", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {504, "OskraAdLayerUI", "OskraAdLayer", 8, false, P::Middle, T::Screen, B::Yes, kPlaceholder},
+        {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kPlaceholder},
+    };
+    return table;
+}
+
+const std::vector<UIIdEntry>& UIIdTable::entries() { return rows(); }
+
+const UIIdEntry* UIIdTable::find(int id)
+{
+    for (const UIIdEntry& entry : rows()) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+UIObject* UIIdTable::create(int id, engine::Ref* param)
+{
+    const UIIdEntry* entry = find(id);
+    if (!entry) {
+        return nullptr;
+    }
+    if (!entry->create) {
+        return PlaceholderUI::create(*entry);
+    }
+    return entry->create(entry->withParam ? param : nullptr);
+}
+
+bool UIIdTable::setCreator(int id, UICreator creator)
+{
+    for (UIIdEntry& entry : rows()) {
+        if (entry.id == id) {
+            entry.create = creator;
+            return true;
+        }
+    }
+    return false;
+}
