@@ -17,6 +17,7 @@
 #include "game/ui/UIHooks.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIObject.h"
+#include "game/ui/VZPageLayer.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -450,7 +451,10 @@ void UIManager::getAllScrollViewChild(engine::Node* node, engine::Array* list)
         if (!child->isVisible()) {
             continue;
         }
-        auto* view = dynamic_cast<engine::ScrollView*>(child);
+        engine::Layer* view = dynamic_cast<engine::ScrollView*>(child);
+        if (!view) {
+            view = dynamic_cast<VZPageLayer*>(child);
+        }
         if (view) {
             if (!view->isTouchEnabled()) {
                 continue;

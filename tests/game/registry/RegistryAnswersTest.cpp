@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/app/InAppEventManager.h"
 #include "game/ui/UIHooks.h"
+#include "game/ui/VZPageLayer.h"
 #include "tests/support/WorkerWait.h"
 #include "tools/servers/AnalyticsServer.h"
 
@@ -59,14 +60,17 @@ TEST_F(RegistryTest, ScrollLockSwitchesOffTheTouchableVisibleViewsLastInFirstOut
     engine::ScrollView* underOff = view(off);
     engine::ScrollView* outer = view(screen);
     engine::ScrollView* inner = view(outer);
+    VZPageLayer* pages = VZPageLayer::create(VZPageLayer::kDirectionHorizontal);
+    pages->setTouchEnabled(true);
+    screen->addChild(pages);
 
     engine::Array* found = ui()->getCurAllScrollView();
-    EXPECT_EQ((std::vector<engine::Ref*>{plain, outer, inner}), found->getObjects());
+    EXPECT_EQ((std::vector<engine::Ref*>{plain, outer, inner, pages}), found->getObjects());
 
     ui()->pushCurScrollViewUnEnable();
     engine::ScrollView* popup = view(screen);
     ui()->pushUnEnableScrollView(popup);
-    for (engine::ScrollView* each : {plain, outer, inner, popup}) {
+    for (engine::Layer* each : std::vector<engine::Layer*>{plain, outer, inner, pages, popup}) {
         EXPECT_FALSE(each->isTouchEnabled());
     }
     EXPECT_TRUE(underOff->isTouchEnabled()) << "what lies under a switched-off view is not collected";
@@ -74,7 +78,7 @@ TEST_F(RegistryTest, ScrollLockSwitchesOffTheTouchableVisibleViewsLastInFirstOut
     EXPECT_TRUE(popup->isTouchEnabled());
     EXPECT_FALSE(plain->isTouchEnabled()) << "only the second push is undone";
     ui()->popUnEnableScrollView();
-    for (engine::ScrollView* each : {plain, outer, inner}) {
+    for (engine::Layer* each : std::vector<engine::Layer*>{plain, outer, inner, pages}) {
         EXPECT_TRUE(each->isTouchEnabled());
     }
     EXPECT_FALSE(off->isTouchEnabled()) << "a view that was off stays off";
