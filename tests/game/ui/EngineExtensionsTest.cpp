@@ -1,9 +1,13 @@
 #include "game/app/VZLeakUtils.h"
+#include "game/ui/ArmatureDataExt.h"
 #include "game/ui/LabelChange.h"
 #include "game/ui/LayerEx.h"
 #include "game/ui/LayerMultiplexEx.h"
 #include "game/ui/TouchGroupEx.h"
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDelegate.h"
 #include "engine/core/TouchDispatcher.h"
@@ -170,4 +174,37 @@ TEST(EngineExtensionsTest, CountThemselvesWhileAlive)
     layer->release();
     engine.step();
     EXPECT_EQ(0, VZLeakUtils::share()->getCount("LayerEx"));
+}
+
+TEST(ArmatureDataExtTest, LoadsAfreshAndUnloadsDataAndTexture)
+{
+    qvtest::HeadlessEngine engine;
+    const std::string data = std::string(QV_FIXTURES_DIR) + "/armatures/hero.ExportJson";
+    const std::string texture = std::string(QV_FIXTURES_DIR) + "/images/orange16x8.jpg";
+    engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+    ASSERT_NE(nullptr, engine::TextureCache::getInstance()->addImage(texture));
+
+    auto* withTexture = new ArmatureDataExt(data, "hero", texture);
+    EXPECT_EQ(1, VZLeakUtils::share()->getCount("ArmatureDataExt"));
+    engine::Armature* armature = withTexture->load();
+    ASSERT_NE(nullptr, armature);
+    EXPECT_TRUE(armatures->hasArmatureFileInfo(data));
+    ASSERT_NE(nullptr, withTexture->load());
+
+    testing::internal::CaptureStderr();
+    withTexture->unload();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(armatures->hasArmatureFileInfo(data));
+    EXPECT_EQ(nullptr, engine::TextureCache::getInstance()->textureForKey(texture));
+    EXPECT_NE(std::string::npos, log.find("ArmatureDataExt::unload " + texture));
+    delete withTexture;
+    EXPECT_EQ(0, VZLeakUtils::share()->getCount("ArmatureDataExt"));
+
+    ArmatureDataExt onlyData(data, "hero", "");
+    EXPECT_EQ(nullptr, ArmatureDataExt(data, "nobody", "").load());
+    onlyData.load();
+    engine::TextureCache::getInstance()->addImage(texture);
+    onlyData.unload();
+    EXPECT_FALSE(armatures->hasArmatureFileInfo(data));
+    EXPECT_NE(nullptr, engine::TextureCache::getInstance()->textureForKey(texture));
 }
