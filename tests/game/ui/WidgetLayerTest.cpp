@@ -91,6 +91,7 @@ engine::TouchDispatcher* dispatcher()
 }
 
 struct WindowCase {
+    const char* name;
     float width;
     float height;
     float leftX, rightX, bottomY, topY;
@@ -132,9 +133,10 @@ TEST_P(WidgetLayerWindowTest, ListedWidgetsAdaptOnFirstEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WidgetLayerWindowTest,
-    testing::Values(WindowCase{1136, 640, -38, 988, 30, 610, 1136.0f / 960, 1, 1},
-        WindowCase{960, 720, 50, 900, -10, 650, 1, 1.125f, 1},
-        WindowCase{960, 640, 50, 900, 30, 610, 1, 1, 1}));
+    testing::Values(WindowCase{"Wider", 1136, 640, -38, 988, 30, 610, 1136.0f / 960, 1, 1},
+        WindowCase{"Taller", 960, 720, 50, 900, -10, 650, 1, 1.125f, 1},
+        WindowCase{"Design", 960, 640, 50, 900, 30, 610, 1, 1, 1}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 TEST(WidgetLayerTest, ModalScreenIsCentredAndClaimsEveryTouch)
 {
