@@ -130,8 +130,8 @@ bool readGridSpec(const std::vector<int>& spec, GridSpec& grid)
     return true;
 }
 
-// Lays the accepted elements out in `parent` (a scroll view adds them to its inner container)
-// and answers the container size the grid needs.
+// Sizes the container through resize, then lays the accepted elements out in `parent` (a
+// scroll view adds them to its inner container).
 void attachGrid(engine::Node* parent, const engine::Size& current, int direction, engine::Array* elements,
     const GridSpec& grid, UIItemDelegate* delegate, const std::function<void(const engine::Size&)>& resize)
 {
