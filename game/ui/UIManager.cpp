@@ -105,14 +105,16 @@ UIObject* UIManager::showUIById(int id, engine::Ref* param)
         return nullptr;
     }
     Log::sharedLog()->logInfo(4, "===showUIById:%d - 1", id);
+    const size_t listedAt = m_curUiList.size();
+    m_curUiList.push_back(id);
     UIObject* ui = createUi(id, param);
-    // A listed screen that could not be built did not open: nothing is announced for it. An id
-    // without a screen is still announced, as the flows that open such ids expect.
+    // A listed screen that could not be built did not open: it is unlisted and nothing is
+    // announced for it. An id without a screen is still announced, as the flows opening such ids expect.
     if (!ui && UIIdTable::find(id)) {
+        unlist(listedAt, id);
         Log::sharedLog()->logError("showUIById: the screen of UI %d could not be built", id);
         return nullptr;
     }
-    m_curUiList.push_back(id);
     Log::sharedLog()->logInfo(4, "===showUIById:%d  - 2", id);
     addUiObject(ui);
     Log::sharedLog()->logInfo(4, "===showUIById:%d  - 3", id);
@@ -125,6 +127,14 @@ UIObject* UIManager::showUIById(int id, engine::Ref* param)
     }
     Log::sharedLog()->logInfo(4, "===showUIById:%d  - 20", id);
     return ui;
+}
+
+// A screen's construction may open or close others, so the entry is checked before it goes.
+void UIManager::unlist(size_t index, int id)
+{
+    if (index < m_curUiList.size() && m_curUiList[index] == id) {
+        m_curUiList.erase(m_curUiList.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 }
 
 UIObject* UIManager::createUi(int id, engine::Ref* param)

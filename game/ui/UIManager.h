@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -94,6 +95,7 @@ private:
     bool removeListed(bool removeDim);
     void attachLayer(UIObject* ui, int id);
     void reportOpening(int id);
+    void unlist(size_t index, int id);
     void lockScrollViews(engine::Array* views);
 
     int m_curUIId = 0;
