@@ -7,21 +7,22 @@ namespace engine {
 class Ref;
 }
 
-// Temporary: the screens, records and grants that the host facade reaches but that later
-// subsystems own (screen registry, wait overlay, toasts, tutorial, shop, towers, arena, co-op
-// link, root scene). Each hook does the least its owner promises until the owner is built; tests
-// fill them to watch the facade.
+// What the host facade reaches of other subsystems. The screen registry entries call UIManager;
+// the rest are temporary stand-ins of what later subsystems own (wait overlay, toasts, tutorial,
+// shop, towers, arena, co-op link, root scene), each doing the least its owner promises until the
+// owner is built. Tests replace entries to watch the facade.
 struct HostStandIns {
     static HostStandIns& shared();
 
-    // Screen registry: whether a UI id is open, open one (true when it opened), close one.
-    std::function<bool(int uiId)> isUiOpen = [](int) { return false; };
-    std::function<bool(int uiId)> showUi = [](int) { return false; };
-    std::function<void(int uiId)> removeUi = [](int) {};
+    // Screen registry: whether a UI id is open (a child of the UI layer with that tag), open one
+    // (true when it opened), close one.
+    std::function<bool(int uiId)> isUiOpen;
+    std::function<bool(int uiId)> showUi;
+    std::function<void(int uiId)> removeUi;
     // Closes every screen above the main ones; true when one closed.
-    std::function<bool()> removeAllUiByMain = [] { return false; };
+    std::function<bool()> removeAllUiByMain;
     // False while a screen that refuses the back key is open.
-    std::function<bool()> supportAndroidBackUI = [] { return true; };
+    std::function<bool()> supportAndroidBackUI;
     // The exit dialog's message label.
     std::function<void(const std::string& text)> setExitMessage = [](const std::string&) {};
     // The cloud-save dialog's type.

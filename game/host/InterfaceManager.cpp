@@ -20,6 +20,7 @@
 #include "game/host/HostStandIns.h"
 #include "game/host/InterfaceManager_Android.h"
 #include "game/host/OnLineDataManager.h"
+#include "game/ui/UIHooks.h"
 
 #include <cstdlib>
 #include <map>
@@ -428,6 +429,8 @@ void InterfaceManager::connectServices()
     hooks.getToken = &InterfaceManager::getToken;
     hooks.unlockAchievements = &InterfaceManager::unlockAchievements;
     hooks.showSystemRemind = [](const std::string& text) { standIns().showSystemRemind(text); };
+    UIHooks::shared().getToken = &InterfaceManager::getToken;
+    UIHooks::shared().gotoLogin = &InterfaceManager::gotoLogin;
 }
 
 std::string InterfaceManager::getToken()
