@@ -5,6 +5,7 @@
 #include "engine/storage/UserDefault.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -16,6 +17,9 @@ namespace {
 const float kChildFocusCancelOffset = 5;
 // How long a container that was pulled past its bounds takes to spring back.
 const float kBounceBackTime = 0.2f;
+// A flick's speed keeps this part of itself each second; below the stop speed it ends.
+const float kInertiaDecayPerSecond = 0.05f;
+const float kInertiaStopSpeed = 20;
 
 } // namespace
 
@@ -135,49 +139,49 @@ void ScrollView::setInnerPosition(const Point& position)
 
 void ScrollView::jumpToTop()
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(m_inner->getPositionX(), minPosition().y));
 }
 
 void ScrollView::jumpToBottom()
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(m_inner->getPositionX(), 0));
 }
 
 void ScrollView::jumpToLeft()
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(0, m_inner->getPositionY()));
 }
 
 void ScrollView::jumpToRight()
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(minPosition().x, m_inner->getPositionY()));
 }
 
 void ScrollView::jumpToTopLeft()
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(0, minPosition().y));
 }
 
 void ScrollView::jumpToPercentVertical(float percent)
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(m_inner->getPositionX(), minPosition().y * (1 - percent / 100)));
 }
 
 void ScrollView::jumpToPercentHorizontal(float percent)
 {
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(Point(minPosition().x * percent / 100, m_inner->getPositionY()));
 }
 
 void ScrollView::jumpToPercentBothDirection(const Point& percent)
 {
-    m_autoScrolling = false;
+    stopScrolling();
     Point low = minPosition();
     setInnerPosition(Point(low.x * percent.x / 100, low.y * (1 - percent.y / 100)));
 }
@@ -218,10 +222,16 @@ void ScrollView::scrollToPercentBothDirection(const Point& percent, float time, 
     startAutoScroll(Point(low.x * percent.x / 100, low.y * (1 - percent.y / 100)), time, attenuated);
 }
 
+void ScrollView::stopScrolling()
+{
+    m_autoScrolling = false;
+    m_coasting = false;
+}
+
 void ScrollView::startAutoScroll(const Point& destination, float time, bool attenuated)
 {
+    stopScrolling();
     if (time <= 0) {
-        m_autoScrolling = false;
         setInnerPosition(destination);
         return;
     }
@@ -235,6 +245,15 @@ void ScrollView::startAutoScroll(const Point& destination, float time, bool atte
 
 void ScrollView::update(float dt)
 {
+    if (m_dragging) {
+        m_velocity = dt > 0 ? m_movedThisFrame / dt : Point();
+        m_movedThisFrame = Point();
+        return;
+    }
+    if (m_coasting) {
+        coast(dt);
+        return;
+    }
     if (!m_autoScrolling) {
         return;
     }
@@ -266,7 +285,7 @@ bool ScrollView::restoreInnerContainerPosition(const std::string& key)
         consoleLog("ScrollView: saved position under %s is not \"x,y\": %s", key.c_str(), text.c_str());
         return false;
     }
-    m_autoScrolling = false;
+    stopScrolling();
     setInnerPosition(clamped(Point(x, y)));
     return true;
 }
@@ -317,7 +336,9 @@ void ScrollView::interceptTouchEvent(TouchEventType phase, Widget* sender, const
 
 void ScrollView::handlePress(const Point& point)
 {
-    m_autoScrolling = false;
+    stopScrolling();
+    m_velocity = Point();
+    m_movedThisFrame = Point();
     m_dragging = true;
     m_lastPoint = point;
 }
@@ -335,8 +356,22 @@ void ScrollView::handleMove(const Point& point)
     if (m_direction != SCROLLVIEW_DIR_VERTICAL && m_direction != SCROLLVIEW_DIR_BOTH) {
         delta.y = 0;
     }
+    m_movedThisFrame += delta;
     Point next = m_inner->getPosition() + delta;
     setInnerPosition(m_bounce ? next : clamped(next));
+}
+
+// After a flick the container glides on, slowing down, until it stops or meets an end.
+void ScrollView::coast(float dt)
+{
+    m_velocity = m_velocity * std::pow(kInertiaDecayPerSecond, dt);
+    Point next = m_inner->getPosition() + m_velocity * dt;
+    Point inside = clamped(next);
+    bool blocked = inside != next;
+    setInnerPosition(inside);
+    if (blocked || m_velocity.getLength() < kInertiaStopSpeed) {
+        m_coasting = false;
+    }
 }
 
 void ScrollView::handleRelease()
@@ -348,6 +383,8 @@ void ScrollView::handleRelease()
     Point inside = clamped(m_inner->getPosition());
     if (inside != m_inner->getPosition()) {
         startAutoScroll(inside, kBounceBackTime, true);
+    } else if (m_inertia && m_velocity.getLength() >= kInertiaStopSpeed) {
+        m_coasting = true;
     }
 }
 

@@ -51,6 +51,10 @@ public:
     SCROLLVIEW_DIR getDirection() const { return m_direction; }
     void setBounceEnabled(bool enabled) { m_bounce = enabled; }
     bool isBounceEnabled() const { return m_bounce; }
+    // A flick makes the container glide on and slow down after the finger left (on by default).
+    void setInertiaScrollEnabled(bool enabled) { m_inertia = enabled; }
+    bool isInertiaScrollEnabled() const { return m_inertia; }
+    bool isCoasting() const { return m_coasting; }
     void addEventListenerScrollView(Ref* target, SEL_ScrollViewEvent selector);
 
     void jumpToTop();
@@ -100,6 +104,8 @@ protected:
     Point clamped(const Point& position) const;
     void setInnerPosition(const Point& position);
     void startAutoScroll(const Point& destination, float time, bool attenuated);
+    void coast(float dt);
+    void stopScrolling();
     void sendEvent(ScrollviewEventType type);
 
     Layout* m_inner = nullptr;
@@ -109,6 +115,10 @@ private:
     bool m_bounce = false;
     bool m_dragging = false;
     Point m_lastPoint;
+    bool m_inertia = true;
+    bool m_coasting = false;
+    Point m_velocity;
+    Point m_movedThisFrame;
     bool m_autoScrolling = false;
     Point m_autoStart;
     Point m_autoDestination;

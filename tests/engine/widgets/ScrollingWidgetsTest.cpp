@@ -205,3 +205,37 @@ TEST_F(ScrollingWidgetsTest, GlobalSwitchStopsScrollingButKeepsTaps)
     drag({Point(200, 300), Point(200, 320)});
     EXPECT_EQ(Point(0, -580), inner());
 }
+
+TEST_F(ScrollingWidgetsTest, AFlickGlidesOnAndSlowsDown)
+{
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    touches->touchBegan(1, Point(150, 150));
+    m_engine.step();
+    touches->touchMoved(1, Point(150, 180));
+    m_engine.step();
+    touches->touchEnded(1, Point(150, 180));
+    EXPECT_EQ(Point(0, -570), inner());
+    EXPECT_TRUE(m_scroll->isCoasting());
+
+    m_engine.step(3);
+    float early = inner().y;
+    m_engine.step(3);
+    float later = inner().y;
+    EXPECT_GT(early, -570);
+    // Slower now than at first.
+    EXPECT_LT(later - early, early + 570);
+    EXPECT_TRUE(m_engine.stepUntil([&] { return !m_scroll->isCoasting(); }, 90));
+    EXPECT_GT(inner().y, later);
+    EXPECT_LE(inner().y, 0);
+
+    // A slow drag, or inertia turned off, stops where the finger leaves.
+    m_scroll->setInertiaScrollEnabled(false);
+    touches->touchBegan(1, Point(150, 150));
+    m_engine.step();
+    touches->touchMoved(1, Point(150, 120));
+    m_engine.step();
+    touches->touchEnded(1, Point(150, 120));
+    Point released = inner();
+    m_engine.step(10);
+    EXPECT_EQ(released, inner());
+}
