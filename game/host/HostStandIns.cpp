@@ -1,6 +1,7 @@
 #include "game/host/HostStandIns.h"
 
 #include "engine/scene/Layer.h"
+#include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -21,6 +22,7 @@ HostStandIns makeStandIns()
     standIns.removeUi = [](int id) { registry()->removeUIByID(id); };
     standIns.removeAllUiByMain = [] { return registry()->removeAllUiByMain(); };
     standIns.supportAndroidBackUI = [] { return registry()->supportAndroidBackUI(); };
+    standIns.showSystemRemind = [](const std::string& text) { Toast::sharedToast()->showSystemRemind(text); };
     return standIns;
 }
 

@@ -7,8 +7,8 @@ namespace engine {
 class Ref;
 }
 
-// What the host facade reaches of other subsystems. The screen registry entries call UIManager;
-// the rest are temporary stand-ins of what later subsystems own (wait overlay, toasts, tutorial,
+// What the host facade reaches of other subsystems. The screen registry entries call UIManager
+// and the system remind calls Toast; the rest are temporary stand-ins of what later subsystems own (wait overlay, toasts, tutorial,
 // shop, towers, arena, co-op link, root scene), each doing the least its owner promises until the
 // owner is built. Tests replace entries to watch the facade.
 struct HostStandIns {
@@ -36,7 +36,7 @@ struct HostStandIns {
     std::function<void(bool ok, bool notify, bool withError)> hideNetworkConnectLayer = [](bool, bool, bool) {};
 
     // The system remind banner.
-    std::function<void(const std::string& text)> showSystemRemind = [](const std::string&) {};
+    std::function<void(const std::string& text)> showSystemRemind;
 
     // Tutorial: a step is running; pausing the battle is allowed.
     std::function<bool()> isGuiding = [] { return false; };
