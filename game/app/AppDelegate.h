@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Size.h"
 #include "engine/platform/Application.h"
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/LoadingLayerUI.h"
+#include "game/app/LoadingMissionLayerUI.h"
 #include "game/app/Log.h"
 #include "game/app/PlatformHelp.h"
 #include "game/app/StringUtils.h"
@@ -33,8 +34,7 @@
 #include "game/modes/EndlessChestUserData.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/GiftChargeLayer.h"
-#include "game/ui/Toast.h"
-#include "game/ui/TouchPathLayer.h"
+#include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 
@@ -54,6 +54,7 @@ const int kMissionZ = 1;
 const int kUiCity = 1;
 const int kUiLoading = 2;
 const int kUiMenu = 3;
+const int kUiMissionLoading = 219;
 const int kUiGiftPack = 210;
 const int kUiMissionScreen = 300;
 
@@ -87,6 +88,12 @@ Screen* screenOf(UIObject* ui)
         }
     }
     return nullptr;
+}
+
+// Temporary: the remind goes to the log until the toast banner lands.
+void showSystemRemind(const std::string& text)
+{
+    Log::sharedLog()->logInfo(3, "system remind: %s", text.c_str());
 }
 
 } // namespace
@@ -153,11 +160,14 @@ bool VZGameScene::init()
     }
     engine::NotificationCenter::getInstance()->addObserver(
         this, callfuncO_selector(VZGameScene::onStartFinish), kTrainInDone, nullptr);
+    UIIdTable::setCreator(kUiLoading, &createWrapperWith<LoadingLayerUI>);
+    UIIdTable::setCreator(kUiMissionLoading, &createWrapper<LoadingMissionLayerUI>);
     PlatformHelp::loginGameCenter();
     DataManager* data = DataManager::shareDataManager();
     GuideManager* guide = GuideManager::shareManager();
     addChild(UIManager::shareManager()->getRootLayer(), kUiRootZ, kUiRootTag);
-    addChild(Toast::sharedToast()->getRootNode(), kToastZ, kToastTag);
+    // Temporary: an empty node holds the toast's place until the toast banner lands.
+    addChild(engine::Node::create(), kToastZ, kToastTag);
     schedule(schedule_selector(VZGameScene::tick));
     FreeRewardResDown::getInstance()->startDownRes();
     const bool newGuidedPlayer = data->getGuideType() == 2 && guide->getGuideDataIndex() == 0;
@@ -249,7 +259,8 @@ void VZGameScene::replaceGameScene(float)
     switch (m_currentStatus) {
     case kGameSceneStatusCity:
         logStep("VZGameScene::replaceGameScene   -2");
-        addChild(TouchPathLayer::create(), kTouchTrailZ, kTouchTrailTag);
+        // Temporary: an empty layer marks the city until the touch trail lands.
+        addChild(engine::Layer::create(), kTouchTrailZ, kTouchTrailTag);
         logStep("VZGameScene::replaceGameScene   -3");
         enterCity();
         logStep("VZGameScene::replaceGameScene   -4");
@@ -485,7 +496,7 @@ void VZGameScene::loadingEndBluetooth()
             }
             UIManager::shareManager()->popUi();
         } else {
-            Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("等待副机启动游戏!"));
+            showSystemRemind(VZLanguage::share()->getString("等待副机启动游戏!"));
         }
         return;
     }
@@ -494,7 +505,7 @@ void VZGameScene::loadingEndBluetooth()
         mission->startBleutoothMission();
     }
     UIManager::shareManager()->popUi();
-    Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("等待主机启动游戏!"));
+    showSystemRemind(VZLanguage::share()->getString("等待主机启动游戏!"));
 }
 
 void VZGameScene::runSharkAction(int level, float fps, float duration)

@@ -1,15 +1,14 @@
 // The library's load hook.
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/RendererGlue.h"
+#include "game/app/AppDelegate.h"
 #include "game/host/InterfaceManager.h"
-#include "game/host/PlaceholderApplication.h"
 
 namespace {
 
-// Temporary: the game's own application delegate takes this place with the start-up.
 engine::Application* createApplication()
 {
-    return new PlaceholderApplication();
+    return new AppDelegate();
 }
 
 } // namespace

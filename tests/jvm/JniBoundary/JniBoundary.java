@@ -57,8 +57,10 @@ public final class JniBoundary {
         });
         check("initialise runs the application with the frame size", () -> {
             GameRenderer.nativeInit(1280, 720);
-            return JniProbe.hasRunningScene()
-                    && Arrays.equals(JniProbe.frameAndWinSize(), new float[] {1280, 720, 960, 640});
+            float[] sizes = JniProbe.frameAndWinSize();
+            // The 960x640 stage widened to the frame's aspect ratio.
+            return JniProbe.hasRunningScene() && sizes[0] == 1280 && sizes[1] == 720
+                    && Math.abs(sizes[2] - 1280f * 640 / 720) < 0.01 && sizes[3] == 640;
         });
         check("each render is one frame", () -> {
             int before = JniProbe.totalFrames();
@@ -76,8 +78,8 @@ public final class JniBoundary {
             GameRenderer.nativeTouchesCancel(new int[] {2}, new float[] {100}, new float[] {0});
             String log = JniProbe.touchLog();
             System.out.println("  touches: " + log);
-            return log.equals("began 1 480,320;began 2 0,0;moved 1 560,320;moved 2 0,640;"
-                    + "ended 1 560,320;cancelled 2 0,640;");
+            return log.equals("began 1 568.889,320;began 2 88.8889,0;moved 1 648.889,320;moved 2 88.8889,640;"
+                    + "ended 1 648.889,320;cancelled 2 88.8889,640;");
         });
     }
 
