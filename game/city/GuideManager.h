@@ -4,8 +4,9 @@
 
 #include <vector>
 
-// Temporary stand-in until the tutorial exists: no guide ever runs; the scenes asked for are
-// kept in order.
+// Temporary stand-in until the tutorial exists: no guide ever runs, so every player counts as
+// past the first guide (index 1) and starts in the main city; the scenes asked for are kept in
+// order.
 class GuideManager : public engine::Ref {
 public:
     static GuideManager* shareManager();
@@ -24,6 +25,6 @@ private:
     ~GuideManager() override;
 
     bool m_guiding = false;
-    int m_guideDataIndex = 0;
+    int m_guideDataIndex = 1;
     std::vector<int> m_judged;
 };
