@@ -1,0 +1,5 @@
+#include "game/data/VZBaseData.h"
+
+void VZBaseData::unloadData()
+{
+}

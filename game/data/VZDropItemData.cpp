@@ -1,0 +1,23 @@
+#include "game/data/VZDropItemData.h"
+
+#include "game/app/VZLeakUtils.h"
+
+VZDropItemData::VZDropItemData() : m_ItemID(0), m_Probability(0)
+{
+    VZLeakUtils::share()->addClass("VZDropItemData");
+}
+
+VZDropItemData::~VZDropItemData()
+{
+    VZLeakUtils::share()->removeClass("VZDropItemData");
+}
+
+VZDropItemData* VZDropItemData::create()
+{
+    return engine::createWithInit<VZDropItemData>();
+}
+
+bool VZDropItemData::init()
+{
+    return true;
+}
