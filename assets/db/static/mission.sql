@@ -1,0 +1,33 @@
+-- One battle per row. Trigger x 0 means no trigger; group lists and drop lists are ";"-lists;
+-- drop lists "0" have no drops; heroes is "minimum;maximum".
+CREATE TABLE mission (id TEXT, sort TEXT, name TEXT, type TEXT, map TEXT, icon TEXT,
+  iconInfo TEXT, des TEXT, sound TEXT, trigger1X TEXT, trigger1 TEXT, trigger2X TEXT,
+  trigger2 TEXT, trigger3X TEXT, trigger3 TEXT, trigger4X TEXT, trigger4 TEXT, obstacle TEXT,
+  attrLV TEXT, attrPer TEXT, drop_normal TEXT, drop_elite TEXT, drop_boss TEXT, heros TEXT,
+  recomandLV TEXT, recomand TEXT);
+INSERT INTO mission VALUES
+  ('编号', '排序', '名称', '类型', '地图', '图标', '图标说明', '描述', '音乐', '触发1', '怪物组1', '触发2',
+   '怪物组2', '触发3', '怪物组3', '触发4', '怪物组4', '障碍', '怪物等级', '属性系数', '普通掉落', '精英掉落',
+   '首领掉落', '英雄数', '推荐等级', '推荐'),
+  ('string', 'int', 'string', 'int', 'int', 'string', 'string', 'string', 'string', 'float',
+   'string', 'float', 'string', 'float', 'string', 'float', 'string', 'string', 'float', 'float',
+   'string', 'string', 'string', 'string', 'int', 'string'),
+  ('101', '1', '森林入口', '1', '1', 'mission_101.png', '第一关', '穿过森林', 'bgm_forest.mp3',
+   '300', '1001', '900', '1002', '1500', '1003', '0', '0', '9001', '1', '1', '1', '2', '3',
+   '1;2', '1', '剑士'),
+  ('102', '2', '森林深处', '1', '1', 'mission_102.png', '第二关', '击败首领', 'bgm_forest.mp3',
+   '300', '1002', '1000', '1004', '1600', '1003;1001', '0', '0', '0', '2', '1.2', '1;5', '2',
+   '3', '1;3', '3', '法师'),
+  ('8001', '1', '悬赏令', '2', '1', 'mission_8001.png', '悬赏', '悬赏首领', 'bgm_forest.mp3',
+   '400', '1003', '0', '0', '0', '0', '0', '0', '0', '5', '1.5', '0', '0', '3', '1;2', '5', ''),
+  ('3001', '1', '无尽模式', '3', '1', 'mission_3001.png', '无尽', '坚持到最后', 'bgm_forest.mp3',
+   '200', '1001;1002', '800', '1004', '1400', '1003', '0', '0', '0', '1', '1', '0', '0', '0',
+   '1;3', '1', ''),
+  ('4001', '1', '英雄副本', '4', '1', 'mission_4001.png', '英雄', '挑战英雄', 'bgm_forest.mp3',
+   '300', '1001', '900', '1005', '0', '0', '0', '0', '0', '3', '1', '1', '0', '4', '1;2', '3', ''),
+  ('5001', '1', '无尽之塔', '5', '1', 'mission_5001.png', '塔', '爬塔', 'bgm_forest.mp3',
+   '300', '1002', '900', '1003', '0', '0', '0', '0', '0', '4', '1', '0', '0', '0', '1;3', '4', ''),
+  ('6001', '1', '赛季之塔', '6', '1', 'mission_6001.png', '赛季', '赛季爬塔', 'bgm_forest.mp3',
+   '300', '1002', '900', '1003', '0', '0', '0', '0', '0', '4', '1', '0', '0', '0', '1;3', '4', ''),
+  ('7001', '1', '竞技场', '7', '1', 'mission_7001.png', '竞技', '对战', 'bgm_forest.mp3',
+   '0', '0', '0', '0', '0', '0', '0', '0', '0', '1', '1', '0', '0', '0', '3;3', '1', '');

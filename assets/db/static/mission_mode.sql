@@ -1,0 +1,8 @@
+-- Mission modes: the chapters of each mission type (a ";"-list or a single id).
+CREATE TABLE mission_mode (id TEXT, name TEXT, type TEXT, chapter TEXT);
+INSERT INTO mission_mode VALUES
+  ('编号', '名称', '类型', '章节'),
+  ('int', 'string', 'int', 'string'),
+  ('1', '剧情', '1', '1'),
+  ('2', '悬赏', '2', '2'),
+  ('3', '英雄', '4', '3');
