@@ -14,6 +14,7 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/EquipData.h"
 #include "game/data/PlayerData.h"
+#include "game/data/RecordSaveHooks.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/UserGuideType.h"
 
@@ -112,6 +113,7 @@ bool DataManager::init()
     if (!initDBData()) {
         return false;
     }
+    RecordSaveHooks::install();
     m_UserData = UserData::create();
     m_UserData->init();
     m_UserData->retain();

@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/EndlessFloorUserData.h"
 #include "game/data/LoadingQueueSeam.h"
+#include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZDropItemData.h"
@@ -220,6 +221,17 @@ TEST_F(SampleMissions, MapHasItsLayersAndItems)
         line = line || (item->getName() == "line" && item->getPositionY() == 120.0f);
     }
     EXPECT_TRUE(line);
+}
+
+TEST_F(SampleMissions, SaveReachesMonsterAndChapterRecordsThroughItsHooks)
+{
+    ASSERT_TRUE(SaveHooks::shared().monsterAttribute);
+    EXPECT_EQ(SaveHooks::shared().monsterAttribute("2001"), "1");
+    ASSERT_TRUE(SaveHooks::shared().currentChapters);
+    const std::vector<SaveHooks::Chapter> chapters = SaveHooks::shared().currentChapters();
+    ASSERT_EQ(chapters.size(), 1u);
+    EXPECT_EQ(chapters[0].first, "1");
+    EXPECT_EQ(chapters[0].second, (std::vector<std::string>{"101", "102"}));
 }
 
 } // namespace
