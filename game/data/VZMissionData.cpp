@@ -61,13 +61,14 @@ VZMissionData::VZMissionData()
       m_EndModeAttackAttrPer(100), m_EndModeDefenseAttrPer(100), m_EndModeLifeAttrPer(100),
       m_MissionCache(new VZMissionCache())
 {
-    m_DicTriggers = newRetainedDictionary();
+    m_ownedTriggers = newRetainedDictionary();
+    m_DicTriggers = m_ownedTriggers;
     VZLeakUtils::share()->addClass("VZMissionData");
 }
 
 VZMissionData::~VZMissionData()
 {
-    for (engine::Ref* owned : std::initializer_list<engine::Ref*>{m_Obstacle, m_DicTriggers,
+    for (engine::Ref* owned : std::initializer_list<engine::Ref*>{m_ownedObstacle, m_ownedTriggers,
              m_DropData, m_DropEliteData, m_DropBossData, m_DicDropDatas, m_DicDropEliteDatas,
              m_DicDropBossDatas, m_MissionCache}) {
         releaseIfSet(owned);
@@ -145,7 +146,7 @@ void VZMissionData::initTriggers()
         trigger->setPosX(m_TrigersX[i]);
         trigger->setMonsterGroups(getArrayString(m_Triggers[i]));
         trigger->initMonsterGroupData(m_MissionCache);
-        m_DicTriggers->setObject(trigger, static_cast<intptr_t>(i));
+        m_ownedTriggers->setObject(trigger, static_cast<intptr_t>(i));
     }
 }
 
@@ -153,7 +154,8 @@ void VZMissionData::initObstacle()
 {
     VZMonsterGroupData* obstacle = VZMonsterGroupData::create();
     obstacle->initWith(m_ObstacleGroup, m_MissionCache);
-    engine::assignRetained(m_Obstacle, obstacle);
+    engine::assignRetained(m_ownedObstacle, obstacle);
+    m_Obstacle = m_ownedObstacle;
 }
 
 void VZMissionData::initDropArrays()

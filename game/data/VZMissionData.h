@@ -79,4 +79,7 @@ private:
     std::string m_dropEliteIds = "0";
     std::string m_dropBossIds = "0";
     int m_randItemId = 0;
+    // What the record owns; the setters of DicTriggers and Obstacle take no reference.
+    engine::Dictionary* m_ownedTriggers = nullptr;
+    VZMonsterGroupData* m_ownedObstacle = nullptr;
 };
