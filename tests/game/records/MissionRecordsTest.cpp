@@ -195,6 +195,11 @@ TEST_F(SampleMissions, MonstersQueueTheirSheetsAndReleaseThemUnderTheLoadedKey)
 
     VZMonsterData* goblin = static_cast<VZMonsterData*>(cache->getDicMonsterDataCache()->objectForKey("2001"));
     EXPECT_EQ(goblin->getQueuedSheets(), std::vector<std::string>{"2001_role.pkm"});
+    const VZMonsterData* troll = static_cast<VZMonsterData*>(cache->getDicMonsterDataCache()->objectForKey("2003"));
+    EXPECT_EQ(troll->getEnemyType(), 3);
+    EXPECT_FLOAT_EQ(troll->getRoleScale(), 1.5f);
+    EXPECT_FLOAT_EQ(troll->getMonsterResData()->getSpriteScale(), 1.0f);
+    EXPECT_FLOAT_EQ(troll->getMonsterResData()->getAIDistance(), 120.0f);
     goblin->preLoadResData();
     EXPECT_EQ(goblin->getQueuedSheets().size(), 1u);
 
