@@ -1,6 +1,10 @@
 #include "game/ui/UIIdTable.h"
 
+#include "game/ui/CommonMessageBoxLayerUI.h"
+#include "game/ui/MessageBoxUI.h"
+#include "game/ui/NetworkConnectUI.h"
 #include "game/ui/PlaceholderUI.h"
+#include "game/ui/RuleLayerUI.h"
 #include "game/ui/UIObject.h"
 
 namespace {
@@ -63,7 +67,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {301, "HeroUpStarLayerUI", "HeroUpStarLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {302, "HeroPackSellViewUI", "HeroPackSellLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {303, "HeroPackEquipInfoViewUI", "HeroPackEquipInfoLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {304, "RuleLayerUI", "RuleLayer", 2, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {304, "RuleLayerUI", "RuleLayer", 2, false, P::Centred, T::None, B::Yes, createWrapper<RuleLayerUI>},
         {305, "HeroEquipListUI", "HeroEquipList", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {308, "ActivityLayerUI3", "ActivityLayer3", 8, false, P::Shifted, T::None, B::Yes, kPlaceholder},
         {309, "ActivityLayerUI2", "ActivityLayer2", 8, false, P::Shifted, T::None, B::Yes, kPlaceholder},
@@ -95,9 +99,9 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {443, "SeasonChestLayerUI", "SeasonChestLayer", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
         {444, "SeasonOpenChestUI", "SeasonOpenChest", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {445, "SeasonLastRewardUI", "SeasonLastReward", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {500, "NetworkConnectUI", "NetworkConnectLayer", 2, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {501, "CommonMessageBoxLayerUI", "CommonMessageBoxLayer", 2, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {502, "MessageBoxUI", "MessageBox2", 2, true, P::Centred, T::None, B::Yes, kPlaceholder},
+        {500, "NetworkConnectUI", "NetworkConnectLayer", 2, false, P::Centred, T::None, B::Yes, createWrapper<NetworkConnectUI>},
+        {501, "CommonMessageBoxLayerUI", "CommonMessageBoxLayer", 2, false, P::Centred, T::None, B::Yes, createWrapper<CommonMessageBoxLayerUI>},
+        {502, "MessageBoxUI", "MessageBox2", 2, true, P::Centred, T::None, B::Yes, createWrapperWith<MessageBoxUI>},
         {503, "NewAppNoticeUI", "NewAppNotice", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {504, "OskraAdLayerUI", "OskraAdLayer", 8, false, P::Middle, T::Screen, B::Yes, kPlaceholder},
         {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kPlaceholder},

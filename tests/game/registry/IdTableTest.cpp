@@ -15,6 +15,9 @@ TEST_F(RegistryTest, EveryListedIdOpensAPlaceholderNamedAfterItsScreen)
     for (const UIIdEntry& row : rows) {
         SCOPED_TRACE(row.id);
         EXPECT_TRUE(ids.insert(row.id).second) << "listed once";
+        if (row.create) {
+            continue; // a built screen, no longer a placeholder
+        }
         auto* wrapper = dynamic_cast<PlaceholderUI*>(UIIdTable::create(row.id, nullptr));
         ASSERT_NE(nullptr, wrapper);
         EXPECT_EQ(row.screen, wrapper->getScreen()->getName());
