@@ -3,6 +3,11 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Array.h"
+#include "engine/base/Invocation.h"
+#include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 
@@ -221,6 +226,40 @@ TEST_F(RichTextTest, ParseNewLineCopiesTheTemplateAndEndsEachPieceWithABreak)
     EXPECT_TRUE(first->stroke);
     EXPECT_EQ(dynamic_cast<RichTextData*>(parsed->objectAtIndex(1))->type, RichTextData::kLineBreak);
     EXPECT_EQ(dynamic_cast<RichTextData*>(parsed->objectAtIndex(3))->type, RichTextData::kLineBreak);
+}
+
+class LinkTarget : public engine::Ref {
+public:
+    void onLink(engine::Ref* sender) { senders.push_back(sender); }
+    std::vector<engine::Ref*> senders;
+};
+
+// A link's button carries the run's user object and data and forwards a tap to the invocation.
+TEST_F(RichTextTest, ALinkTapReachesItsInvocation)
+{
+    LinkTarget* target = new LinkTarget();
+    RichTextData* link = run("go", RichTextData::kLink);
+    link->setInvocation(engine::Invocation::create(
+        target, menu_selector(LinkTarget::onLink), engine::ControlEventTouchUpInside));
+    engine::Node* carried = engine::Node::create();
+    link->setUserObject(carried);
+    link->userData = 42;
+    VZRichText* text = VZRichText::create(runs({link}), 300, kLine);
+    m_engine.scene()->addChild(text);
+    m_engine.step();
+    ASSERT_EQ(holder(text)->getChildrenCount(), 1u);
+    auto* button = dynamic_cast<engine::ControlButton*>(holder(text)->getChildren()[0]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getUserObject(), carried);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(button->getUserData()), 42);
+    const engine::Point centre = button->convertToWorldSpaceAR(engine::Point(0, 0));
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    touches->touchBegan(1, centre);
+    touches->touchEnded(1, centre);
+    ASSERT_EQ(target->senders.size(), 1u);
+    EXPECT_EQ(target->senders[0], button);
+    text->removeFromParent();
+    target->release();
 }
 
 } // namespace
