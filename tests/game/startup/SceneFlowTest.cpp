@@ -1,0 +1,171 @@
+#include "engine/assets/TextureCache.h"
+#include "game/app/LoadingLayer.h"
+#include "game/app/LoadingLayerUI.h"
+#include "game/battle/VZMap.h"
+#include "game/battle/VZMission.h"
+#include "game/battle/VZMissionManager.h"
+#include "game/city/GuideManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/UserData.h"
+#include "tests/game/startup/StartupFixture.h"
+
+using startuptest::StartupTest;
+using startuptest::TickCount;
+
+TEST(LoadingStatusTable, EachStatusOpensItsLoadingStatus)
+{
+    const std::pair<EnumGameSceneStatus, int> table[] = {{kGameSceneStatusCity, 2}, {kGameSceneStatusMission, 1},
+        {kGameSceneStatusChooseBattle, 7}, {kGameSceneStatusBluetooth, 4}, {kGameSceneStatusNone, 0},
+        {kGameSceneStatusGuideFirst, 6}, {kGameSceneStatusTowerMission, 8}, {kGameSceneStatusTowerNext, 9},
+        {kGameSceneStatusSeasonMission, 10}, {kGameSceneStatusSeasonNext, 11}};
+    for (const auto& row : table) {
+        EXPECT_EQ(VZGameScene::loadingStatusFor(row.first), row.second) << "status " << row.first;
+    }
+}
+
+TEST_F(StartupTest, FirstStartReachesTheCityThroughTheLoadingScreen)
+{
+    EXPECT_EQ(root()->getCurrentStatus(), kGameSceneStatusCity);
+    stepToLoading();
+    EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusEnterCity);
+    ASSERT_TRUE(stepUntilLoaded());
+    EXPECT_TRUE(ui()->hasUIObject(1));
+    EXPECT_TRUE(ui()->hasUIObject(3));
+    EXPECT_NE(root()->getChildByTag(5), nullptr);
+    EXPECT_EQ(GuideManager::shareManager()->getJudgedScenes(), std::vector<int>{1});
+}
+
+TEST_F(StartupTest, TwoChangesInOneFrameBuildOnlyTheLast)
+{
+    root()->setGameStatus(kGameSceneStatusMission);
+    root()->setGameStatus(kGameSceneStatusCity);
+    stepToLoading();
+    EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusEnterCity);
+    EXPECT_EQ(root()->getMission(), nullptr);
+    EXPECT_EQ(VZMission::currentMission(), nullptr);
+}
+
+TEST_F(StartupTest, TeardownInTheTickThatSeesTheChangeAndRebuildOnTheNext)
+{
+    root();
+    stepToLoading();
+    ASSERT_TRUE(stepUntilLoaded());
+    ui()->showUIById(kCountingUi, nullptr);
+    root()->setGameStatus(kGameSceneStatusChooseBattle);
+    m_engine.step();
+    EXPECT_FALSE(ui()->hasUIObject(kCountingUi));
+    EXPECT_FALSE(ui()->hasUIObject(1));
+    EXPECT_FALSE(ui()->hasUIObject(2));
+    EXPECT_EQ(root()->getChildByTag(5), nullptr);
+    m_engine.step();
+    EXPECT_TRUE(ui()->hasUIObject(2));
+    EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusChooseBattle);
+    ASSERT_TRUE(stepUntilLoaded());
+    EXPECT_TRUE(ui()->hasUIObject(300));
+}
+
+TEST_F(StartupTest, NextFloorKeepsTheBattleLayerAndTheCaches)
+{
+    DataManager::shareDataManager()->setCurrentMission("5001", -1);
+    root()->setGameStatus(kGameSceneStatusTowerMission);
+    stepToLoading();
+    ASSERT_TRUE(stepUntilLoaded());
+    VZMission* floor = root()->getMission();
+    ASSERT_NE(floor, nullptr);
+    EXPECT_TRUE(floor->isStarted());
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    ASSERT_NE(textures->addImage("Icon-57.png"), nullptr);
+
+    root()->setGameStatus(kGameSceneStatusTowerNext);
+    stepToLoading();
+    EXPECT_EQ(root()->getMission(), floor);
+    EXPECT_NE(textures->textureForKey(engine::FileUtils::getInstance()->fullPathForFilename("Icon-57.png")), nullptr);
+    ASSERT_TRUE(stepUntilLoaded());
+    EXPECT_EQ(floor->getLoadCount(), 2);
+
+    root()->setGameStatus(kGameSceneStatusTowerMission);
+    m_engine.step();
+    EXPECT_EQ(root()->getMission(), nullptr);
+    EXPECT_EQ(textures->getTextureCount(), 0u);
+}
+
+TEST_F(StartupTest, HeroTrialLoadsTheTrialMission)
+{
+    DataManager::shareDataManager()->setCurrentMission("1001", -1);
+    DataManager::shareDataManager()->setISTestHero(true);
+    root()->setGameStatus(kGameSceneStatusMission);
+    stepToLoading();
+    ASSERT_TRUE(stepUntilLoaded());
+    ASSERT_NE(root()->getMission(), nullptr);
+    EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "4001");
+    EXPECT_EQ(GuideManager::shareManager()->getJudgedScenes().back(), 0);
+}
+
+TEST_F(StartupTest, SlowMotionStepsBattleAndScreensOnlyWhenAStepIsDue)
+{
+    root();
+    stepToLoading();
+    ASSERT_TRUE(stepUntilLoaded());
+    ui()->showUIById(kCountingUi, nullptr);
+    struct Case {
+        float fps;
+        int expectedTicks;
+    };
+    for (const Case& slow : {Case{10, 10}, Case{15, 15}}) {
+        m_engine.step(70);
+        TickCount::shared() = 0;
+        const float adBefore = root()->getAdTimer();
+        root()->runWorldFpsChange(1, slow.fps, 1.0f);
+        m_engine.step(30);
+        EXPECT_EQ(TickCount::shared(), slow.expectedTicks) << slow.fps << " steps per second";
+        EXPECT_NEAR(root()->getAdTimer() - adBefore, 1.0f, 0.001f);
+    }
+    TickCount::shared() = 0;
+    m_engine.step(30);
+    EXPECT_EQ(TickCount::shared(), 30);
+}
+
+TEST_F(StartupTest, AWeakerSlowDownIsIgnoredAStrongerOneReplaces)
+{
+    root()->runWorldFpsChange(1, 10, 2.0f);
+    root()->runWorldFpsChange(1, 20, 2.0f);
+    EXPECT_EQ(root()->getWorldFps(), 10);
+    root()->runWorldFpsChange(1, 5, 2.0f);
+    EXPECT_EQ(root()->getWorldFps(), 5);
+}
+
+TEST_F(StartupTest, AWeakerShakeNeverInterruptsAStrongerOne)
+{
+    DataManager::shareDataManager()->setCurrentMission("1001", -1);
+    root()->setGameStatus(kGameSceneStatusMission);
+    stepToLoading();
+    ASSERT_TRUE(stepUntilLoaded());
+    VZMap* map = root()->getMission()->getMissionManager()->getMap();
+    root()->runSharkAction(2, 30, 0.5f);
+    EXPECT_EQ(root()->getShakeLevel(), 2);
+    root()->runSharkAction(1, 30, 0.5f);
+    EXPECT_EQ(map->getShakeCount(), 1);
+    m_engine.step(20);
+    EXPECT_EQ(root()->getShakeLevel(), 0);
+    EXPECT_EQ(root()->getMission()->getPosition(), engine::Point(0, 0));
+    root()->runSharkAction(1, 30, 0.5f);
+    EXPECT_EQ(root()->getShakeLevel(), 1);
+    EXPECT_EQ(map->getLastShakeLevel(), 1);
+}
+
+TEST_F(StartupTest, AdCheckReadsStoryProgressWithoutChangingTheMissionType)
+{
+    root();
+    DataManager* data = DataManager::shareDataManager();
+    data->setCurrentMissionType(3);
+    data->getUserData()->setMission("4005", 1);
+    EXPECT_FALSE(root()->checkToShowAd());
+    engine::Director::getInstance()->mainLoop(481.0f);
+    EXPECT_TRUE(root()->checkToShowAd());
+    EXPECT_EQ(data->getCurrentMissionType(), 3);
+    data->getUserData()->setMission("4004", 1);
+    EXPECT_FALSE(root()->checkToShowAd());
+    root()->resetAdTime();
+    data->getUserData()->setMission("4005", 1);
+    EXPECT_FALSE(root()->checkToShowAd());
+}
