@@ -34,6 +34,8 @@
 #include "game/modes/EndlessChestUserData.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/GiftChargeLayer.h"
+#include "game/ui/Toast.h"
+#include "game/ui/TouchPathLayer.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
@@ -88,12 +90,6 @@ Screen* screenOf(UIObject* ui)
         }
     }
     return nullptr;
-}
-
-// Temporary: the remind goes to the log until the toast banner lands.
-void showSystemRemind(const std::string& text)
-{
-    Log::sharedLog()->logInfo(3, "system remind: %s", text.c_str());
 }
 
 } // namespace
@@ -166,8 +162,7 @@ bool VZGameScene::init()
     DataManager* data = DataManager::shareDataManager();
     GuideManager* guide = GuideManager::shareManager();
     addChild(UIManager::shareManager()->getRootLayer(), kUiRootZ, kUiRootTag);
-    // Temporary: an empty node holds the toast's place until the toast banner lands.
-    addChild(engine::Node::create(), kToastZ, kToastTag);
+    addChild(Toast::sharedToast()->getRootNode(), kToastZ, kToastTag);
     schedule(schedule_selector(VZGameScene::tick));
     FreeRewardResDown::getInstance()->startDownRes();
     const bool newGuidedPlayer = data->getGuideType() == 2 && guide->getGuideDataIndex() == 0;
@@ -259,8 +254,7 @@ void VZGameScene::replaceGameScene(float)
     switch (m_currentStatus) {
     case kGameSceneStatusCity:
         logStep("VZGameScene::replaceGameScene   -2");
-        // Temporary: an empty layer marks the city until the touch trail lands.
-        addChild(engine::Layer::create(), kTouchTrailZ, kTouchTrailTag);
+        addChild(TouchPathLayer::create(), kTouchTrailZ, kTouchTrailTag);
         logStep("VZGameScene::replaceGameScene   -3");
         enterCity();
         logStep("VZGameScene::replaceGameScene   -4");
@@ -496,7 +490,7 @@ void VZGameScene::loadingEndBluetooth()
             }
             UIManager::shareManager()->popUi();
         } else {
-            showSystemRemind(VZLanguage::share()->getString("等待副机启动游戏!"));
+            Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("等待副机启动游戏!"));
         }
         return;
     }
@@ -505,7 +499,7 @@ void VZGameScene::loadingEndBluetooth()
         mission->startBleutoothMission();
     }
     UIManager::shareManager()->popUi();
-    showSystemRemind(VZLanguage::share()->getString("等待主机启动游戏!"));
+    Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("等待主机启动游戏!"));
 }
 
 void VZGameScene::runSharkAction(int level, float fps, float duration)
