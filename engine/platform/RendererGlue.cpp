@@ -11,6 +11,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/widgets/ImeDispatcher.h"
 
 namespace engine {
 
@@ -111,6 +112,27 @@ void RendererGlue::touchCancelled(int id, float x, float y)
 {
     if (TouchDispatcher* dispatcher = touches()) {
         dispatcher->touchCancelled(id, world(x, y));
+    }
+}
+
+void RendererGlue::insertText(const std::string& text)
+{
+    if (g_initialised && !text.empty()) {
+        ImeDispatcher::getInstance()->insertText(text);
+    }
+}
+
+void RendererGlue::deleteBackward()
+{
+    if (g_initialised) {
+        ImeDispatcher::getInstance()->deleteBackward();
+    }
+}
+
+void RendererGlue::finishInput()
+{
+    if (g_initialised) {
+        ImeDispatcher::getInstance()->finishInput();
     }
 }
 

@@ -32,6 +32,12 @@ public:
     static void touchEnded(int id, float x, float y);
     static void touchCancelled(int id, float x, float y);
 
+    // Typed text for the receiver that holds the keyboard; one or more whole characters of UTF-8.
+    static void insertText(const std::string& text);
+    static void deleteBackward();
+    // The return key.
+    static void finishInput();
+
     // True when the application handled the key.
     static bool backKey();
     static void pause();

@@ -75,6 +75,22 @@ JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeTouchesCancel
     forEachTouch(env, ids, xs, ys, &RendererGlue::touchCancelled);
 }
 
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeInsertText(
+    JNIEnv*, jclass, jstring text)
+{
+    RendererGlue::insertText(engine::JniHelper::jstring2string(text));
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeDeleteBackward(JNIEnv*, jclass)
+{
+    RendererGlue::deleteBackward();
+}
+
+JNIEXPORT void JNICALL Java_com_hollimar_engine_GameRenderer_nativeFinishInput(JNIEnv*, jclass)
+{
+    RendererGlue::finishInput();
+}
+
 JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeKeyBack(JNIEnv*, jclass)
 {
     return RendererGlue::backKey() ? JNI_TRUE : JNI_FALSE;

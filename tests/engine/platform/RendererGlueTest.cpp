@@ -13,12 +13,14 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/RendererGlue.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ImeDispatcher.h"
 
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <thread>
 
 using namespace engine;
 
@@ -69,6 +71,26 @@ private:
     }
 };
 
+// Records what the keyboard delivers and on which thread.
+class TypingRecorder : public ImeDelegate {
+public:
+    void insertText(const std::string& text) override { add("insert " + text); }
+    void deleteBackward() override { add("delete"); }
+    void finishInput() override { add("finish"); }
+
+    std::string log;
+    bool onTestThread = true;
+
+private:
+    void add(const std::string& entry)
+    {
+        onTestThread = onTestThread && std::this_thread::get_id() == testThread;
+        log += entry + ";";
+    }
+
+    std::thread::id testThread = std::this_thread::get_id();
+};
+
 class RendererGlueTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,6 +116,12 @@ TEST_F(RendererGlueTest, NothingRunsBeforeTheSurfaceExists)
     RendererGlue::frame(1.0f / 30);
     RendererGlue::touchBegan(1, 10, 10);
     EXPECT_FALSE(RendererGlue::backKey());
+    TypingRecorder typing;
+    ImeDispatcher::getInstance()->attach(&typing);
+    RendererGlue::insertText("a");
+    RendererGlue::finishInput();
+    ImeDispatcher::getInstance()->forget(&typing);
+    EXPECT_EQ(typing.log, "");
     RendererGlue::pause();
     RendererGlue::resume();
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 0u);
@@ -155,6 +183,24 @@ TEST_F(RendererGlueTest, TouchesKeysAndLifecycleReachTheEngine)
     RendererGlue::resume();
     EXPECT_TRUE(RendererGlue::backKey());
     EXPECT_EQ(g_events, "launch;background;foreground;back;");
+}
+
+TEST_F(RendererGlueTest, TypedTextReachesTheKeyboardReceiverOnTheFrameThread)
+{
+    RendererGlue::initialise(1280, 720);
+    TypingRecorder typing;
+    RendererGlue::insertText("lost");
+    ImeDispatcher::getInstance()->attach(&typing);
+
+    RendererGlue::insertText("Hé");
+    RendererGlue::insertText("");
+    RendererGlue::insertText("\xe4\xb8\xad\xf0\x9f\x98\x80");
+    RendererGlue::deleteBackward();
+    RendererGlue::finishInput();
+    ImeDispatcher::getInstance()->forget(&typing);
+
+    EXPECT_EQ(typing.log, "insert Hé;insert \xe4\xb8\xad\xf0\x9f\x98\x80;delete;finish;");
+    EXPECT_TRUE(typing.onTestThread);
 }
 
 } // namespace

@@ -35,11 +35,12 @@ public final class DesktopHost {
         Path writable = Files.createTempDirectory("desktop-host");
         String packageRoot = System.getenv().getOrDefault("QV_PACKAGE_DIR", writable.toString());
 
-        check("two seconds of game time are 60 frames", () -> {
+        check("two seconds of game time are 60 frames, typed text reaches the library", () -> {
             ByteArrayOutputStream printed = new ByteArrayOutputStream();
             Path callLog = writable.resolve("logs/calls.txt");
             int status = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", writable.toString(),
-                    "--seconds", "2", "--size", "1280x720", "--call-log", callLog.toString()},
+                    "--seconds", "2", "--size", "1280x720", "--call-log", callLog.toString(),
+                    "--type", "3:H\u00e9 \u4e2d", "--type", "3:again"},
                     new PrintStream(printed, true, StandardCharsets.UTF_8));
             String text = printed.toString(StandardCharsets.UTF_8);
             System.out.print("  " + text);
@@ -62,7 +63,8 @@ public final class DesktopHost {
             return status == 0 && printed.toString(StandardCharsets.UTF_8).matches("(?s).*ran [1-9][0-9]* frames.*");
         });
         check("bad options are refused", () -> {
-            for (String[] bad : new String[][] {{"--seconds", "-1"}, {"--size", "12"}, {"--unknown"}, {"--package"}}) {
+            for (String[] bad : new String[][] {{"--seconds", "-1"}, {"--size", "12"}, {"--unknown"}, {"--package"},
+                    {"--type", "hello"}, {"--type", "3:"}, {"--type", "-1:x"}}) {
                 try {
                     DesktopMain.run(bad, System.out);
                     return false;

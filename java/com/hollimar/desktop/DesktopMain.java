@@ -8,7 +8,11 @@ import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.Locale;
+import java.util.Map;
+import java.util.TreeMap;
 import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
@@ -35,6 +39,8 @@ public final class DesktopMain {
         boolean realtime;
         Path screenshot;
         Path callLog;
+        /** Frame number -> texts typed before that frame, each followed by the return key. */
+        final Map<Long, List<String>> typing = new TreeMap<>();
     }
 
     private static final String USAGE = String.join("\n",
@@ -52,6 +58,7 @@ public final class DesktopMain {
             "  --fail-purchases       every purchase fails",
             "  --offline              no network: no server time, no time windows",
             "  --language TAG         device language (for example zh-CN)",
+            "  --type FRAME:TEXT      before frame FRAME, type TEXT and press return (repeatable)",
             "  --library NAME|FILE    the library to load (default quovarent)");
 
     public static void main(String[] args) {
@@ -111,10 +118,18 @@ public final class DesktopMain {
                 last = now;
             }
             AnswerQueue.runFrame();
+            type(options.typing.getOrDefault(frames, List.of()));
             GameRenderer.nativeRender(delta);
             frames++;
         }
         return frames;
+    }
+
+    private static void type(List<String> texts) {
+        for (String text : texts) {
+            GameRenderer.nativeInsertText(text);
+            GameRenderer.nativeFinishInput();
+        }
     }
 
     private static void sleepUntil(long nanoTime) throws IOException {
@@ -192,6 +207,7 @@ public final class DesktopMain {
             case "--cloud" -> Sandbox.setCloudDirectory(Path.of(value).toAbsolutePath());
             case "--language" -> System.setProperty(GameRenderer.LANGUAGE_PROPERTY, value);
             case "--library" -> options.library = value;
+            case "--type" -> parseTyping(options, value);
             default -> throw new IllegalArgumentException("unknown option: " + option);
         }
     }
@@ -208,6 +224,15 @@ public final class DesktopMain {
         }
     }
 
+    private static void parseTyping(Options options, String value) {
+        int colon = value.indexOf(':');
+        long frame = colon > 0 ? pixels(value.substring(0, colon)) : -1;
+        if (frame < 0 || colon + 1 == value.length()) {
+            throw new IllegalArgumentException("--type needs FRAME:TEXT, not " + value);
+        }
+        options.typing.computeIfAbsent(frame, key -> new ArrayList<>()).add(value.substring(colon + 1));
+    }
+
     private static void parseSize(Options options, String value) {
         String[] parts = value.toLowerCase(Locale.ROOT).split("x");
         int width = parts.length == 2 ? pixels(parts[0]) : -1;
@@ -219,7 +244,7 @@ public final class DesktopMain {
         options.height = height;
     }
 
-    /** -1 when the text is not a whole number. */
+    /** -1 when the text is not a whole number of at least 0. */
     private static int pixels(String text) {
         try {
             return Integer.parseInt(text);

@@ -34,6 +34,14 @@ public final class GameRenderer {
 
     public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
 
+    /** Typed text for the text field that holds the keyboard. */
+    public static native void nativeInsertText(String text);
+
+    public static native void nativeDeleteBackward();
+
+    /** The return key: the text field's input ends. */
+    public static native void nativeFinishInput();
+
     /** True when the engine handled the back key. */
     public static native boolean nativeKeyBack();
 
