@@ -19,6 +19,9 @@ if(QV_SANITIZE)
     "ASAN_OPTIONS=handle_segv=0:detect_leaks=0:allow_user_segv_handler=1")
 endif()
 
+# tests/jvmsupport/ (JvmCheck: the PASS/FAIL lines and the final count) goes into every test jar.
+file(GLOB QV_JVM_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvmsupport/*.java)
+
 file(GLOB QV_JVM_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/jvm/*)
 foreach(d ${QV_JVM_TEST_DIRS})
   if(NOT IS_DIRECTORY ${d})
@@ -26,7 +29,7 @@ foreach(d ${QV_JVM_TEST_DIRS})
   endif()
   get_filename_component(name ${d} NAME)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/*.java)
-  add_jar(jvm_${name} SOURCES ${srcs} INCLUDE_JARS quovarent_host OUTPUT_NAME jvm-${name})
+  add_jar(jvm_${name} SOURCES ${srcs} ${QV_JVM_SUPPORT_SOURCES} INCLUDE_JARS quovarent_host OUTPUT_NAME jvm-${name})
   get_target_property(test_jar jvm_${name} JAR_FILE)
   get_target_property(host_jar quovarent_host JAR_FILE)
   add_dependencies(jvm_${name} quovarent quovarent_jvmprobe)

@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.hollimar.desktop.DesktopMain;
 
 import java.io.ByteArrayOutputStream;
@@ -8,29 +11,6 @@ import java.nio.file.Path;
 
 /** The desktop host's main with the shipped library: frames of game time, options, its log. */
 public final class DesktopHost {
-    private static int passed;
-    private static int failed;
-
-    private interface Check {
-        boolean run() throws Exception;
-    }
-
-    private static void check(String name, Check check) {
-        boolean ok;
-        try {
-            ok = check.run();
-        } catch (Throwable thrown) {
-            System.out.println("  threw " + thrown);
-            ok = false;
-        }
-        System.out.println((ok ? "PASS " : "FAIL ") + name);
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-    }
-
     public static void main(String[] args) throws Exception {
         Path writable = Files.createTempDirectory("desktop-host");
         String packageRoot = System.getenv().getOrDefault("QV_PACKAGE_DIR", writable.toString());
@@ -75,7 +55,6 @@ public final class DesktopHost {
             return true;
         });
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        finish();
     }
 }

@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.Tarvex.Quovarent.VZHelper;
 import com.hollimar.Quovarent.Quovarent;
 import com.hollimar.desktop.AnswerQueue;
@@ -19,29 +22,7 @@ public final class HostFacade {
     private static final Charset GB2312 = Charset.forName("GB2312");
     private static final String T = "你好，世界 \uD83D\uDE00";
 
-    private static int passed;
-    private static int failed;
     private static Path writable;
-
-    private interface Check {
-        boolean run() throws Exception;
-    }
-
-    private static void check(String name, Check check) {
-        boolean ok;
-        try {
-            ok = check.run();
-        } catch (Throwable thrown) {
-            System.out.println("  threw " + thrown);
-            ok = false;
-        }
-        System.out.println((ok ? "PASS " : "FAIL ") + name);
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-    }
 
     private static boolean same(String what, Object actual, Object expected) {
         if (expected.equals(actual)) {
@@ -104,8 +85,7 @@ public final class HostFacade {
         checkVideo();
         checkAdvertising();
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        finish();
     }
 
     private static void checkRequests() {

@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.hollimar.Quovarent.Quovarent;
 import com.hollimar.engine.GameRenderer;
 
@@ -8,18 +11,6 @@ import java.nio.file.Path;
 /** The library against a host activity that lacks nearly every method. */
 public final class HostMissing {
     private static final String LINE = "jni:此函数不存在";
-
-    private static int passed;
-    private static int failed;
-
-    private static void check(String name, boolean ok, String detail) {
-        System.out.println((ok ? "PASS " : "FAIL ") + name + (ok ? "" : ": " + detail));
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-    }
 
     private static int lines(String console) {
         return console.split(LINE, -1).length - 1;
@@ -60,7 +51,6 @@ public final class HostMissing {
         String cached = new String(HostProbe.onlineConfig("Lottery", "", true), StandardCharsets.UTF_8);
         check("a cached setting survives a host without getOnlineConfig", "cached".equals(cached), cached);
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        finish();
     }
 }

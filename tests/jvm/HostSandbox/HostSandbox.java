@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.hollimar.Quovarent.Quovarent;
 import com.hollimar.Quovarent.VideoHelper;
 import com.hollimar.desktop.AnswerQueue;
@@ -12,29 +15,6 @@ import java.util.List;
  * is posted for the engine's thread and, with no library loaded, recorded as not delivered.
  */
 public final class HostSandbox {
-    private static int passed;
-    private static int failed;
-
-    private interface Check {
-        boolean run() throws Exception;
-    }
-
-    private static void check(String name, Check check) {
-        boolean ok;
-        try {
-            ok = check.run();
-        } catch (Throwable thrown) {
-            System.out.println("  threw " + thrown);
-            ok = false;
-        }
-        System.out.println((ok ? "PASS " : "FAIL ") + name);
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-    }
-
     private static void fresh() {
         HostCallLog.clear();
         AnswerQueue.clear();
@@ -161,7 +141,6 @@ public final class HostSandbox {
             return HostCallLog.calls().isEmpty();
         });
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        finish();
     }
 }

@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.hollimar.engine.GameRenderer;
 
 import java.nio.charset.StandardCharsets;
@@ -13,29 +16,6 @@ public final class JniBoundary {
     /** Chinese, a character outside the basic plane (4 bytes in UTF-8) and a NUL. */
     private static final String TEXT = "你好，世界 \uD83D\uDE00 a\u0000b";
 
-    private static int passed;
-    private static int failed;
-
-    private interface Check {
-        boolean run() throws Exception;
-    }
-
-    private static void check(String name, Check check) {
-        boolean ok;
-        try {
-            ok = check.run();
-        } catch (Throwable thrown) {
-            System.out.println("  threw " + thrown);
-            ok = false;
-        }
-        System.out.println((ok ? "PASS " : "FAIL ") + name);
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-    }
-
     public static void main(String[] args) throws Exception {
         System.loadLibrary("quovarent_jvmprobe");
 
@@ -45,8 +25,7 @@ public final class JniBoundary {
         checkMissingMethods();
         checkThreads();
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        finish();
     }
 
     private static void checkGlue() throws Exception {

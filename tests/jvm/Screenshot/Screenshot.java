@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.hollimar.desktop.DesktopMain;
 
 import java.awt.image.BufferedImage;
@@ -11,8 +14,6 @@ import javax.imageio.ImageIO;
 /** The desktop host's --screenshot option saves the frame it drew, at the surface size. */
 public final class Screenshot {
     public static void main(String[] args) throws Exception {
-        int passed = 0;
-        int failed = 0;
         Path writable = Files.createTempDirectory("screenshot");
         String packageRoot = System.getenv().getOrDefault("QV_PACKAGE_DIR", writable.toString());
         Path shot = writable.resolve("out/first.png");
@@ -23,25 +24,13 @@ public final class Screenshot {
                 "--seconds", "0.2", "--size", "320x200", "--screenshot", shot.toString()},
                 new PrintStream(printed, true, StandardCharsets.UTF_8));
         BufferedImage image = Files.exists(shot) ? ImageIO.read(shot.toFile()) : null;
-        boolean ok = status == 0 && image != null && image.getWidth() == 320 && image.getHeight() == 200;
-        System.out.println((ok ? "PASS " : "FAIL ") + "--screenshot writes a 320x200 PNG (status " + status + ")");
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
+        check("--screenshot writes a 320x200 PNG (status " + status + ")",
+                status == 0 && image != null && image.getWidth() == 320 && image.getHeight() == 200);
 
         int refused = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", writable.toString(),
                 "--seconds", "0.1", "--screenshot", writable.resolve("no/such/dir/x.png").toString()},
                 new PrintStream(new ByteArrayOutputStream(), true, StandardCharsets.UTF_8));
-        ok = refused != 0;
-        System.out.println((ok ? "PASS " : "FAIL ") + "an unwritable screenshot fails the run (status " + refused + ")");
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        check("an unwritable screenshot fails the run (status " + refused + ")", refused != 0);
+        finish();
     }
 }

@@ -1,3 +1,6 @@
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
 import com.oskra.util.SystemUtil;
 
 import java.nio.file.Files;
@@ -7,18 +10,6 @@ import java.util.Arrays;
 
 /** Device texts through the host's utility class, with two of its methods missing. */
 public final class SystemInfoJni {
-    private static int passed;
-    private static int failed;
-
-    private static void check(String name, boolean ok) {
-        System.out.println((ok ? "PASS " : "FAIL ") + name);
-        if (ok) {
-            passed++;
-        } else {
-            failed++;
-        }
-    }
-
     public static void main(String[] args) throws Exception {
         System.loadLibrary("quovarent_jvmprobe");
 
@@ -45,7 +36,6 @@ public final class SystemInfoJni {
         Files.delete(writable.resolve(stem + "1.txt"));
         Files.delete(writable);
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        finish();
     }
 }
