@@ -12,7 +12,6 @@ namespace {
 
 const float kTurnTime = 0.25f;
 const float kTurnFraction = 0.25f;
-const float kChildFocusCancelOffset = 5;
 
 } // namespace
 
@@ -149,48 +148,9 @@ void PageView::onSizeChanged()
     layoutPages(m_offset);
 }
 
-bool PageView::onTouchBegan(Touch* touch)
+float PageView::dragDistance(const Point& start, const Point& point) const
 {
-    bool kept = Layout::onTouchBegan(touch);
-    handlePress(getTouchStartPos());
-    return kept;
-}
-
-void PageView::onTouchMoved(Touch* touch)
-{
-    Layout::onTouchMoved(touch);
-    handleMove(getTouchMovePos());
-}
-
-void PageView::onTouchEnded(Touch* touch)
-{
-    Layout::onTouchEnded(touch);
-    handleRelease();
-}
-
-void PageView::onTouchCancelled(Touch* touch)
-{
-    Layout::onTouchCancelled(touch);
-    handleRelease();
-}
-
-void PageView::interceptTouchEvent(TouchEventType phase, Widget* sender, const Point& point)
-{
-    switch (phase) {
-    case TOUCH_EVENT_BEGAN:
-        handlePress(point);
-        break;
-    case TOUCH_EVENT_MOVED:
-        if (ScrollSwitch::isEnabled() && std::fabs(sender->getTouchStartPos().x - point.x) > kChildFocusCancelOffset) {
-            sender->loseTouch();
-            handleMove(point);
-        }
-        break;
-    case TOUCH_EVENT_ENDED:
-    case TOUCH_EVENT_CANCELED:
-        handleRelease();
-        break;
-    }
+    return std::fabs(start.x - point.x);
 }
 
 void PageView::handlePress(const Point& point)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Layout.h"
+#include "engine/widgets/DragLayout.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ using SEL_PageViewEvent = void (Ref::*)(Ref* sender, PageViewEventType type);
 // Pages (panels of the view's size) side by side, one shown at a time. Dragging moves them with
 // the finger; on release the view turns to the next or previous page when the drag went past a
 // quarter of the width, otherwise it returns. Reaching a different page reports turning.
-class PageView : public Layout {
+class PageView : public DragLayout {
 public:
     static PageView* create();
 
@@ -35,11 +35,6 @@ public:
     void addEventListenerPageView(Ref* target, SEL_PageViewEvent selector);
     bool isScrolling() const { return m_scrolling; }
 
-    bool onTouchBegan(Touch* touch) override;
-    void onTouchMoved(Touch* touch) override;
-    void onTouchEnded(Touch* touch) override;
-    void onTouchCancelled(Touch* touch) override;
-    void interceptTouchEvent(TouchEventType phase, Widget* sender, const Point& point) override;
     void update(float dt) override;
 
     std::string getDescription() const override { return "PageView"; }
@@ -48,12 +43,14 @@ protected:
     Widget* createCloneInstance() const override;
     void copyClonedWidgetChildren(const Widget* model) override;
     void onSizeChanged() override;
+    void handlePress(const Point& point) override;
+    void handleMove(const Point& point) override;
+    void handleRelease() override;
+    // Pages move sideways only.
+    float dragDistance(const Point& start, const Point& point) const override;
 
 private:
     void layoutPages(float offset);
-    void handlePress(const Point& point);
-    void handleMove(const Point& point);
-    void handleRelease();
 
     std::vector<Layout*> m_pages;
     int m_current = 0;

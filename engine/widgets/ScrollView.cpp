@@ -13,8 +13,6 @@ namespace ui {
 
 namespace {
 
-// How far a drag that began on a child goes before the scroll view takes it over.
-const float kChildFocusCancelOffset = 5;
 // How long a container that was pulled past its bounds takes to spring back.
 const float kBounceBackTime = 0.2f;
 // A flick's speed keeps this part of itself each second; below the stop speed it ends.
@@ -288,50 +286,6 @@ bool ScrollView::restoreInnerContainerPosition(const std::string& key)
     stopScrolling();
     setInnerPosition(clamped(Point(x, y)));
     return true;
-}
-
-bool ScrollView::onTouchBegan(Touch* touch)
-{
-    bool kept = Layout::onTouchBegan(touch);
-    handlePress(getTouchStartPos());
-    return kept;
-}
-
-void ScrollView::onTouchMoved(Touch* touch)
-{
-    Layout::onTouchMoved(touch);
-    handleMove(getTouchMovePos());
-}
-
-void ScrollView::onTouchEnded(Touch* touch)
-{
-    Layout::onTouchEnded(touch);
-    handleRelease();
-}
-
-void ScrollView::onTouchCancelled(Touch* touch)
-{
-    Layout::onTouchCancelled(touch);
-    handleRelease();
-}
-
-void ScrollView::interceptTouchEvent(TouchEventType phase, Widget* sender, const Point& point)
-{
-    switch (phase) {
-    case TOUCH_EVENT_BEGAN:
-        handlePress(point);
-        break;
-    case TOUCH_EVENT_MOVED:
-        if (ScrollSwitch::isEnabled() && sender->getTouchStartPos().getDistance(point) > kChildFocusCancelOffset) {
-            sender->loseTouch();
-            handleMove(point);
-        }
-        break;
-    case TOUCH_EVENT_ENDED:
-    case TOUCH_EVENT_CANCELED:
-        handleRelease();
-        break;
-    }
 }
 
 void ScrollView::handlePress(const Point& point)

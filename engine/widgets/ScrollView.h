@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Layout.h"
+#include "engine/widgets/DragLayout.h"
 
 namespace engine {
 namespace ui {
@@ -28,7 +28,7 @@ using SEL_ScrollViewEvent = void (Ref::*)(Ref* sender, ScrollviewEventType type)
 // within its bounds; with bounce it follows the finger past them and springs back on release.
 // The container is placed by its bottom-left corner: x 0 and y = view height - inner height
 // show the top-left corner, (view width - inner width, 0) the bottom-right one.
-class ScrollView : public Layout {
+class ScrollView : public DragLayout {
 public:
     static ScrollView* create();
 
@@ -81,11 +81,6 @@ public:
     // Restores a saved position, kept within the current bounds; false when none was saved.
     bool restoreInnerContainerPosition(const std::string& key);
 
-    void onTouchMoved(Touch* touch) override;
-    void onTouchEnded(Touch* touch) override;
-    void onTouchCancelled(Touch* touch) override;
-    bool onTouchBegan(Touch* touch) override;
-    void interceptTouchEvent(TouchEventType phase, Widget* sender, const Point& point) override;
     void update(float dt) override;
 
     std::string getDescription() const override { return "ScrollView"; }
@@ -96,9 +91,9 @@ protected:
     const std::vector<Node*>& getWidgetChildNodes() const override;
     void onSizeChanged() override;
 
-    void handlePress(const Point& point);
-    void handleMove(const Point& point);
-    void handleRelease();
+    void handlePress(const Point& point) override;
+    void handleMove(const Point& point) override;
+    void handleRelease() override;
     // The container's position limits: min is the bottom-right end, max (0, 0) the other.
     Point minPosition() const;
     Point clamped(const Point& position) const;
