@@ -1,5 +1,7 @@
 #include "engine/platform/Utf16.h"
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -47,25 +49,6 @@ char32_t decodeUtf8(const std::string& text, size_t& i)
     return code < minimum || code > 0x10FFFF || surrogate ? kReplacement : code;
 }
 
-void appendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 } // namespace
 
 std::u16string Utf16::fromUtf8(const std::string& text)
@@ -93,12 +76,12 @@ std::string Utf16::toUtf8(const char16_t* text, size_t length)
         const char16_t unit = text[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00
             && text[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            Utf8::append(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            appendUtf8(out, kReplacement);
+            Utf8::append(out, kReplacement);
         } else {
-            appendUtf8(out, unit);
+            Utf8::append(out, unit);
         }
     }
     return out;

@@ -55,6 +55,15 @@ TEST(Utf8, DecodesValidAndReplacesMalformedSequences)
     }
 }
 
+TEST(Utf8, CodePointsEncodeInTheShortestForm)
+{
+    std::string out;
+    for (char32_t code : std::u32string(U"A\u00E9\u4E2D\U0001F600\U0010FFFF")) {
+        Utf8::append(out, code);
+    }
+    EXPECT_EQ(out, "A\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF");
+}
+
 TEST(FontLibrary, EveryFontNameMapsToTheChineseFont)
 {
     FontLibrary* library = FontLibrary::getInstance();
