@@ -10,12 +10,6 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate)
     return createWithInit<EaseIn>(action, rate);
 }
 
-bool EaseIn::init(ActionInterval* action, float rate)
-{
-    m_rate = rate;
-    return initWithAction(action);
-}
-
 EaseIn* EaseIn::clone() const
 {
     return create(m_inner->clone(), m_rate);

@@ -9,12 +9,6 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
     return createWithInit<EaseInOut>(action, rate);
 }
 
-bool EaseInOut::init(ActionInterval* action, float rate)
-{
-    m_rate = rate;
-    return initWithAction(action);
-}
-
 EaseInOut* EaseInOut::clone() const
 {
     return create(m_inner->clone(), m_rate);

@@ -10,12 +10,6 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate)
     return createWithInit<EaseOut>(action, rate);
 }
 
-bool EaseOut::init(ActionInterval* action, float rate)
-{
-    m_rate = rate;
-    return initWithAction(action);
-}
-
 EaseOut* EaseOut::clone() const
 {
     return create(m_inner->clone(), m_rate);
