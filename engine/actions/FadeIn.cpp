@@ -1,9 +1,6 @@
 #include "engine/actions/FadeIn.h"
 
 #include "engine/actions/FadeOut.h"
-#include "engine/scene/Node.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -14,7 +11,7 @@ FadeIn* FadeIn::create(float duration)
 
 bool FadeIn::init(float duration)
 {
-    return initWithDuration(duration);
+    return FadeTo::init(duration, 255);
 }
 
 FadeIn* FadeIn::clone() const
@@ -25,19 +22,6 @@ FadeIn* FadeIn::clone() const
 ActionInterval* FadeIn::reverse() const
 {
     return FadeOut::create(m_duration);
-}
-
-void FadeIn::startWithTarget(Node* target)
-{
-    ActionInterval::startWithTarget(target);
-    m_start = target->getOpacity();
-}
-
-void FadeIn::update(float t)
-{
-    if (m_target) {
-        m_target->setOpacity(static_cast<uint8_t>(std::lround(m_start + (255 - m_start) * t)));
-    }
 }
 
 } // namespace engine

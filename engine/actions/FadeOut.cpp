@@ -1,9 +1,6 @@
 #include "engine/actions/FadeOut.h"
 
 #include "engine/actions/FadeIn.h"
-#include "engine/scene/Node.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -14,7 +11,7 @@ FadeOut* FadeOut::create(float duration)
 
 bool FadeOut::init(float duration)
 {
-    return initWithDuration(duration);
+    return FadeTo::init(duration, 0);
 }
 
 FadeOut* FadeOut::clone() const
@@ -25,19 +22,6 @@ FadeOut* FadeOut::clone() const
 ActionInterval* FadeOut::reverse() const
 {
     return FadeIn::create(m_duration);
-}
-
-void FadeOut::startWithTarget(Node* target)
-{
-    ActionInterval::startWithTarget(target);
-    m_start = target->getOpacity();
-}
-
-void FadeOut::update(float t)
-{
-    if (m_target) {
-        m_target->setOpacity(static_cast<uint8_t>(std::lround(m_start + (0 - m_start) * t)));
-    }
 }
 
 } // namespace engine
