@@ -16,7 +16,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     Point m_delta;
     Point m_start;
 };

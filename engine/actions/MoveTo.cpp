@@ -1,7 +1,5 @@
 #include "engine/actions/MoveTo.h"
 
-#include "engine/scene/Node.h"
-
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Point& position)
@@ -12,7 +10,7 @@ MoveTo* MoveTo::create(float duration, const Point& position)
 bool MoveTo::init(float duration, const Point& position)
 {
     m_end = position;
-    return initWithDuration(duration);
+    return MoveBy::init(duration, Point());
 }
 
 MoveTo* MoveTo::clone() const
@@ -20,22 +18,15 @@ MoveTo* MoveTo::clone() const
     return create(m_duration, m_end);
 }
 
-ActionInterval* MoveTo::reverse() const
+MoveBy* MoveTo::reverse() const
 {
     return nullptr;
 }
 
 void MoveTo::startWithTarget(Node* target)
 {
-    ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
-}
-
-void MoveTo::update(float t)
-{
-    if (m_target) {
-        m_target->setPosition(m_start + (m_end - m_start) * t);
-    }
+    MoveBy::startWithTarget(target);
+    m_delta = m_end - m_start;
 }
 
 } // namespace engine

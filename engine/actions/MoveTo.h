@@ -1,24 +1,22 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/Point.h"
+#include "engine/actions/MoveBy.h"
 
 namespace engine {
 
-// Moves the target to a position. Not reversible.
-class MoveTo : public ActionInterval {
+// Moves the target to a position: a move by the distance left when the action starts. Not
+// reversible.
+class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Point& position);
 
     bool init(float duration, const Point& position);
     MoveTo* clone() const override;
-    ActionInterval* reverse() const override;
+    MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 private:
     Point m_end;
-    Point m_start;
 };
 
 } // namespace engine
