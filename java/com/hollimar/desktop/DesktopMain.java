@@ -38,6 +38,9 @@ public final class DesktopMain {
         int height = 640;
         boolean realtime;
         Path screenshot;
+        // Frame number -> the files saved right after that frame.
+        java.util.TreeMap<Long, java.util.List<Path>> timedShots = new java.util.TreeMap<>();
+        boolean shotFailed;
         Path callLog;
         /** Frame number -> texts typed before that frame, each followed by the return key. */
         final Map<Long, List<String>> typing = new TreeMap<>();
@@ -51,6 +54,7 @@ public final class DesktopMain {
             "  --size WxH             surface size in pixels (default 960x640)",
             "  --realtime             pace frames by the wall clock and pass the measured time",
             "  --screenshot FILE      save the last frame as PNG",
+            "  --screenshot-at S:FILE save the frame at S seconds of game time as PNG (repeatable)",
             "  --call-log FILE        write every host request and answer to FILE at the end",
             "  --remote-settings FILE properties served as remote settings",
             "  --gift-codes FILE      properties: gift code = reward text",
@@ -101,6 +105,9 @@ public final class DesktopMain {
         if (options.screenshot != null && !saveScreenshot(options.screenshot)) {
             return 3;
         }
+        if (options.shotFailed) {
+            return 3;
+        }
         return 0;
     }
 
@@ -121,6 +128,9 @@ public final class DesktopMain {
             type(options.typing.getOrDefault(frames, List.of()));
             GameRenderer.nativeRender(delta);
             frames++;
+            for (Path shot : options.timedShots.getOrDefault(frames, java.util.List.of())) {
+                options.shotFailed |= !saveScreenshot(shot);
+            }
         }
         return frames;
     }
@@ -201,6 +211,7 @@ public final class DesktopMain {
             case "--seconds" -> options.seconds = number(option, value);
             case "--size" -> parseSize(options, value);
             case "--screenshot" -> options.screenshot = Path.of(value);
+            case "--screenshot-at" -> parseTimedShot(options, value);
             case "--call-log" -> options.callLog = Path.of(value);
             case "--remote-settings" -> Sandbox.loadRemoteSettings(Path.of(value));
             case "--gift-codes" -> Sandbox.loadGiftCodes(Path.of(value));
@@ -210,6 +221,15 @@ public final class DesktopMain {
             case "--type" -> parseTyping(options, value);
             default -> throw new IllegalArgumentException("unknown option: " + option);
         }
+    }
+
+    private static void parseTimedShot(Options options, String value) {
+        int colon = value.indexOf(':');
+        if (colon <= 0 || colon == value.length() - 1) {
+            throw new IllegalArgumentException("--screenshot-at wants SECONDS:FILE, not " + value);
+        }
+        long frame = Math.max(1, Math.round(number("--screenshot-at", value.substring(0, colon)) * FRAMES_PER_SECOND));
+        options.timedShots.computeIfAbsent(frame, f -> new java.util.ArrayList<>()).add(Path.of(value.substring(colon + 1)));
     }
 
     private static double number(String option, String value) {
