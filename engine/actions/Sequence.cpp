@@ -1,16 +1,8 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/base/Console.h"
-
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-const float kTimeEpsilon = 1e-4f;
-
-} // namespace
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
 {
@@ -27,23 +19,13 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create({first, second});
 }
 
-Sequence::~Sequence()
-{
-    for (FiniteTimeAction* action : m_actions) {
-        action->release();
-    }
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
 {
-    if (actions.empty() || std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
-        Console::log("Sequence: empty or with a missing action; not created");
+    if (!keepActions(actions, "Sequence")) {
         return false;
     }
     float duration = 0;
-    for (FiniteTimeAction* action : actions) {
-        action->retain();
-        m_actions.push_back(action);
+    for (FiniteTimeAction* action : m_actions) {
         duration += action->getDuration();
     }
     return initWithDuration(duration);
@@ -51,23 +33,16 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
 
 Sequence* Sequence::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions) {
-        copies.push_back(action->clone());
-    }
-    return create(copies);
+    return create(clonedActions());
 }
 
 Sequence* Sequence::reverse() const
 {
-    std::vector<FiniteTimeAction*> reversed;
-    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
-        FiniteTimeAction* action = (*it)->reverse();
-        if (!action) {
-            return nullptr;
-        }
-        reversed.push_back(action);
+    std::vector<FiniteTimeAction*> reversed = reversedActions();
+    if (reversed.empty()) {
+        return nullptr;
     }
+    std::reverse(reversed.begin(), reversed.end());
     return create(reversed);
 }
 

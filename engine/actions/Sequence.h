@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionGroup.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -10,13 +10,12 @@ namespace engine {
 
 // Runs its actions one after the other (each retained). Instants inside happen when their turn
 // is reached, even within one step.
-class Sequence : public ActionInterval {
+class Sequence : public ActionGroup {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
-    ~Sequence() override;
     bool init(const std::vector<FiniteTimeAction*>& actions);
     Sequence* clone() const override;
     // Nothing when one of the actions has no reverse.
@@ -26,7 +25,6 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<FiniteTimeAction*> m_actions;
     size_t m_current = 0;
     float m_currentStart = 0;
     bool m_currentStarted = false;

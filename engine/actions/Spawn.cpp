@@ -1,16 +1,8 @@
 #include "engine/actions/Spawn.h"
 
-#include "engine/base/Console.h"
-
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-const float kTimeEpsilon = 1e-4f;
-
-} // namespace
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)
 {
@@ -27,23 +19,13 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
     return create({first, second});
 }
 
-Spawn::~Spawn()
-{
-    for (FiniteTimeAction* action : m_actions) {
-        action->release();
-    }
-}
-
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
 {
-    if (actions.empty() || std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
-        Console::log("Spawn: empty or with a missing action; not created");
+    if (!keepActions(actions, "Spawn")) {
         return false;
     }
     float duration = 0;
-    for (FiniteTimeAction* action : actions) {
-        action->retain();
-        m_actions.push_back(action);
+    for (FiniteTimeAction* action : m_actions) {
         duration = std::max(duration, action->getDuration());
     }
     return initWithDuration(duration);
@@ -51,24 +33,13 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
 
 Spawn* Spawn::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions) {
-        copies.push_back(action->clone());
-    }
-    return create(copies);
+    return create(clonedActions());
 }
 
 Spawn* Spawn::reverse() const
 {
-    std::vector<FiniteTimeAction*> reversed;
-    for (FiniteTimeAction* action : m_actions) {
-        FiniteTimeAction* opposite = action->reverse();
-        if (!opposite) {
-            return nullptr;
-        }
-        reversed.push_back(opposite);
-    }
-    return create(reversed);
+    std::vector<FiniteTimeAction*> reversed = reversedActions();
+    return reversed.empty() ? nullptr : create(reversed);
 }
 
 void Spawn::startWithTarget(Node* target)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionGroup.h"
 
 #include <initializer_list>
 #include <vector>
@@ -8,13 +8,12 @@
 namespace engine {
 
 // Runs its actions together (each retained); lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup {
 public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
-    ~Spawn() override;
     bool init(const std::vector<FiniteTimeAction*>& actions);
     Spawn* clone() const override;
     Spawn* reverse() const override;
@@ -23,7 +22,6 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<FiniteTimeAction*> m_actions;
     std::vector<bool> m_finished;
 };
 
