@@ -14,7 +14,7 @@ TEST(LoadingPercent, BaseAndLoadedShareTruncated)
     EXPECT_EQ(LoadingLayer::percentFor(0, 3, 3), 100);
 }
 
-TEST_F(StartupTest, TwentyFiveImagesLoadInBatchesAndEndOnce)
+TEST_F(StartupTest, TwentyFiveImagesWithMissingOnesAllCountAndEndOnce)
 {
     root();
     stepToLoading();
