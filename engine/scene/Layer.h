@@ -26,6 +26,9 @@ public:
     bool isSwallowsTouches() const { return m_swallowsTouches; }
     // Override to register differently.
     virtual void registerWithTouchDispatcher();
+    // The id of the screen or feature that opened this one, set by the opener after opening.
+    virtual void setSourceId(int id) { m_sourceId = id; }
+    virtual int getSourceId() const { return m_sourceId; }
 
     void onEnter() override;
     void onExit() override;
@@ -38,6 +41,7 @@ private:
     TouchMode m_touchMode = TouchMode::OneByOne;
     int m_touchPriority = 0;
     bool m_swallowsTouches = true;
+    int m_sourceId = 0;
 };
 
 } // namespace engine

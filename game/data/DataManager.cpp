@@ -2,23 +2,38 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SimpleAudioEngine.h"
+#include "engine/base/String.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
+#include "game/app/FileHelpers.h"
 #include "game/app/Log.h"
 #include "game/app/LogVector.h"
 #include "game/app/PlatformHelp.h"
 #include "game/app/StringUtils.h"
+#include "game/app/VZLanguage.h"
 #include "game/app/VZLeakUtils.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
+#include "game/data/DataStandIns.h"
 #include "game/data/EquipData.h"
+#include "game/data/ItemData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RecordSaveHooks.h"
 #include "game/data/RedPointManager.h"
+#include "game/data/RoleInfoData.h"
 #include "game/data/UserGuideType.h"
+#include "game/host/InterfaceManager.h"
+#include "game/shop/ShopStandIns.h"
+#include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -122,6 +137,8 @@ bool DataManager::init()
         m_currentMissions[type] = m_UserData->getMissionByType(type);
         m_currentChapters[type] = m_UserData->getChapter(type);
     }
+    // The badges watch the host's time-window answers from the start.
+    RedPointManager::shareManager();
     checkAppVersion();
     m_ISBGMusic = settings()->getBoolForKey("USER_DEFUALT_KEY_APP_ISMUSIC", true);
     m_ISSoundEffect = settings()->getBoolForKey("USER_DEFUALT_KEY_APP_ISEFFECT", true);
@@ -340,4 +357,302 @@ int DataManager::getSellPrice(int itemId, int level) const
             (basePrice * (level - 1) * level) * 0.5);
     }
     return static_cast<int>(item->getPrice() + equipTerm * 0.7);
+}
+
+namespace {
+
+std::string localised(const std::string& key)
+{
+    return VZLanguage::share()->getString(key);
+}
+
+// The word of a granted currency in the reward line.
+std::string currencyWord(int id)
+{
+    switch (id) {
+    case 1:
+        return localised("铜钱");
+    case 2:
+        return localised("钻石");
+    case 4:
+        return localised("水晶");
+    case 6:
+        return localised("竞技币");
+    default:
+        return localised("经验");
+    }
+}
+
+// The word of a currency a duplicate hero turns into.
+std::string compensationWord(int id)
+{
+    if (id == 1) {
+        return localised("铜钱");
+    }
+    return localised(id == 4 ? "水晶" : "钻石");
+}
+
+} // namespace
+
+bool DataManager::isEnoughVirNumber(int sourceUiId, int id, int64_t amount, bool showTips, int tipsValue)
+{
+    ItemData* record = DataCacheManager::shareManager()->getItemDataByID(id);
+    if (id > 100) {
+        if (!record) {
+            return true;
+        }
+        const int count = getBackPackItemNum(id);
+        if (count < amount) {
+            DataStandIns::shared().showToast(localised(record->getName()) + localised("不足"));
+        }
+        return count >= amount;
+    }
+    const bool enough = m_UserData->hasVirNumber(id, amount);
+    if (enough || !showTips || !record) {
+        return enough;
+    }
+    // No offer in the middle of an end-mode battle.
+    if (UIManager::shareManager()->hasUIObject(0) && getCurrentMissionType() == 3) {
+        return false;
+    }
+    offerTopUp(sourceUiId, id, tipsValue);
+    return false;
+}
+
+void DataManager::offerTopUp(int sourceUiId, int id, int tipsValue)
+{
+    ShopStandIns& shop = ShopStandIns::shared();
+    const int giftId = id == 1 ? 3 : (id == 2 ? 2 : 0);
+    if (giftId != 0 && shop.isGiftToShow(giftId)) {
+        if (UIObject* screen = UIManager::shareManager()->showUIById(210, nullptr)) {
+            shop.openPageToGift(screen, giftId);
+            shop.setSourceId(screen, sourceUiId);
+        }
+        return;
+    }
+    if (UIObject* screen = UIManager::shareManager()->showUIById(203, nullptr)) {
+        shop.setRechargeTipsType(screen, id, tipsValue);
+        shop.setSourceId(screen, sourceUiId);
+    }
+}
+
+int DataManager::getBackPackItemNum(int itemId)
+{
+    int count = 0;
+    engine::Array* rows = sortItems(m_UserData->getBackPackData()->getDicPackItems());
+    for (engine::Ref* object : *rows) {
+        auto* row = static_cast<BackPackItemData*>(object);
+        if (row->getItemID() == itemId && row->getRoleID() == "0") {
+            count += row->getItemNum();
+        }
+    }
+    return count;
+}
+
+bool DataManager::isEnoughBackPackItemNum(int itemId, int amount)
+{
+    return getBackPackItemNum(itemId) >= amount;
+}
+
+std::string DataManager::addReward(const std::string& rewardText)
+{
+    std::vector<std::string> pieces;
+    for (const std::string& entry : split(rewardText, ";")) {
+        const std::vector<std::string> fields = split(entry, ",");
+        if (fields.size() < 3) {
+            continue;
+        }
+        const int type = std::atoi(fields[0].c_str());
+        const int id = std::atoi(fields[1].c_str());
+        std::string piece;
+        if (type == 1) {
+            ItemData* record = DataCacheManager::shareManager()->getItemDataByID(id);
+            if (!record) {
+                Log::sharedLog()->logInfo(3, "addReward: no item %d", id);
+                continue;
+            }
+            record->setItemNum(std::atoi(fields[2].c_str()));
+            grantItem(record);
+            piece = (id > 99 ? localised(record->getName()) : currencyWord(id)) + "x" + fields[2];
+        } else if (type == 2) {
+            piece = grantHero(id);
+        }
+        if (!piece.empty()) {
+            pieces.push_back(piece);
+        }
+    }
+    return localised("获得") + merge(pieces, ",");
+}
+
+void DataManager::grantItem(ItemData* item)
+{
+    if (item->getID() > 99) {
+        m_UserData->getBackPackData()->addItemData(item);
+        return;
+    }
+    const double total = m_UserData->getVirNumber(item->getID()) + item->getItemNum();
+    m_UserData->setVirNumber(item->getID(), static_cast<int64_t>(total), true);
+}
+
+std::string DataManager::grantHero(int heroId)
+{
+    RoleData* role = m_UserData->getRoleDataByID(std::to_string(heroId));
+    if (!role) {
+        Log::sharedLog()->logInfo(3, "addReward: no hero %d", heroId);
+        return "";
+    }
+    if (role->getISOwen()) {
+        return grantSoulStone(role);
+    }
+    setTempRoleData(role);
+    PlayerData* player = PlayerData::create();
+    player->initWithRoleData(role);
+    role->setISOwen(true);
+    m_UserData->getPlayers()->addObject(player);
+    role->updateData("owen", "1", role->rowCondition());
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_COMBAT_CHANGE");
+    RoleInfoItemData* info = RoleInfoData::create()->getRoleInfoItemData(role->getRoleID());
+    return localised(info ? info->getName() : role->getRoleID()) + "x1";
+}
+
+// A hero already owned turns into its soul stones; a catalogue row without them grants nothing.
+std::string DataManager::grantSoulStone(RoleData* role)
+{
+    RoleInfoItemData* info = RoleInfoData::create()->getRoleInfoItemData(role->getRoleID());
+    const std::vector<std::string> stone = split(info ? info->getSoulStone() : "", ":");
+    const int itemId = std::atoi(stone[0].c_str());
+    const int count = stone.size() > 1 ? std::atoi(stone[1].c_str()) : 0;
+    ItemData* record = DataCacheManager::shareManager()->getItemDataByID(itemId);
+    if (!record || count <= 0) {
+        Log::sharedLog()->logInfo(3, "addReward: hero %s has no soul stone to give",
+                                  role->getRoleID().c_str());
+        return "";
+    }
+    ItemData* item = ItemData::create();
+    item->initWith(record);
+    item->setItemNum(count);
+    grantItem(item);
+    const std::string word = itemId > 99 ? localised(record->getName()) : compensationWord(itemId);
+    return word + "x" + std::to_string(count);
+}
+
+namespace {
+
+const char* const kActivityDefaults =
+    "activity_bg_1.png;activity_bg_2.png;activity_button_A_CM.png;activity_button_A_CMr.png;activity_tag_icon.png;";
+
+std::string writableFile(const std::string& name)
+{
+    return engine::FileUtils::getInstance()->getWritablePath() + name;
+}
+
+// The last "/"-separated component of a URL.
+std::string lastComponent(const std::string& url)
+{
+    const size_t slash = url.rfind('/');
+    return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+// File names of downloads come from outside: they may only name a new file directly in the
+// writable directory, never one of the game's own files there.
+bool isDownloadName(const std::string& name)
+{
+    static const char* const kOwnFiles[] = {"rvq.plist", "rvq.png", "UserDefault.xml", "online_config.txt"};
+    bool refused = name.empty() || name.find_first_of("/\\") != std::string::npos ||
+                   name.find("..") != std::string::npos || name.compare(0, 4, "rvq.") == 0;
+    for (const char* own : kOwnFiles) {
+        refused = refused || name == own;
+    }
+    if (refused) {
+        Log::sharedLog()->logError("Download file name \"%s\" refused", name.c_str());
+    }
+    return !refused;
+}
+
+// A named image is stored as the name followed by ".png".
+bool isImageName(const std::string& name)
+{
+    return isDownloadName(name) && isDownloadName(name + ".png");
+}
+
+bool storeBody(const std::string& name, engine::HttpResponse* response)
+{
+    std::remove(writableFile(name).c_str());
+    const std::vector<char>* body = response->getResponseData();
+    return saveDataToFile(name, body->data(), body->size());
+}
+
+} // namespace
+
+void DataManager::downloadActivityResources()
+{
+    const std::string value = InterfaceManager::getOnlineConfig("activity_res", "", true);
+    if (value.empty()) {
+        return;
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (value == "clean") {
+        for (const std::string& name : split(kActivityDefaults, ";")) {
+            if (!name.empty() && files->isFileExist(writableFile(name))) {
+                std::remove(writableFile(name).c_str());
+            }
+        }
+        return;
+    }
+    for (const std::string& url : split(value, ";")) {
+        const std::string name = lastComponent(url);
+        if (url.empty() || !isDownloadName(name) || files->isFileExist(writableFile(name))) {
+            continue;
+        }
+        engine::HttpRequest* request = engine::HttpRequest::create();
+        request->setUrl(url);
+        request->setRequestType(engine::HttpRequest::Type::kHttpGet);
+        request->setResponseCallback(this, httpresponse_selector(DataManager::onHttpRequestCompleted));
+        engine::HttpClient::getInstance()->send(request);
+    }
+}
+
+void DataManager::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
+{
+    if (!response || response->getResponseCode() != 200) {
+        return;
+    }
+    const std::string name = lastComponent(response->getHttpRequest()->getUrl());
+    if (isDownloadName(name)) {
+        storeBody(name, response);
+    }
+}
+
+void DataManager::requestHttpImgUrl(const std::string& url, const std::string& name)
+{
+    if (!isImageName(name)) {
+        return;
+    }
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setUrl(url);
+    request->setRequestType(engine::HttpRequest::Type::kHttpGet);
+    request->setTag(name);
+    request->setResponseCallback(this, httpresponse_selector(DataManager::onHttpImgRequestCompleted));
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void DataManager::onHttpImgRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
+{
+    if (!response || response->getResponseCode() != 200) {
+        return;
+    }
+    const std::string tag = response->getHttpRequest()->getTag();
+    const std::string name = tag + ".png";
+    if (!isImageName(tag) || !storeBody(name, response)) {
+        return;
+    }
+    if (checkImgIsEnabledByFileName(writableFile(name))) {
+        engine::NotificationCenter::getInstance()->postNotification("EVENT_IMG_DOWNLOAD_SUCC",
+                                                                    engine::String::create(tag));
+    }
+}
+
+bool DataManager::checkImgIsEnabledByFileName(const std::string& path)
+{
+    return engine::Sprite::create(path) != nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <functional>
 #include <sys/time.h>
 #include <map>
@@ -19,7 +20,12 @@
 // the packaged static-data database over the writable copy, opens it with the database key and
 // loads the save; a start without the static-data database ends the process.
 class BackPackItemData;
+class ItemData;
 class MissionSelectHeroData;
+namespace engine {
+class HttpClient;
+class HttpResponse;
+} // namespace engine
 class PlayerData;
 
 // A friend's end-mode score: score, name, a second text and a number.
@@ -112,6 +118,26 @@ public:
     // Takes units of the item out of its loose backpack rows, row by row; worn ones stay.
     void removeBackItem(int itemId, int count);
 
+    // Whether the player can pay: a currency for ids up to 100, loose backpack units above. When
+    // short it says so (a toast for items) or, with showTips, offers the matching top-up screen
+    // with sourceUiId as that screen's source id.
+    bool isEnoughVirNumber(int sourceUiId, int id, int64_t amount, bool showTips = true, int tipsValue = 0);
+    // Loose units of the item (rows not worn by a hero).
+    int getBackPackItemNum(int itemId);
+    bool isEnoughBackPackItemNum(int itemId, int amount);
+    // Grants every "type,id,amount" entry of the ";"-separated text; answers the "获得..." line.
+    std::string addReward(const std::string& rewardText);
+
+    // Activity images of the remote setting "activity_res": "clean" deletes the default ones,
+    // otherwise each URL missing from the writable directory is fetched.
+    void downloadActivityResources();
+    // Fetches one image into the writable directory as name + ".png"; posts
+    // "EVENT_IMG_DOWNLOAD_SUCC" with the name when it loads.
+    void requestHttpImgUrl(const std::string& url, const std::string& name);
+    static bool checkImgIsEnabledByFileName(const std::string& path);
+    void onHttpImgRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+
     // Friends' end-mode scores shown during an end-mode battle (nothing fills them yet).
     std::vector<FriendEndModeScoreData> getFriendEndModeScoreDatas() const;
     void setFriendEndModeScoreDatas(const std::vector<FriendEndModeScoreData>& scores);
@@ -132,6 +158,10 @@ public:
 private:
     int typeOf(int type) const;
     void checkAppVersion();
+    void offerTopUp(int sourceUiId, int id, int tipsValue);
+    void grantItem(ItemData* item);
+    std::string grantHero(int heroId);
+    std::string grantSoulStone(RoleData* role);
 
     std::vector<FriendEndModeScoreData> m_friendEndModeScoreDatas;
     std::map<int, std::string> m_currentMissions;

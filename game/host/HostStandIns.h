@@ -76,8 +76,6 @@ struct HostStandIns {
     std::function<void(const std::string& name, const std::string& json)> freeReward =
         [](const std::string&, const std::string&) {};
 
-    // Badges and the season keys by server time.
-    std::function<void(int action, const std::string& timeStr)> redPointQueryData = [](int, const std::string&) {};
-    std::function<void(int id)> checkRedPointStatus = [](int) {};
+    // The season keys by server time.
     std::function<void(long long now)> seasonKeyCheckSaveTime = [](long long) {};
 };

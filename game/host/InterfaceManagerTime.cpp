@@ -10,6 +10,7 @@
 #include "game/app/VZLanguage.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/RedPointManager.h"
 #include "game/data/TaskData.h"
 #include "game/data/UserData.h"
 #include "game/host/HostStandIns.h"
@@ -88,8 +89,8 @@ void InterfaceManager::queryTimeCallBack(const std::string& timeStr, int action,
     bool mainCity = isMainCity();
     standIns.hideNetworkConnectLayer(hasTime(timeStr), true, false);
     if (action == -10000) {
-        standIns.redPointQueryData(-504, timeStr);
-        standIns.redPointQueryData(-800, timeStr);
+        RedPointManager::shareManager()->queryData(-504, timeStr);
+        RedPointManager::shareManager()->queryData(-800, timeStr);
         if (hasUIObject(kUiMainMenu)) {
             standIns.querySevenGiftData(-504, timeStr);
         }
@@ -148,7 +149,7 @@ void InterfaceManager::dispatchTime(const std::string& timeStr, int action, cons
 {
     HostStandIns& standIns = HostStandIns::shared();
     if (action == -500 || action == -800) {
-        standIns.redPointQueryData(action, timeStr);
+        RedPointManager::shareManager()->queryData(action, timeStr);
         if (!timeStr.empty()) {
             postTime(timePayload("drawView", timeStr, action, longTime));
         }
@@ -157,7 +158,7 @@ void InterfaceManager::dispatchTime(const std::string& timeStr, int action, cons
         payload->setObject(String::create(dataStr), "dataStr");
         postTime(payload);
     } else if (action == -504 || action == -503) {
-        standIns.redPointQueryData(action, timeStr);
+        RedPointManager::shareManager()->queryData(action, timeStr);
         if (hasUIObject(kUiMainMenu)) {
             standIns.querySevenGiftData(action, timeStr);
         } else {
@@ -197,5 +198,5 @@ void InterfaceManager::dailyTasks(const std::string& timeStr, const std::string&
     save->setTaskTime(date);
     save->setTaskData(newTaskList(now, first));
     save->saveTaskData();
-    HostStandIns::shared().checkRedPointStatus(17);
+    RedPointManager::shareManager()->checkRedPointStatus(17);
 }
