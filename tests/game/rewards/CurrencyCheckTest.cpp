@@ -1,0 +1,150 @@
+#include "RewardsFixture.h"
+
+#include "game/data/BackPackData.h"
+#include "game/data/BackPackItemData.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/DataStandIns.h"
+#include "game/data/ItemData.h"
+#include "game/shop/ShopStandIns.h"
+#include "game/ui/PlaceholderLayer.h"
+#include "game/ui/PlaceholderUI.h"
+
+#include <set>
+
+using rewardstest::RewardsTest;
+using rewardstest::tr;
+
+namespace {
+
+// What the offer screens were told.
+struct Offers {
+    std::vector<int> pages;
+    std::vector<std::pair<int, int>> tipTypes;
+};
+
+class CurrencyCheck : public RewardsTest {
+protected:
+    void SetUp() override
+    {
+        RewardsTest::SetUp();
+        ShopStandIns& shop = ShopStandIns::shared();
+        shop.isGiftToShow = [this](int giftId) { return visibleGifts.count(giftId) > 0; };
+        shop.openPageToGift = [this](UIObject*, int giftId) {
+            offers.pages.push_back(giftId);
+            return true;
+        };
+        shop.setRechargeTipsType = [this](UIObject*, int type, int value) {
+            offers.tipTypes.emplace_back(type, value);
+        };
+        DataStandIns::shared().showToast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+
+    int sourceIdOf(int uiId)
+    {
+        auto* screen = dynamic_cast<PlaceholderUI*>(UIManager::shareManager()->getUIObject(uiId));
+        return screen ? screen->getScreen()->getSourceId() : -1;
+    }
+
+    void addItems(int itemId, int count)
+    {
+        ItemData* item = ItemData::create();
+        item->initWith(DataCacheManager::shareManager()->getItemDataByID(itemId));
+        item->setItemNum(count);
+        save->getBackPackData()->addItemData(item);
+    }
+
+    std::set<int> visibleGifts;
+    Offers offers;
+    std::vector<std::string> toasts;
+};
+
+struct ShortfallCase {
+    const char* name;
+    int id;
+    int amount;
+    bool showTips;
+    std::set<int> visibleGifts;
+    bool endModeHud;
+    bool answer;
+    int screen; // 0: none opened
+    std::vector<int> pages;
+    std::vector<std::pair<int, int>> tipTypes;
+};
+
+} // namespace
+
+// The new player holds 2000 coins and 100 diamonds.
+TEST_F(CurrencyCheck, EachShortfallOpensItsOfferWithTheAskingScreenAsSource)
+{
+    const ShortfallCase cases[] = {
+        {"coins enough", 1, 2000, true, {3}, false, true, 0, {}, {}},
+        {"coins short without tips", 1, 2001, false, {3}, false, false, 0, {}, {}},
+        {"coins short, pack 3 on sale", 1, 2001, true, {3}, false, false, 210, {3}, {}},
+        {"coins short, only pack 2 on sale", 1, 2001, true, {2}, false, false, 203, {}, {{1, 7}}},
+        {"diamonds short, pack 2 on sale", 2, 101, true, {2}, false, false, 210, {2}, {}},
+        {"diamonds short, no pack", 2, 101, true, {}, false, false, 203, {}, {{2, 7}}},
+        {"diamonds short in an end-mode battle", 2, 101, true, {2}, true, false, 0, {}, {}},
+        {"crystals never take a gift pack", 4, 1, true, {2, 3}, false, false, 203, {}, {{4, 7}}},
+        {"id 100 is a currency without a record", 100, 1, true, {3}, false, false, 0, {}, {}},
+    };
+    for (const ShortfallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIManager* ui = UIManager::shareManager();
+        ui->removeAllUIObjects();
+        offers = Offers();
+        visibleGifts = c.visibleGifts;
+        hub->setCurrentMissionType(c.endModeHud ? 3 : 1);
+        if (c.endModeHud) {
+            ui->showUIById(0, nullptr);
+        }
+        EXPECT_EQ(c.answer, hub->isEnoughVirNumber(1008, c.id, c.amount, c.showTips, 7));
+        for (int id : {203, 210}) {
+            EXPECT_EQ(id == c.screen, ui->hasUIObject(id)) << id;
+        }
+        if (c.screen != 0) {
+            EXPECT_EQ(1008, sourceIdOf(c.screen));
+        }
+        EXPECT_EQ(c.pages, offers.pages);
+        EXPECT_EQ(c.tipTypes, offers.tipTypes);
+    }
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(CurrencyCheck, AnOpenOfferIsNotOpenedOrToldAgain)
+{
+    visibleGifts = {3};
+    EXPECT_FALSE(hub->isEnoughVirNumber(1008, 1, 5000, true, 0));
+    EXPECT_FALSE(hub->isEnoughVirNumber(1012, 1, 5000, true, 0));
+    EXPECT_EQ(std::vector<int>{3}, offers.pages);
+    EXPECT_EQ(1008, sourceIdOf(210));
+}
+
+TEST_F(CurrencyCheck, ItemsCountLooseUnitsAndToastTheirName)
+{
+    addItems(101, 5);
+    addItems(1101, 3);
+    BackPackItemData* worn = nullptr;
+    for (engine::Ref* object : *hub->sortItems(save->getBackPackData()->getDicPackItems())) {
+        auto* row = static_cast<BackPackItemData*>(object);
+        worn = row->getItemID() == 1101 ? row : worn;
+    }
+    ASSERT_NE(nullptr, worn);
+    save->getBackPackData()->equip(worn, "1002", 0, false);
+    EXPECT_EQ(2, hub->getBackPackItemNum(1101)) << "worn units are not counted";
+
+    const struct {
+        int id;
+        int amount;
+        bool answer;
+    } cases[] = {{101, 5, true}, {101, 6, false}, {1101, 2, true}, {1101, 3, false}, {9999, 50, true}};
+    for (const auto& c : cases) {
+        toasts.clear();
+        EXPECT_EQ(c.answer, hub->isEnoughVirNumber(1008, c.id, c.amount, true, 0)) << c.id << " x" << c.amount;
+        const std::string name = DataCacheManager::shareManager()->getItemDataByID(c.id)
+                                     ? tr(DataCacheManager::shareManager()->getItemDataByID(c.id)->getName())
+                                     : "";
+        EXPECT_EQ(c.answer ? std::vector<std::string>{} : std::vector<std::string>{name + tr("不足")}, toasts);
+    }
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(203)) << "items never offer a top-up";
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(210));
+}
