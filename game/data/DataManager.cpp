@@ -1,6 +1,7 @@
 #include "game/data/DataManager.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
@@ -646,6 +647,8 @@ void DataManager::onHttpImgRequestCompleted(engine::HttpClient*, engine::HttpRes
     if (!isImageName(tag) || !storeBody(name, response)) {
         return;
     }
+    // A texture cached from an earlier file of that name would hide what was stored now.
+    engine::TextureCache::getInstance()->removeTextureForKey(writableFile(name));
     if (checkImgIsEnabledByFileName(writableFile(name))) {
         engine::NotificationCenter::getInstance()->postNotification("EVENT_IMG_DOWNLOAD_SUCC",
                                                                     engine::String::create(tag));

@@ -1,0 +1,140 @@
+#include "RewardsFixture.h"
+
+#include "engine/base/String.h"
+#include "game/app/FileHelpers.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/WorkerWait.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+using rewardstest::RewardsTest;
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<none>";
+}
+
+// A loopback image server: every path answers its body, "/missing/..." answers 404; requests are
+// counted per path.
+class ActivityDownloads : public RewardsTest {
+protected:
+    void SetUp() override
+    {
+        RewardsTest::SetUp();
+        m_image = readFile(std::string(QV_FIXTURES_DIR) + "/images/orange16x8.jpg");
+        m_server.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_hits[request.path];
+            if (request.path.rfind("/missing/", 0) == 0) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(request.path.find("bad") != std::string::npos ? "no image" : m_image,
+                                 "application/octet-stream");
+        });
+        ASSERT_TRUE(m_server.start());
+    }
+
+    int hits(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_hits[path];
+    }
+    int allHits()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int total = 0;
+        for (const auto& hit : m_hits) {
+            total += hit.second;
+        }
+        return total;
+    }
+    std::string file(const std::string& name) const { return m_dir.path() + name; }
+    void writeFile(const std::string& name, const std::string& text) { std::ofstream(file(name)) << text; }
+    // The remote setting as the host's cache holds it.
+    void setActivityRes(const std::string& value) { ASSERT_TRUE(saveStringToFile("activity_res", value)); }
+    template <typename Condition>
+    void waitFor(Condition condition)
+    {
+        EXPECT_TRUE(qvtest::stepUntilAnswered(m_engine, condition));
+    }
+
+    qvtest::LoopbackServer m_server;
+    std::string m_image;
+    std::mutex m_mutex;
+    std::map<std::string, int> m_hits;
+};
+
+} // namespace
+
+TEST_F(ActivityDownloads, CleanRemovesTheDefaultImagesOnly)
+{
+    const char* defaults[] = {"activity_bg_1.png", "activity_bg_2.png", "activity_button_A_CM.png",
+                              "activity_button_A_CMr.png", "activity_tag_icon.png"};
+    for (const char* name : defaults) {
+        writeFile(name, "old");
+    }
+    writeFile("notice.png", "keep");
+    setActivityRes("clean");
+    hub->downloadActivityResources();
+    for (const char* name : defaults) {
+        EXPECT_EQ("<none>", readFile(file(name))) << name;
+    }
+    EXPECT_EQ("keep", readFile(file("notice.png")));
+}
+
+TEST_F(ActivityDownloads, OnlyMissingFilesAreFetchedAndStoredUnderTheirLastComponent)
+{
+    writeFile("a.png", "present");
+    setActivityRes(m_server.url("/act/a.png") + ";" + m_server.url("/act/b.png") + ";" +
+                   m_server.url("/missing/c.png") + ";");
+    hub->downloadActivityResources();
+    waitFor([&] { return readFile(file("b.png")) == m_image && hits("/missing/c.png") == 1; });
+    EXPECT_EQ(0, hits("/act/a.png"));
+    EXPECT_EQ(1, hits("/act/b.png"));
+    EXPECT_EQ("present", readFile(file("a.png")));
+    EXPECT_EQ(m_image, readFile(file("b.png")));
+    EXPECT_EQ("<none>", readFile(file("c.png"))) << "a failed download leaves no file";
+}
+
+TEST_F(ActivityDownloads, NamedImagesAreAnnouncedOnlyWhenTheyLoad)
+{
+    std::vector<std::string> announced;
+    engine::NotificationCenter::getInstance()->addObserver(
+        m_listener, [&announced](engine::Ref* name) { announced.push_back(static_cast<engine::String*>(name)->getCString()); },
+        "EVENT_IMG_DOWNLOAD_SUCC", nullptr);
+    hub->requestHttpImgUrl(m_server.url("/icons/first"), "offer1");
+    waitFor([&] { return !announced.empty(); });
+    EXPECT_EQ(std::vector<std::string>{"offer1"}, announced);
+    EXPECT_EQ(m_image, readFile(file("offer1.png")));
+
+    hub->requestHttpImgUrl(m_server.url("/icons/bad"), "offer1");
+    waitFor([&] { return readFile(file("offer1.png")) == "no image"; });
+    EXPECT_EQ(std::vector<std::string>{"offer1"}, announced) << "a body that is no image is not announced";
+    EXPECT_EQ("no image", readFile(file("offer1.png"))) << "but it replaces the earlier file";
+}
+
+TEST_F(ActivityDownloads, HostileFileNamesAreRefused)
+{
+    writeFile("../outside.png", "mine");
+    const std::string save = readFile(file("rvq.plist"));
+    setActivityRes(m_server.url("/act/rvq.plist") + ";" + m_server.url("/act/UserDefault.xml") + ";" +
+                   m_server.url("/act/..") + ";" + m_server.url("/act/") + ";" + m_server.url("/act/ok.png"));
+    hub->downloadActivityResources();
+    for (const char* name : {"../outside", "a/b", "", "rvq", "..", "dir\\x"}) {
+        hub->requestHttpImgUrl(m_server.url("/icons/first"), name);
+    }
+    waitFor([&] { return readFile(file("ok.png")) == m_image; });
+    EXPECT_EQ(1, allHits()) << "only ok.png was requested";
+    EXPECT_EQ(1, hits("/act/ok.png"));
+    EXPECT_EQ(save, readFile(file("rvq.plist")));
+    EXPECT_EQ("mine", readFile(file("../outside.png")));
+    std::remove(file("../outside.png").c_str());
+}
