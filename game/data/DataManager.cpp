@@ -21,7 +21,6 @@
 #include "game/data/BackPackItemData.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
-#include "game/data/DataStandIns.h"
 #include "game/data/EquipData.h"
 #include "game/data/ItemData.h"
 #include "game/data/PlayerData.h"
@@ -31,6 +30,7 @@
 #include "game/data/UserGuideType.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/ShopStandIns.h"
+#include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -404,7 +404,7 @@ bool DataManager::isEnoughVirNumber(int sourceUiId, int id, int64_t amount, bool
         }
         const int count = getBackPackItemNum(id);
         if (count < amount) {
-            DataStandIns::shared().showToast(localised(record->getName()) + localised("不足"));
+            Toast::showToast((localised(record->getName()) + localised("不足")).c_str());
         }
         return count >= amount;
     }

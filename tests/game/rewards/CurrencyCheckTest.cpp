@@ -3,11 +3,14 @@
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
-#include "game/data/DataStandIns.h"
 #include "game/data/ItemData.h"
 #include "game/shop/ShopStandIns.h"
 #include "game/ui/PlaceholderLayer.h"
 #include "game/ui/PlaceholderUI.h"
+#include "game/ui/SystemRemindBar.h"
+#include "game/ui/Toast.h"
+
+#include "engine/scene/LabelTTF.h"
 
 #include <set>
 
@@ -36,7 +39,17 @@ protected:
         shop.setRechargeTipsType = [this](UIObject*, int type, int value) {
             offers.tipTypes.emplace_back(type, value);
         };
-        DataStandIns::shared().showToast = [this](const std::string& text) { toasts.push_back(text); };
+        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
+    }
+
+    // The texts of the toast banners on screen, oldest first.
+    std::vector<std::string> toasts()
+    {
+        std::vector<std::string> texts;
+        for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
+            texts.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
+        }
+        return texts;
     }
 
     int sourceIdOf(int uiId)
@@ -55,7 +68,6 @@ protected:
 
     std::set<int> visibleGifts;
     Offers offers;
-    std::vector<std::string> toasts;
 };
 
 struct ShortfallCase {
@@ -107,7 +119,7 @@ TEST_F(CurrencyCheck, EachShortfallOpensItsOfferWithTheAskingScreenAsSource)
         EXPECT_EQ(c.pages, offers.pages);
         EXPECT_EQ(c.tipTypes, offers.tipTypes);
     }
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(CurrencyCheck, AnOpenOfferIsNotOpenedOrToldAgain)
@@ -138,12 +150,12 @@ TEST_F(CurrencyCheck, ItemsCountLooseUnitsAndToastTheirName)
         bool answer;
     } cases[] = {{101, 5, true}, {101, 6, false}, {1101, 2, true}, {1101, 3, false}, {9999, 50, true}};
     for (const auto& c : cases) {
-        toasts.clear();
+        Toast::sharedToast()->getRootNode()->removeAllChildren();
         EXPECT_EQ(c.answer, hub->isEnoughVirNumber(1008, c.id, c.amount, true, 0)) << c.id << " x" << c.amount;
         const std::string name = DataCacheManager::shareManager()->getItemDataByID(c.id)
                                      ? tr(DataCacheManager::shareManager()->getItemDataByID(c.id)->getName())
                                      : "";
-        EXPECT_EQ(c.answer ? std::vector<std::string>{} : std::vector<std::string>{name + tr("不足")}, toasts);
+        EXPECT_EQ(c.answer ? std::vector<std::string>{} : std::vector<std::string>{name + tr("不足")}, toasts());
     }
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(203)) << "items never offer a top-up";
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(210));
