@@ -1,35 +1,20 @@
 #pragma once
 
+#include "game/host/LumraAdFormat.h"
 #include "game/host/LumraEvents.h"
-
-#include <string>
 
 namespace lumra {
 
-// One ad format of the SDK: requests go to its Java class, events to the listener.
-class LumraWallAd {
+// The ad wall format.
+class LumraWallAd : public LumraAdFormat<LumraWallAdEvent> {
 public:
     static LumraWallAd* getLumraWallAd();
 
-    void init(const std::string& placementId);
-    void setAdMark(const std::string& mark);
-    bool isLoaded();
-    void show();
     // Not owned.
-    void setWallAdEvent(LumraWallAdEvent* listener) { m_listener = listener; }
-
-    void setShow(const std::string& mark);
-    void setClose(const std::string& mark);
-    void setClicked(const std::string& mark);
-    void setLoaded(const std::string& mark);
-    void setError(const std::string& mark, const std::string& message, int code);
+    void setWallAdEvent(LumraWallAdEvent* listener) { setListener(listener); }
 
 private:
-    LumraWallAd() = default;
-    // The listener when one is set; the debug line either way.
-    LumraWallAdEvent* listenerFor(const char* event, const std::string& mark);
-
-    LumraWallAdEvent* m_listener = nullptr;
+    LumraWallAd();
 };
 
 } // namespace lumra
