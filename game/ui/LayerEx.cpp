@@ -1,11 +1,9 @@
 #include "game/ui/LayerEx.h"
 
-#include "engine/platform/ConsoleLog.h"
 #include "game/app/VZLeakUtils.h"
 
 LayerEx::LayerEx(const std::string& uiName, bool touchLog)
-    : m_uiName(uiName)
-    , m_touchLog(touchLog)
+    : m_touchLog("LayerEx", uiName, touchLog)
 {
     VZLeakUtils::share()->addClass("LayerEx");
 }
@@ -29,31 +27,24 @@ LayerEx* LayerEx::create(const std::string& uiName, bool touchLog)
 bool LayerEx::ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event)
 {
     const bool claimed = engine::Layer::ccTouchBegan(touch, event);
-    logTouch("ccTouchBegan");
+    m_touchLog.write("ccTouchBegan", getTouchPriority());
     return claimed;
 }
 
 void LayerEx::ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::Layer::ccTouchMoved(touch, event);
-    logTouch("ccTouchMoved");
+    m_touchLog.write("ccTouchMoved", getTouchPriority());
 }
 
 void LayerEx::ccTouchEnded(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::Layer::ccTouchEnded(touch, event);
-    logTouch("ccTouchEnded");
+    m_touchLog.write("ccTouchEnded", getTouchPriority());
 }
 
 void LayerEx::ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::Layer::ccTouchCancelled(touch, event);
-    logTouch("ccTouchCancelled");
-}
-
-void LayerEx::logTouch(const char* phase) const
-{
-    if (m_touchLog) {
-        engine::consoleLog("LayerEx - %s(%d) %s", phase, getTouchPriority(), m_uiName.c_str());
-    }
+    m_touchLog.write("ccTouchCancelled", getTouchPriority());
 }

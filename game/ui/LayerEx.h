@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/ui/UITouchLog.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ public:
     LayerEx(const std::string& uiName, bool touchLog);
     ~LayerEx() override;
 
-    virtual const std::string& getUIName() const { return m_uiName; }
+    virtual const std::string& getUIName() const { return m_touchLog.getUIName(); }
 
     bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
@@ -20,8 +21,5 @@ public:
     void ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
 
 private:
-    void logTouch(const char* phase) const;
-
-    std::string m_uiName;
-    bool m_touchLog;
+    UITouchLog m_touchLog;
 };

@@ -1,11 +1,9 @@
 #include "game/ui/LayerMultiplexEx.h"
 
-#include "engine/platform/ConsoleLog.h"
 #include "game/app/VZLeakUtils.h"
 
 LayerMultiplexEx::LayerMultiplexEx(const std::string& uiName, bool touchLog)
-    : m_uiName(uiName)
-    , m_touchLog(touchLog)
+    : m_touchLog("LayerMultiplexEx", uiName, touchLog)
 {
     VZLeakUtils::share()->addClass("LayerMultiplexEx");
 }
@@ -29,31 +27,24 @@ LayerMultiplexEx* LayerMultiplexEx::createWithLayer(engine::Layer* layer, const 
 bool LayerMultiplexEx::ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event)
 {
     const bool claimed = engine::LayerMultiplex::ccTouchBegan(touch, event);
-    logTouch("ccTouchBegan");
+    m_touchLog.write("ccTouchBegan", getTouchPriority());
     return claimed;
 }
 
 void LayerMultiplexEx::ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::LayerMultiplex::ccTouchMoved(touch, event);
-    logTouch("ccTouchMoved");
+    m_touchLog.write("ccTouchMoved", getTouchPriority());
 }
 
 void LayerMultiplexEx::ccTouchEnded(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::LayerMultiplex::ccTouchEnded(touch, event);
-    logTouch("ccTouchEnded");
+    m_touchLog.write("ccTouchEnded", getTouchPriority());
 }
 
 void LayerMultiplexEx::ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::LayerMultiplex::ccTouchCancelled(touch, event);
-    logTouch("ccTouchCancelled");
-}
-
-void LayerMultiplexEx::logTouch(const char* phase) const
-{
-    if (m_touchLog) {
-        engine::consoleLog("LayerMultiplexEx - %s(%d) %s", phase, getTouchPriority(), m_uiName.c_str());
-    }
+    m_touchLog.write("ccTouchCancelled", getTouchPriority());
 }

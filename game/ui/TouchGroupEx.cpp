@@ -1,12 +1,10 @@
 #include "game/ui/TouchGroupEx.h"
 
-#include "engine/platform/ConsoleLog.h"
 #include "game/app/VZLeakUtils.h"
 
 TouchGroupEx::TouchGroupEx(const std::string& uiName, bool forceClaim, bool touchLog)
-    : m_uiName(uiName)
-    , m_forceClaim(forceClaim)
-    , m_touchLog(touchLog)
+    : m_forceClaim(forceClaim)
+    , m_touchLog("TouchGroupEx", uiName, touchLog)
 {
     VZLeakUtils::share()->addClass("TouchGroupEx");
 }
@@ -30,34 +28,24 @@ TouchGroupEx* TouchGroupEx::create(const std::string& uiName, bool forceClaim, b
 bool TouchGroupEx::ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event)
 {
     const bool claimed = engine::ui::TouchGroup::ccTouchBegan(touch, event) || m_forceClaim;
-    if (m_touchLog) {
-        engine::consoleLog("TouchGroupEx - ccTouchBegan(%d) %s %s", getTouchPriority(), m_uiName.c_str(),
-            claimed ? "true" : "false");
-    }
+    m_touchLog.writeClaim("ccTouchBegan", getTouchPriority(), claimed);
     return claimed;
 }
 
 void TouchGroupEx::ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::ui::TouchGroup::ccTouchMoved(touch, event);
-    logTouch("ccTouchMoved");
+    m_touchLog.write("ccTouchMoved", getTouchPriority());
 }
 
 void TouchGroupEx::ccTouchEnded(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::ui::TouchGroup::ccTouchEnded(touch, event);
-    logTouch("ccTouchEnded");
+    m_touchLog.write("ccTouchEnded", getTouchPriority());
 }
 
 void TouchGroupEx::ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event)
 {
     engine::ui::TouchGroup::ccTouchCancelled(touch, event);
-    logTouch("ccTouchCancelled");
-}
-
-void TouchGroupEx::logTouch(const char* phase) const
-{
-    if (m_touchLog) {
-        engine::consoleLog("TouchGroupEx - %s(%d) %s", phase, getTouchPriority(), m_uiName.c_str());
-    }
+    m_touchLog.write("ccTouchCancelled", getTouchPriority());
 }

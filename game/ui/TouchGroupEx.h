@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/TouchGroup.h"
+#include "game/ui/UITouchLog.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ public:
     TouchGroupEx(const std::string& uiName, bool forceClaim, bool touchLog);
     ~TouchGroupEx() override;
 
-    virtual const std::string& getUIName() const { return m_uiName; }
+    virtual const std::string& getUIName() const { return m_touchLog.getUIName(); }
 
     bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
@@ -21,9 +22,6 @@ public:
     void ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
 
 private:
-    void logTouch(const char* phase) const;
-
-    std::string m_uiName;
     bool m_forceClaim;
-    bool m_touchLog;
+    UITouchLog m_touchLog;
 };
