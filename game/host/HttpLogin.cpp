@@ -47,6 +47,15 @@ void writeText(JsonWriter& writer, const char* key, const std::string& value)
     writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
 }
 
+// Every request opens with its operation and the game id.
+void startRequest(JsonWriter& writer, const char* op, int gameId)
+{
+    writer.StartObject();
+    writeText(writer, "op", op);
+    writer.Key("gameID");
+    writer.Int(gameId);
+}
+
 std::string addressOr(const std::string& base, const char* path)
 {
     return base.empty() ? "" : base + path;
@@ -109,10 +118,7 @@ bool HttpLogin::logIn(kPlatformType type, const std::string& token, HTTPResult* 
     }
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
-    writer.StartObject();
-    writeText(writer, "op", "login");
-    writer.Key("gameID");
-    writer.Int(m_gameId);
+    startRequest(writer, "login", m_gameId);
     writer.Key("data");
     writer.StartObject();
     writer.Key("player");
@@ -135,10 +141,7 @@ bool HttpLogin::uploadData(const std::string& path, HTTPResult* listener)
     }
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
-    writer.StartObject();
-    writeText(writer, "op", "uploadFile");
-    writer.Key("gameID");
-    writer.Int(m_gameId);
+    startRequest(writer, "uploadFile", m_gameId);
     writeText(writer, "sessionID", m_sessionId);
     writer.Key("data");
     writer.StartObject();
@@ -158,10 +161,7 @@ bool HttpLogin::downloadData(const std::string& ignored, HTTPResult* listener)
     }
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
-    writer.StartObject();
-    writeText(writer, "op", "downloadFile");
-    writer.Key("gameID");
-    writer.Int(m_gameId);
+    startRequest(writer, "downloadFile", m_gameId);
     writeText(writer, "sessionID", m_sessionId);
     writer.EndObject();
     send(m_downloadUrl, buffer.GetString(), RES_TAG_DOWNLOAD, false, listener);
