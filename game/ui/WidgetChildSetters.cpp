@@ -11,6 +11,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LoadingBar.h"
 #include "game/app/StringUtils.h"
+#include "game/ui/WidgetHelpers.h"
 
 namespace {
 
@@ -71,14 +72,7 @@ bool setNodeChildFrame(engine::Node* node, const std::string& name, const std::s
 
 bool setNodeButtonVisible(engine::Node* node, const std::string& name, bool visible)
 {
-    auto* button = nodeChild<engine::ControlButton>(node, name);
-    if (!button) {
-        return false;
-    }
-    button->setVisible(visible);
-    button->setTouchEnabled(visible);
-    button->setEnabled(visible);
-    return true;
+    return setShownAndEnabled(nodeChild<engine::ControlButton>(node, name), visible);
 }
 
 bool setWidgetChildText(engine::ui::Widget* widget, const std::string& name, const std::string& text, bool stroke)
@@ -173,14 +167,7 @@ bool setWidgetLayoutEnable(engine::ui::Widget* widget, const std::string& name, 
 
 bool setWidgetLayoutVisible(engine::ui::Widget* widget, const std::string& name, bool visible)
 {
-    auto* layout = widgetChild<engine::ui::Layout>(widget, name);
-    if (!layout) {
-        return false;
-    }
-    layout->setVisible(visible);
-    layout->setTouchEnabled(visible);
-    layout->setEnabled(visible);
-    return true;
+    return setShownAndEnabled(widgetChild<engine::ui::Layout>(widget, name), visible);
 }
 
 bool setWidgetBarPercent(engine::ui::Widget* widget, const std::string& name, int percent)

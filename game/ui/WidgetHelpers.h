@@ -25,6 +25,19 @@ engine::Size sizeFromString(const std::string& text);
 // "r,g,b" as a colour; anything but exactly three pieces gives white.
 engine::Color3B stringToColor(const std::string& text);
 
+// Shows or hides a button or panel and lets it take touches only while shown; false for none.
+template <class Control>
+bool setShownAndEnabled(Control* control, bool visible)
+{
+    if (!control) {
+        return false;
+    }
+    control->setVisible(visible);
+    control->setTouchEnabled(visible);
+    control->setEnabled(visible);
+    return true;
+}
+
 void widgetMoveX(engine::Node* widget, float dx);
 void widgetMoveY(engine::Node* widget, float dy);
 

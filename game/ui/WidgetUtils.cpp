@@ -275,13 +275,7 @@ void WidgetUtils::btnAddTouchEventListener(engine::ui::Widget* widget, const std
 
 bool WidgetUtils::setButtonVisible(engine::ui::Button* button, bool visible)
 {
-    if (!button) {
-        return false;
-    }
-    button->setVisible(visible);
-    button->setTouchEnabled(visible);
-    button->setEnabled(visible);
-    return true;
+    return setShownAndEnabled(button, visible);
 }
 
 bool WidgetUtils::setButtonVisible(engine::ui::Widget* widget, const std::string& name, bool visible)
