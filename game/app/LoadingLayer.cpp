@@ -24,6 +24,7 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/LoadingAlertData.h"
 #include "game/data/LoadingAlertItemData.h"
+#include "game/data/LoadingQueueSeam.h"
 #include "game/ui/ArmatureDataExt.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
@@ -252,10 +253,13 @@ void LoadingLayer::onEnter()
 {
     engine::Layer::onEnter();
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
+    LoadingQueueSeam::setQueue(LoadingQueueSeam::kLoadingUi,
+        [this](const std::string& name, const std::string& extension) { pushImageRes(name, extension); });
 }
 
 void LoadingLayer::onExit()
 {
+    LoadingQueueSeam::setQueue(LoadingQueueSeam::kLoadingUi, nullptr);
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     m_openingData->unload();
     m_smallTrainData->unload();

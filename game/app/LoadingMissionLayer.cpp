@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/VZLeakUtils.h"
 #include "game/battle/VZMission.h"
+#include "game/data/LoadingQueueSeam.h"
 
 LoadingMissionLayer* LoadingMissionLayer::create()
 {
@@ -45,10 +46,13 @@ void LoadingMissionLayer::onEnter()
 {
     engine::Layer::onEnter();
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, -129, false);
+    LoadingQueueSeam::setQueue(LoadingQueueSeam::kMissionLoadingUi,
+        [this](const std::string& name, const std::string&) { pushImageRes(name); });
 }
 
 void LoadingMissionLayer::onExit()
 {
+    LoadingQueueSeam::setQueue(LoadingQueueSeam::kMissionLoadingUi, nullptr);
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     engine::Layer::onExit();
 }

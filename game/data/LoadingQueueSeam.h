@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-// Temporary stand-in until the loading screens exist: the image queue of an open loading screen
-// (UI 2, the loading screen, or UI 219, the mission loading overlay). Whoever opens such a screen
-// sets its queue; an unset queue means the screen is not open.
+// The image queue of an open loading screen (UI 2, the loading screen, or UI 219, the mission
+// loading overlay), so that records can queue their sheets without reaching up into the screens.
+// Each screen sets its queue while it is on screen; an unset queue means the screen is not open.
 class LoadingQueueSeam {
 public:
     using Queue = std::function<void(const std::string& name, const std::string& extension)>;

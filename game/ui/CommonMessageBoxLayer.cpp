@@ -50,18 +50,6 @@ bool released(engine::ui::TouchEventType type)
     return type == engine::ui::TOUCH_EVENT_ENDED;
 }
 
-// Temporary: the shared currency check with its shortfall prompt is not built yet; this one
-// only answers and logs.
-bool hasEnoughDiamonds(int price)
-{
-    UserData* save = DataManager::shareDataManager()->getUserData();
-    if (save && save->hasVirNumber(kDiamonds, price)) {
-        return true;
-    }
-    Log::sharedLog()->logInfo(3, "not enough diamonds for %d", price);
-    return false;
-}
-
 void closeBox()
 {
     UIManager::shareManager()->removeUIByID(CommonMessageBoxLayer::kUiId);
@@ -199,7 +187,7 @@ void CommonMessageBoxLayer::buyKey()
 {
     SeasonKeyData* keys = SeasonKeyData::sharedManager();
     const int price = keys->getKeyCost();
-    if (!hasEnoughDiamonds(price)) {
+    if (!DataManager::shareDataManager()->isEnoughVirNumber(kPurchaseScreen, kDiamonds, price, true, 0)) {
         return;
     }
     keys->saveKeyCount(keys->getTotalKeyCount() + 1, kSaveKeyBuy, true);

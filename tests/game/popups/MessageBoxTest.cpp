@@ -176,9 +176,10 @@ protected:
 };
 
 // Buying a key takes the price in diamonds, adds one key with its notification and a toast, and
-// closes the box; too few diamonds change nothing and leave it open.
+// closes the box; too few diamonds change nothing, leave it open and offer the top-up prompt.
 TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
 {
+    const int kTopUpPrompt = 203;
     ASSERT_NE(m_save, nullptr);
     listen("EVENT_SEASON_KEY_CHANGE");
     SeasonKeyData* keys = SeasonKeyData::sharedManager();
@@ -197,6 +198,7 @@ TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
         tap(630, 190);
         m_engine.step();
         EXPECT_EQ(ui()->hasUIObject(CommonMessageBoxLayer::kUiId), !c.bought);
+        EXPECT_EQ(ui()->hasUIObject(kTopUpPrompt), !c.bought);
         EXPECT_EQ(keys->getTotalKeyCount(), before + (c.bought ? 1 : 0));
         EXPECT_EQ(m_save->getVirNumber(2), c.bought ? 5 : c.diamonds);
         if (c.bought) {
@@ -206,6 +208,7 @@ TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
             EXPECT_TRUE(m_postedNumbers.empty());
             EXPECT_TRUE(toasts().empty());
         }
+        ui()->removeUIByID(kTopUpPrompt);
         ui()->removeUIByID(CommonMessageBoxLayer::kUiId);
         m_engine.step();
     }

@@ -1,6 +1,7 @@
 #include "engine/base/Integer.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/LoadingLayerUI.h"
+#include "game/data/LoadingQueueSeam.h"
 #include "engine/widgets/LoadingBar.h"
 #include "tests/game/startup/StartupFixture.h"
 
@@ -48,4 +49,19 @@ TEST_F(StartupTest, TouchesNeverReachWhatLiesBelow)
     stepToLoading();
     LoadingLayer* loading = dynamic_cast<LoadingLayerUI*>(ui()->getUIObject(2))->getLoadingLayer();
     EXPECT_TRUE(loading->ccTouchBegan(nullptr, nullptr));
+}
+
+TEST_F(StartupTest, RecordsQueueTheirSheetsOnTheOpenLoadingScreenOnly)
+{
+    root();
+    stepToLoading();
+    LoadingLayer* loading = dynamic_cast<LoadingLayerUI*>(ui()->getUIObject(2))->getLoadingLayer();
+    ASSERT_TRUE(LoadingQueueSeam::isOpen(LoadingQueueSeam::kLoadingUi));
+    const size_t before = loading->getQueue().size();
+    LoadingQueueSeam::pushImageRes(LoadingQueueSeam::kLoadingUi, "monster_sheet", ".pkm");
+    ASSERT_EQ(loading->getQueue().size(), before + 1);
+    EXPECT_EQ(loading->getQueue().back(), "monster_sheet.pkm");
+
+    ASSERT_TRUE(stepUntilLoaded());
+    EXPECT_FALSE(LoadingQueueSeam::isOpen(LoadingQueueSeam::kLoadingUi));
 }
