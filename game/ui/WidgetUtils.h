@@ -30,7 +30,7 @@ public:
     static void attachChildData(engine::ui::Widget* widget, engine::Dictionary* data, engine::Dictionary* trace = nullptr);
 
     // Lays out one item per accepted element on a grid in the scroll view (and sizes its inner
-    // container). The spec holds ten integers: unused, item width, item height, left, bottom,
+    // container). The grid layout holds ten integers: unused, item width, item height, left, bottom,
     // right and top margins, horizontal gap, vertical gap, items per line.
     static void attachScrollViewData(engine::ui::ScrollView* scrollView, engine::Array* elements,
         const std::vector<int>& spec, UIItemDelegate* delegate);
