@@ -23,12 +23,8 @@ std::string whereClause(const std::string& condition)
 // Runs one statement with its values bound as text parameters.
 bool runBound(sqlite3* handle, const std::string& sql, const std::vector<std::string>& values)
 {
-    if (!handle) {
-        return false;
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    sqlite3_stmt* statement = DBUtil::prepare(handle, sql);
+    if (!statement) {
         return false;
     }
     for (size_t i = 0; i < values.size(); ++i) {
@@ -52,12 +48,8 @@ bool run(sqlite3* handle, const std::string& sql)
 bool queryColumn(sqlite3* handle, const std::string& sql, const char* header,
                  std::vector<std::string>& out, size_t maxRows)
 {
-    if (!handle) {
-        return false;
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    sqlite3_stmt* statement = DBUtil::prepare(handle, sql);
+    if (!statement) {
         return false;
     }
     int column = 0;
@@ -308,4 +300,14 @@ bool DBUtil::isTableExist(sqlite3* handle, const std::string& table)
         }
     }
     return false;
+}
+
+sqlite3_stmt* DBUtil::prepare(sqlite3* handle, const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (!handle || sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
 }

@@ -45,6 +45,9 @@ public:
     static std::vector<std::string> getTableInfo(sqlite3* handle, const std::string& table);
     static std::vector<std::string> getALLTableName(sqlite3* handle);
     static bool isTableExist(sqlite3* handle, const std::string& table);
+    // A prepared statement for the caller to bind, step and finalize; nothing without a handle or
+    // when the statement does not compile.
+    static sqlite3_stmt* prepare(sqlite3* handle, const std::string& sql);
 
     // The SQL string literal of a text: single quotes, embedded single quotes doubled.
     static std::string quoteText(const std::string& text);

@@ -65,9 +65,8 @@ bool UserDataBase::getValue(const std::string& key, std::string& value)
     }
     const std::string sql =
         "SELECT " + columns[1] + " FROM " + getTableName() + " WHERE " + columns[0] + " = ?";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    sqlite3_stmt* statement = DBUtil::prepare(handle, sql);
+    if (!statement) {
         return false;
     }
     sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
