@@ -87,6 +87,23 @@ bool RendererGlue::saveScreenshot(const std::string& path)
     return g_renderer->saveToPNG(path);
 }
 
+bool RendererGlue::copyFrame(int32_t* pixels, size_t count)
+{
+    if (!g_renderer) {
+        return false;
+    }
+    // The canvas keeps premultiplied colour, which is the colour over black.
+    const std::vector<uint8_t>& rgba = g_renderer->canvas().image().getData();
+    if (count * 4 != rgba.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* pixel = &rgba[i * 4];
+        pixels[i] = static_cast<int32_t>((pixel[0] << 16) | (pixel[1] << 8) | pixel[2]);
+    }
+    return true;
+}
+
 void RendererGlue::touchBegan(int id, float x, float y)
 {
     if (TouchDispatcher* dispatcher = touches()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -26,6 +28,9 @@ public:
     // Saves the last drawn frame as a PNG file; false before the first initialise or when the
     // file cannot be written.
     static bool saveScreenshot(const std::string& path);
+    // The last drawn frame as 0xRRGGBB pixels seen over black, rows from the top, for a host
+    // window; false before the first initialise or when count is not the frame's pixel count.
+    static bool copyFrame(int32_t* pixels, size_t count);
 
     static void touchBegan(int id, float x, float y);
     static void touchMoved(int id, float x, float y);

@@ -112,4 +112,18 @@ JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeSaveScree
     return RendererGlue::saveScreenshot(engine::JniHelper::jstring2string(path)) ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeCopyFrame(
+    JNIEnv* env, jclass, jintArray pixels)
+{
+    if (!pixels) {
+        return JNI_FALSE;
+    }
+    std::vector<jint> values(static_cast<size_t>(env->GetArrayLength(pixels)));
+    if (!RendererGlue::copyFrame(values.data(), values.size())) {
+        return JNI_FALSE;
+    }
+    env->SetIntArrayRegion(pixels, 0, static_cast<jsize>(values.size()), values.data());
+    return JNI_TRUE;
+}
+
 } // extern "C"

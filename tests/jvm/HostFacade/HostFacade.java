@@ -5,6 +5,7 @@ import com.Tarvex.Quovarent.VZHelper;
 import com.hollimar.Quovarent.Quovarent;
 import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.desktop.HostCallLog;
+import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
 import com.lumra.sdk.LumraWallAd;
@@ -66,7 +67,7 @@ public final class HostFacade {
         System.loadLibrary("quovarent_jvmprobe");
         writable = Files.createTempDirectory("host-facade");
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
-        Quovarent.setWritableDirectory(writable);
+        Sandbox.setWritableDirectory(writable);
         GameRenderer.nativeInit(960, 640);
         HostProbe.install();
         for (String name : new String[] {"INT_LOGIN_BACK", "EVENT_LOGIN_SUCCESS", "INT_RANKING_DATA",
@@ -117,7 +118,7 @@ public final class HostFacade {
         check("questions answer what the host says", () -> {
             reset();
             Sandbox.setRemoteSetting("Log", "0,0,0,3,2;");
-            long seconds = Sandbox.parseTime("2026-01-02 03:04:05");
+            long seconds = HostClock.parse("2026-01-02 03:04:05");
             return same("answers", HostProbe.questions(), "1,0,0,0,0," + (int) seconds + ",[0,0,0,3,2;]");
         });
     }

@@ -5,6 +5,7 @@ import com.hollimar.Quovarent.Quovarent;
 import com.hollimar.Quovarent.VideoHelper;
 import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.desktop.HostCallLog;
+import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
 import com.oskra.util.SystemUtil;
 
@@ -76,7 +77,7 @@ public final class HostSandbox {
             long seconds = Long.parseLong((String) answer.arguments().get(3));
             return answer.arguments().get(1).equals(-1000) && seconds >= before && seconds <= before + 5
                     && timeText.matches("\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}")
-                    && Sandbox.parseTime(timeText) == seconds;
+                    && HostClock.parse(timeText) == seconds;
         });
         check("offline, the time answer is empty and time windows are unknown", () -> {
             fresh();

@@ -1,7 +1,11 @@
 package com.hollimar.Quovarent;
 
 import com.hollimar.desktop.AnswerQueue;
+import com.hollimar.desktop.AppOffers;
 import com.hollimar.desktop.HostCallLog;
+import com.hollimar.desktop.HostClock;
+import com.hollimar.desktop.Leaderboards;
+import com.hollimar.desktop.Purchases;
 import com.hollimar.desktop.Sandbox;
 
 import java.io.IOException;
@@ -17,17 +21,9 @@ import java.nio.file.StandardCopyOption;
 public final class Quovarent {
     private static final String CLASS = "com/hollimar/Quovarent/Quovarent";
     private static final String SAVE_FILE = "rvq.plist";
-    private static final int PAYMENT_STORE = 1;
     private static final int PAYMENT_REWARDED_VIDEO = 100000;
 
-    private static volatile Path writableDirectory;
-
     private Quovarent() {
-    }
-
-    /** The library's writable directory, where the cloud save takes the save file from. */
-    public static void setWritableDirectory(Path directory) {
-        writableDirectory = directory;
     }
 
     private static void record(String method, Object... arguments) {
@@ -46,12 +42,14 @@ public final class Quovarent {
 
     public static void startLogin(boolean flag) {
         record("startLogin", flag);
-        String json = "{\"token\":\"sandbox-token\",\"unid\":\"sandbox-user\",\"nick_name\":\"Sandbox\"}";
+        String json = Sandbox.loginJson();
         answer(slow(), "loginSucc", () -> loginSucc(true, json, false), true, json, false);
     }
 
+    /** The board keeps the player's best value, in the writable directory. */
     public static void putLBoard(String boardId, int value) {
         record("putLBoard", boardId, value);
+        Leaderboards.put(boardId, value);
     }
 
     public static void gotoShare(String title, String text, String link, String picture, int kind) {
@@ -59,18 +57,48 @@ public final class Quovarent {
         answer(slow(), "shareCallBack", () -> shareCallBack(true), true);
     }
 
-    public static void queryForLBoard(String boardId, int boardType, int classd, int timeIndex) {
-        record("queryForLBoard", boardId, boardType, classd, timeIndex);
+    /**
+     * The own row and top rows of a board after the delay, through the end-mode answer for the
+     * endless and season boards; the answer names the period first, then the list class. Nothing
+     * comes back offline.
+     */
+    public static void queryForLBoard(String boardId, int listClass, int periodType, int timeIndex) {
+        record("queryForLBoard", boardId, listClass, periodType, timeIndex);
+        if (!Sandbox.network()) {
+            return;
+        }
+        String[] rows = Leaderboards.answer(boardId, listClass);
+        if (Leaderboards.endMode(boardId)) {
+            answer(slow(), "getRankingEndModeDataSucc",
+                    () -> getRankingEndModeDataSucc(boardId, periodType, listClass, rows[0], rows[1]),
+                    boardId, periodType, listClass, rows[0], rows[1]);
+        } else {
+            answer(slow(), "getRankingDataSucc", () -> getRankingDataSucc(boardId, periodType, listClass, rows[0], rows[1]),
+                    boardId, periodType, listClass, rows[0], rows[1]);
+        }
     }
 
-    /** A store payment: it succeeds (payment type 1, the price paid) unless the sandbox fails it. */
+    /**
+     * A store payment, answered as the product's purchase rule says: success or failure, its
+     * payment type, after its delay, once or twice; each successful answer is followed by
+     * VZHelper.buyComplete.
+     */
     public static void gotoPay(String productId, String payload, int price) {
         record("gotoPay", productId, payload, price);
-        boolean ok = !Sandbox.failPurchases();
-        answer(slow(), "payCallBack", () -> payCallBack(ok, productId, payload, price, PAYMENT_STORE),
-                ok, productId, payload, price, PAYMENT_STORE);
+        Purchases.Rule rule = Purchases.rule(productId);
+        answerPurchase(rule.delayFrames(), rule, productId, payload, price);
+        if (rule.replay()) {
+            answerPurchase(rule.delayFrames() + Math.max(1, rule.delayFrames()), rule, productId, payload, price);
+        }
+    }
+
+    private static void answerPurchase(int delay, Purchases.Rule rule, String productId, String payload, int price) {
+        boolean ok = !rule.fail();
+        int type = rule.type();
+        answer(delay, "payCallBack", () -> payCallBack(ok, productId, payload, price, type),
+                ok, productId, payload, price, type);
         if (ok) {
-            AnswerQueue.post(slow(), "com/Tarvex/Quovarent/VZHelper", "buyComplete",
+            AnswerQueue.post(delay, "com/Tarvex/Quovarent/VZHelper", "buyComplete",
                     () -> com.Tarvex.Quovarent.VZHelper.buyComplete(productId), productId);
         }
     }
@@ -112,11 +140,19 @@ public final class Quovarent {
         record("goFriendEndless");
     }
 
+    /**
+     * A rewarded video: shown, then rewarded as a payment of type 100000; or not shown (failed);
+     * or shown and given up before its end (cancelled, no reward).
+     */
     public static void startAdBuy() {
         record("startAdBuy");
-        answer(slow(), "adPayStatus", () -> adPayStatus(true), true);
-        answer(2 * slow(), "payCallBack", () -> payCallBack(true, "", "", 0, PAYMENT_REWARDED_VIDEO),
-                true, "", "", 0, PAYMENT_REWARDED_VIDEO);
+        Sandbox.VideoOutcome outcome = Sandbox.nextVideoOutcome();
+        boolean shown = outcome != Sandbox.VideoOutcome.FAIL;
+        answer(slow(), "adPayStatus", () -> adPayStatus(shown), shown);
+        if (outcome == Sandbox.VideoOutcome.OK) {
+            answer(2 * slow(), "payCallBack", () -> payCallBack(true, "", "", 0, PAYMENT_REWARDED_VIDEO),
+                    true, "", "", 0, PAYMENT_REWARDED_VIDEO);
+        }
     }
 
     public static void isAdBuyEnable() {
@@ -165,7 +201,7 @@ public final class Quovarent {
     /** Cloud save to a local folder: the save file goes up to it or comes back from it. */
     private static boolean copySave(boolean upload) {
         Path cloud = Sandbox.cloudDirectory();
-        Path local = writableDirectory;
+        Path local = Sandbox.writableDirectory();
         if (cloud == null || local == null) {
             return false;
         }
@@ -235,8 +271,8 @@ public final class Quovarent {
 
     public static void queryTime(String key, int action, boolean show) {
         record("queryTime", key, action, show);
-        long now = Sandbox.nowSeconds();
-        String timeText = Sandbox.network() ? Sandbox.timeText(now) : "";
+        long now = HostClock.serverSeconds();
+        String timeText = Sandbox.network() ? HostClock.text(now) : "";
         String longTime = Sandbox.network() ? Long.toString(now) : "";
         answer(1, "queryTimeCallBack", () -> queryTimeCallBack(timeText, action, "", longTime),
                 timeText, action, "", longTime);
@@ -244,9 +280,9 @@ public final class Quovarent {
 
     public static void isBetweenTimes(String from, String to, int action, boolean show) {
         record("isBetweenTimes", from, to, action, show);
-        long start = Sandbox.parseTime(from);
-        long end = Sandbox.parseTime(to);
-        long now = Sandbox.nowSeconds();
+        long start = HostClock.parse(from);
+        long end = HostClock.parse(to);
+        long now = HostClock.serverSeconds();
         int between = !Sandbox.network() || start < 0 || end < 0 ? -1 : (now >= start && now <= end ? 1 : 0);
         answer(1, "isBetweenTimesCallBack", () -> isBetweenTimesCallBack(between, action), between, action);
     }
@@ -288,24 +324,31 @@ public final class Quovarent {
     /** Seconds since 1970 of a host time text, 0 when it cannot be read. */
     public static long getStringTime(String text) {
         record("getStringTime", text);
-        return Math.max(0, Sandbox.parseTime(text));
+        return Math.max(0, HostClock.parse(text));
     }
 
+    /** App-install offers come from the offers file (see AppOffers). */
     public static boolean canShowFreeReward() {
         record("canShowFreeReward");
-        return false;
+        return AppOffers.canShow();
     }
 
     public static void queryFreeRewardObjs() {
         record("queryFreeRewardObjs");
+        String json = AppOffers.list();
+        answer(1, "queryFreeRewardObjsData", () -> queryFreeRewardObjsData(json), json);
     }
 
     public static void doFreeRewardClick(String offer) {
         record("doFreeRewardClick", offer);
+        boolean ok = AppOffers.click(offer);
+        answer(slow(), "FreeRewardClickCallBack", () -> FreeRewardClickCallBack(ok), ok);
     }
 
     public static void doFreeRewardGet(String offer) {
         record("doFreeRewardGet", offer);
+        String json = AppOffers.claim(offer);
+        answer(slow(), "doFreeRewardGetData", () -> doFreeRewardGetData(json), json);
     }
 
     // Answers of the host: entry points of the library.

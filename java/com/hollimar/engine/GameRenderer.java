@@ -51,4 +51,7 @@ public final class GameRenderer {
 
     /** Saves the last frame as a PNG file; true when it was written. Comes with the drawing. */
     public static native boolean nativeSaveScreenshot(String path);
+
+    /** The last frame as 0xRRGGBB pixels, rows from the top; false before the first frame or for an array of another size. */
+    public static native boolean nativeCopyFrame(int[] pixels);
 }

@@ -1,11 +1,9 @@
 package com.oskra.util;
 
 import com.hollimar.desktop.HostCallLog;
+import com.hollimar.desktop.Sandbox;
 
-import java.nio.charset.StandardCharsets;
-import java.util.UUID;
-
-/** Desktop stand-in of the host's utility class: device and app texts of the desktop. */
+/** Desktop stand-in of the host's utility class: device and app texts of the desktop and the player. */
 public final class SystemUtil {
     private static final String CLASS = "com/oskra/util/SystemUtil";
     public static final String PACKAGE_NAME = "com.hollimar.Quovarent";
@@ -44,14 +42,13 @@ public final class SystemUtil {
         return answer("getAppId", APP_ID);
     }
 
-    /** Stable per user and machine, like an Android id. */
+    /** Stable per player (--user) and machine, like an Android id. */
     public static String getDeviceId() {
-        String seed = System.getProperty("user.name", "") + "@" + System.getProperty("user.home", "");
-        return answer("getDeviceId", UUID.nameUUIDFromBytes(seed.getBytes(StandardCharsets.UTF_8)).toString());
+        return answer("getDeviceId", Sandbox.deviceId());
     }
 
     public static String getUserId() {
-        return answer("getUserId", System.getProperty("user.name", ""));
+        return answer("getUserId", Sandbox.deviceUser());
     }
 
     public static String getSDCardBaseDir() {
