@@ -16,19 +16,19 @@ import java.util.List;
  * is posted for the engine's thread and, with no library loaded, recorded as not delivered.
  */
 public final class HostSandbox {
-    private static void fresh() {
+    static void fresh() {
         HostCallLog.clear();
         AnswerQueue.clear();
         Sandbox.reset();
     }
 
-    private static void frames(int count) {
+    static void frames(int count) {
         for (int i = 0; i < count; i++) {
             AnswerQueue.runFrame();
         }
     }
 
-    private static HostCallLog.Call only(String method, HostCallLog.Kind kind) {
+    static HostCallLog.Call only(String method, HostCallLog.Kind kind) {
         List<HostCallLog.Call> calls = HostCallLog.calls(method).stream().filter(c -> c.kind() == kind).toList();
         return calls.size() == 1 ? calls.get(0) : null;
     }
@@ -136,6 +136,7 @@ public final class HostSandbox {
             }
             return HostCallLog.count("pushEvent") == 2000;
         });
+        SandboxRules.checkAll();
         check("clearing empties the record", () -> {
             Quovarent.queryPayData();
             HostCallLog.clear();
