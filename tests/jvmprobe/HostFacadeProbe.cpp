@@ -8,11 +8,13 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/storage/UserDefault.h"
+#include "game/app/JsonCodec.h"
 #include "game/app/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/host/HostStandIns.h"
 #include "game/host/InterfaceManager.h"
+#include "game/host/LumraAds.h"
 #include "game/host/LumraEvents.h"
 #include "game/host/LumraManager.h"
 #include "game/host/LumraWallAd.h"
@@ -114,6 +116,14 @@ public:
     void wallAdErrorEvent(const std::string& mark, const std::string& message, int code) override
     {
         note("wall error " + mark + " " + message + " " + std::to_string(code));
+    }
+    void wallAdLoadEvent(const std::string& mark) override
+    {
+        note("wall load " + mark + (std::this_thread::get_id() == g_mainThread ? " main" : " other"));
+    }
+    void wallAdCloseEvent(const std::string& mark) override
+    {
+        note("wall close " + mark + (std::this_thread::get_id() == g_mainThread ? " main" : " other"));
     }
 };
 
@@ -291,6 +301,12 @@ JNIEXPORT void JNICALL Java_HostProbe_watchWall(JNIEnv*, jclass)
     LumraManager::getInstance()->getLumraWallAd()->setWallAdEvent(&g_wallWatcher);
 }
 
+// As the main menu does: the SDK bridge gets the VM and initialises the rewarded ads.
+JNIEXPORT void JNICALL Java_HostProbe_initAds(JNIEnv*, jclass)
+{
+    LumraManager::getInstance()->getLumraAds()->initWithAndroid(JniHelper::getJavaVM(), "1234567890123456", false);
+}
+
 JNIEXPORT jboolean JNICALL Java_HostProbe_wallLoaded(JNIEnv*, jclass)
 {
     return LumraManager::getInstance()->getLumraWallAd()->isLoaded();
@@ -321,6 +337,25 @@ JNIEXPORT jstring JNICALL Java_HostProbe_language(JNIEnv*, jclass, jstring numbe
     const std::string n = text(number);
     VZLanguage* language = VZLanguage::share();
     return JniHelper::string2jstring(n.empty() ? language->getString(text(key)) : language->getStringFrom(n, text(key)));
+}
+
+// The rows of a leaderboard answer as the game reads them: "NumId Name Location Score;" for the
+// own row, then "|", then each row of the list.
+JNIEXPORT jstring JNICALL Java_HostProbe_rankingRows(JNIEnv*, jclass, jstring ownRow, jstring rows)
+{
+    auto describeRow = [](engine::Dictionary* row) {
+        std::string line;
+        for (const char* key : {"NumId", "Name", "Location", "Score"}) {
+            line += (line.empty() ? "" : " ") + row->valueForKey(key)->getString();
+        }
+        return line + ";";
+    };
+    std::string answer = describeRow(JsonCodec::JSONObjectWithString(text(ownRow))) + "|";
+    engine::Array* list = JsonCodec::JSONArrayWithString(text(rows).c_str());
+    for (unsigned int i = 0; i < list->count(); ++i) {
+        answer += describeRow(static_cast<engine::Dictionary*>(list->objectAtIndex(i)));
+    }
+    return JniHelper::string2jstring(answer);
 }
 
 JNIEXPORT void JNICALL Java_HostProbe_setSetting(JNIEnv*, jclass, jstring key, jint value)

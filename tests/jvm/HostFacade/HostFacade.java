@@ -85,6 +85,7 @@ public final class HostFacade {
         checkTimeRules();
         checkVideo();
         checkAdvertising();
+        checkLeaderboards();
 
         finish();
     }
@@ -387,6 +388,26 @@ public final class HostFacade {
         });
     }
 
+    private static void checkLeaderboards() {
+        check("a leaderboard answer reaches the game as rows it parses, the own row among them", () -> {
+            reset();
+            Sandbox.setAnswerDelayFrames(1);
+            Sandbox.setUser("张三");
+            Sandbox.setCountry("中国");
+            Quovarent.putLBoard("RVQ_SEASON_SCORE_2", 3 * 4194304 + 77);
+            HostProbe.requestRanking("RVQ_SEASON_SCORE_2", 0);
+            frames(2);
+            String log = HostProbe.takeLog();
+            HostCallLog.Call answer = HostCallLog.calls("getRankingEndModeDataSucc").get(0);
+            String own = (String) answer.arguments().get(3);
+            String rows = (String) answer.arguments().get(4);
+            Sandbox.reset();
+            return log.startsWith("INT_RANKING_END_MODE_DATA{fun=getRankingDataCallBack,b_id=RVQ_SEASON_SCORE_2,")
+                    && log.contains("time_index=#0}") && same("parsed", HostProbe.rankingRows(own, rows),
+                    "1 张三 中国 12582989;|1 张三 中国 12582989;");
+        });
+    }
+
     private static void checkAdvertising() {
         check("an SDK callback from its own thread reaches the listener only inside a frame", () -> {
             reset();
@@ -401,6 +422,27 @@ public final class HostFacade {
             frames(1);
             return ok && same("in the frame", HostProbe.takeLog(), "wall show 墙1 main;wall error 墙1 无广告 3;");
         });
-        check("isLoaded of the stand-in SDK answers its false", () -> !HostProbe.wallLoaded());
+        check("the SDK stand-in's callbacks come on the engine's thread, whoever asked", () -> {
+            reset();
+            Sandbox.setAnswerDelayFrames(2);
+            HostProbe.watchWall();
+            HostProbe.initAds();
+            boolean before = HostProbe.wallLoaded();
+            Thread asker = new Thread(() -> {
+                LumraWallAd.setAdMark("墙2");
+                LumraWallAd.initLumraWallAd("1234567890123456");
+            }, "asker");
+            asker.start();
+            asker.join();
+            frames(3);
+            boolean loaded = HostProbe.wallLoaded();
+            LumraWallAd.show();
+            frames(6);
+            boolean onEngine = HostCallLog.calls().stream().filter(c -> c.kind() == HostCallLog.Kind.ANSWER)
+                    .allMatch(c -> c.thread().equals("main") && c.delivered());
+            Sandbox.reset();
+            return !before && loaded && onEngine && same("listener", HostProbe.takeLog(),
+                    "wall load 墙2 main;wall show 墙2 main;wall close 墙2 main;wall load 墙2 main;");
+        });
     }
 }

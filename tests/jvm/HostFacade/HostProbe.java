@@ -41,6 +41,9 @@ final class HostProbe {
 
     static native boolean wallLoaded();
 
+    /** The SDK bridge's initialisation with the VM, as the main menu makes it. */
+    static native void initAds();
+
     static native void captureConsole(String path);
 
     static native void releaseConsole();
@@ -49,4 +52,7 @@ final class HostProbe {
     static native String language(String number, String key);
 
     static native void setSetting(String key, int value);
+
+    /** A leaderboard answer parsed as the game parses it: "NumId Name Location Score;" own row, "|", the rows. */
+    static native String rankingRows(String ownRow, String rows);
 }
