@@ -2,7 +2,8 @@
 # desktop host, the main class <Name> is run with the library on java.library.path, and its jar
 # comes first on the class path so that a test may bring its own reduced host classes.
 # A test loads either the shipped library or the probe library: the same code plus the test-only
-# entry points of tests/jvmprobe/ (never both in one JVM, their entry points overlap).
+# entry points of tests/jvmprobe/ (never both in one JVM, their entry points overlap). A test whose
+# name begins with "Window" runs under a virtual X server of its own (xvfb-run).
 if(NOT TARGET quovarent_host)
   return()
 endif()
@@ -36,8 +37,12 @@ foreach(d ${QV_JVM_TEST_DIRS})
   if(TARGET package)
     add_dependencies(jvm_${name} package)
   endif()
+  set(display "")
+  if(name MATCHES "^Window")
+    set(display xvfb-run -a -s "-screen 0 1024x768x24")
+  endif()
   add_test(NAME jvm.${name}
-    COMMAND ${CMAKE_COMMAND} -E env ${QV_JVM_ENV}
+    COMMAND ${display} ${CMAKE_COMMAND} -E env ${QV_JVM_ENV}
       QV_PACKAGE_DIR=${QV_PACKAGE_DIR} QV_FIXTURES_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures
       ${Java_JAVA_EXECUTABLE} -Xss4m -Djava.library.path=$<TARGET_FILE_DIR:quovarent>
       -cp ${test_jar}:${host_jar} ${name})

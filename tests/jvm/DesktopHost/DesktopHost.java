@@ -44,7 +44,10 @@ public final class DesktopHost {
         });
         check("bad options are refused", () -> {
             for (String[] bad : new String[][] {{"--seconds", "-1"}, {"--size", "12"}, {"--unknown"}, {"--package"},
-                    {"--type", "hello"}, {"--type", "3:"}, {"--type", "-1:x"}}) {
+                    {"--type", "hello"}, {"--type", "3:"}, {"--type", "-1:x"}, {"--tap", "3:1"}, {"--tap", "x:1,2"},
+                    {"--drag", "3:1,1:2,2"}, {"--back", "-2"}, {"--clock-jump", "3:soon"}, {"--server-time", "noon"},
+                    {"--time-zone", "Mars/Base"}, {"--user", ""}, {"--purchase", "gem:type=2"},
+                    {"--videos", "ok,maybe"}, {"--ad-fail", "popup"}, {"--ad-reward", "mark"}}) {
                 try {
                     DesktopMain.run(bad, System.out);
                     return false;
@@ -53,6 +56,18 @@ public final class DesktopHost {
                 }
             }
             return true;
+        });
+
+        check("a script line that does not parse ends the program with status 2, naming the line", () -> {
+            Path script = writable.resolve("bad-script.txt");
+            Files.writeString(script, "tap 3:480,320\ndrag 5:1,1:2,2:three\n", StandardCharsets.UTF_8);
+            Process host = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
+                    "-cp", System.getProperty("java.class.path"), "com.hollimar.desktop.DesktopMain", "--input",
+                    script.toString()).redirectErrorStream(true).start();
+            String said = new String(host.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
+            int status = host.waitFor();
+            System.out.println("  " + said.lines().findFirst().orElse(""));
+            return status == 2 && said.startsWith("desktop host: " + script + ":2: ");
         });
 
         finish();
