@@ -8,6 +8,7 @@
 #include "engine/platform/JniHelper.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "tests/jvmprobe/TouchPhases.h"
 
 #include <cstdio>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 std::string g_touches;
 
-class TouchFixture : public engine::LayerColor {
+class TouchFixture : public TouchPhases<engine::LayerColor> {
 public:
     static TouchFixture* create()
     {
@@ -29,18 +30,9 @@ public:
         return nullptr;
     }
 
-    bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent*) override
-    {
-        add("began", touch);
-        return true;
-    }
-    void ccTouchMoved(engine::Touch* touch, engine::TouchEvent*) override { add("moved", touch); }
-    void ccTouchEnded(engine::Touch* touch, engine::TouchEvent*) override { add("ended", touch); }
-    void ccTouchCancelled(engine::Touch* touch, engine::TouchEvent*) override { add("cancelled", touch); }
-
 private:
     // "began 3 480.0,320.0 @12;": phase, finger, design point, the director's frame count.
-    static void add(const char* phase, engine::Touch* touch)
+    void record(const char* phase, engine::Touch* touch) override
     {
         char line[128];
         std::snprintf(line, sizeof line, "%s %d %.1f,%.1f @%u;", phase, touch->getID(), touch->getLocation().x,

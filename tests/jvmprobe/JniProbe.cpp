@@ -7,6 +7,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/JniHelper.h"
+#include "tests/jvmprobe/TouchPhases.h"
 
 #include <cstdio>
 #include <string>
@@ -44,21 +45,12 @@ jstring answerText(const std::string& text, bool found)
 }
 
 // Records touches as "began 1 480,320;" and claims every one.
-class TouchRecorder : public engine::TouchDelegate {
+class TouchRecorder : public TouchPhases<engine::TouchDelegate> {
 public:
-    bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent*) override
-    {
-        add("began", touch);
-        return true;
-    }
-    void ccTouchMoved(engine::Touch* touch, engine::TouchEvent*) override { add("moved", touch); }
-    void ccTouchEnded(engine::Touch* touch, engine::TouchEvent*) override { add("ended", touch); }
-    void ccTouchCancelled(engine::Touch* touch, engine::TouchEvent*) override { add("cancelled", touch); }
-
     std::string log;
 
 private:
-    void add(const char* phase, engine::Touch* touch)
+    void record(const char* phase, engine::Touch* touch) override
     {
         char line[96];
         std::snprintf(line, sizeof line, "%s %d %g,%g;", phase, touch->getID(), touch->getLocation().x,

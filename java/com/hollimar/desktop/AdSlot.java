@@ -53,10 +53,6 @@ public final class AdSlot {
         mark = adMark == null ? "" : adMark;
     }
 
-    public synchronized String mark() {
-        return mark;
-    }
-
     public synchronized boolean isLoaded() {
         return loaded;
     }

@@ -35,6 +35,10 @@ public final class HostWindow {
         void run(InputScript.Target target);
     }
 
+    private interface Finger {
+        void touch(int id, float x, float y);
+    }
+
     private static volatile HostWindow current;
 
     private final Queue<Input> input = new ConcurrentLinkedQueue<>();
@@ -103,29 +107,18 @@ public final class HostWindow {
         MouseAdapter mouse = new MouseAdapter() {
             @Override
             public void mousePressed(MouseEvent event) {
-                if (SwingUtilities.isLeftMouseButton(event)) {
-                    float x = event.getX();
-                    float y = event.getY();
-                    input.add(target -> GameRenderer.nativeTouchesBegin(MOUSE_FINGER, x, y));
-                }
+                finger(event, GameRenderer::nativeTouchesBegin);
             }
 
             @Override
             public void mouseDragged(MouseEvent event) {
-                if (SwingUtilities.isLeftMouseButton(event)) {
-                    float[] x = {event.getX()};
-                    float[] y = {event.getY()};
-                    input.add(target -> GameRenderer.nativeTouchesMove(new int[] {MOUSE_FINGER}, x, y));
-                }
+                finger(event, (id, x, y) -> GameRenderer.nativeTouchesMove(new int[] {id}, new float[] {x},
+                        new float[] {y}));
             }
 
             @Override
             public void mouseReleased(MouseEvent event) {
-                if (SwingUtilities.isLeftMouseButton(event)) {
-                    float x = event.getX();
-                    float y = event.getY();
-                    input.add(target -> GameRenderer.nativeTouchesEnd(MOUSE_FINGER, x, y));
-                }
+                finger(event, GameRenderer::nativeTouchesEnd);
             }
         };
         picture.addMouseListener(mouse);
@@ -157,6 +150,15 @@ public final class HostWindow {
                 closed = true;
             }
         });
+    }
+
+    /** The left button is the finger; its position is in surface pixels already. */
+    private void finger(MouseEvent event, Finger call) {
+        if (SwingUtilities.isLeftMouseButton(event)) {
+            float x = event.getX();
+            float y = event.getY();
+            input.add(target -> call.touch(MOUSE_FINGER, x, y));
+        }
     }
 
     /** On the engine's thread before each frame: the input that came since the last one. */

@@ -36,6 +36,7 @@ public final class Sandbox {
     private static volatile String user;
     private static volatile String country = "";
     private static volatile String adRewardMark;
+    private static volatile String adUserMark = "";
     private static volatile int adRewardAmount = 10;
     private static int videosStarted;
 
@@ -222,6 +223,15 @@ public final class Sandbox {
         return adRewardMark;
     }
 
+    /** The user mark the library gave the SDK. */
+    public static void setAdUserMark(String mark) {
+        adUserMark = mark == null ? "" : mark;
+    }
+
+    public static String adUserMark() {
+        return adUserMark;
+    }
+
     public static int adRewardAmount() {
         return adRewardAmount;
     }
@@ -270,6 +280,7 @@ public final class Sandbox {
         user = null;
         country = "";
         adRewardMark = null;
+        adUserMark = "";
         adRewardAmount = 10;
         HostClock.reset();
         Purchases.reset();

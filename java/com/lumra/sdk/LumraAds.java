@@ -14,7 +14,6 @@ import java.util.concurrent.atomic.AtomicInteger;
 public final class LumraAds {
     private static final String CLASS = "com/lumra/sdk/LumraAds";
     private static final AtomicInteger rewards = new AtomicInteger();
-    private static volatile String userMark = "";
 
     private LumraAds() {
     }
@@ -29,7 +28,7 @@ public final class LumraAds {
 
     public static void setUserMark(String mark) {
         HostCallLog.request(CLASS, "setUserMark", mark);
-        userMark = mark == null ? "" : mark;
+        Sandbox.setAdUserMark(mark);
     }
 
     public static void finishReward(String rewardId) {
@@ -40,7 +39,7 @@ public final class LumraAds {
         if (Sandbox.adFails("reward")) {
             return;
         }
-        String mark = Sandbox.adRewardMark() != null ? Sandbox.adRewardMark() : userMark;
+        String mark = Sandbox.adRewardMark() != null ? Sandbox.adRewardMark() : Sandbox.adUserMark();
         int amount = Sandbox.adRewardAmount();
         String rewardId = "sandbox-reward-" + rewards.incrementAndGet();
         AnswerQueue.post(1, CLASS, "getLumraReward", () -> getLumraReward(mark, amount, "", rewardId),
