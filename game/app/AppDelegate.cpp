@@ -7,9 +7,9 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "game/app/EntroScene.h"
-#include "game/app/Log.h"
 #include "game/app/VZGameScene.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
 
 namespace {

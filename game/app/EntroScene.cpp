@@ -7,9 +7,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
-#include "game/app/Log.h"
 #include "game/app/VZGameScene.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 
 bool g_EntroFinish = false;
 

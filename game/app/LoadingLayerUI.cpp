@@ -1,7 +1,7 @@
 #include "game/app/LoadingLayerUI.h"
 
 #include "game/app/LoadingLayer.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 LoadingLayerUI* LoadingLayerUI::create(engine::Ref* param)
 {

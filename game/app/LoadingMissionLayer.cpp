@@ -8,8 +8,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/VZLeakUtils.h"
 #include "game/battle/VZMission.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/LoadingQueueSeam.h"
 
 LoadingMissionLayer* LoadingMissionLayer::create()

@@ -1,7 +1,7 @@
 #include "game/app/LoadingMissionLayerUI.h"
 
 #include "game/app/LoadingMissionLayer.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 LoadingMissionLayerUI* LoadingMissionLayerUI::create()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/app/EnumGameSceneStatus.h"
+#include "game/common/EnumGameSceneStatus.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/battle/DropDataReader.h"
 
-#include "game/app/StringUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/data/VZDropData.h"
 
 engine::Array* readDropData(const std::string& ids, bool heroCopy)

@@ -2,7 +2,7 @@
 
 #include "engine/base/Invocation.h"
 #include "engine/scene/Node.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 namespace {
 

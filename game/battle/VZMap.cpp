@@ -1,6 +1,6 @@
 #include "game/battle/VZMap.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 VZMap::VZMap()
 {

@@ -1,7 +1,7 @@
 #include "game/battle/VZMission.h"
 
-#include "game/app/VZLeakUtils.h"
 #include "game/battle/VZMissionManager.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/VZMissionManager.h"
 
-#include "game/app/VZLeakUtils.h"
 #include "game/battle/VZMap.h"
+#include "game/common/VZLeakUtils.h"
 
 VZMissionManager::VZMissionManager() : m_map(new VZMap())
 {

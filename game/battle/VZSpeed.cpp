@@ -1,6 +1,6 @@
 #include "game/battle/VZSpeed.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/city/GuideManager.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 GuideManager* GuideManager::shareManager()
 {

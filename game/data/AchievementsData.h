@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Array.h"
+#include "game/common/DataProperty.h"
 #include "game/data/AchievementsItemData.h"
-#include "game/data/DataProperty.h"
 
 // The achievement catalogue, in table order.
 class AchievementsData : public engine::Ref {

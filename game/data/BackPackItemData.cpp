@@ -1,6 +1,6 @@
 #include "game/data/BackPackItemData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 #include <cstdlib>
 

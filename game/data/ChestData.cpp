@@ -1,7 +1,7 @@
 #include "game/data/ChestData.h"
 
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/StaticTable.h"
 
 namespace {

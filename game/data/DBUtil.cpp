@@ -1,9 +1,9 @@
 #include "game/data/DBUtil.h"
 
 #include "engine/assets/FileUtils.h"
-#include "game/app/Log.h"
-#include "game/app/VZFileUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZFileUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 #include <cstdio>
 #include <cstring>

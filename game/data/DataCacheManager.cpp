@@ -4,7 +4,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/AchievementsData.h"
 #include "game/data/ChestData.h"
 #include "game/data/DataManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "game/common/DataProperty.h"
 #include "game/data/AchievementsData.h"
-#include "game/data/DataProperty.h"
 #include "game/data/GuideData.h"
 #include "game/data/ItemData.h"
 #include "game/data/LoadingAlertData.h"

@@ -1,6 +1,6 @@
 #include "game/data/EndlessFloorUserData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 EndlessFloorUserData::EndlessFloorUserData(int mode) : m_mode(mode)
 {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/BattleAttrPercent.h"
 #include "game/data/StaticTable.h"
 

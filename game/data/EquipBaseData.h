@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Dictionary.h"
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/data/EquipData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DataCacheManager.h"
 
 EquipData::EquipData() : m_EquipLV(0), m_EquipBaseData(nullptr)

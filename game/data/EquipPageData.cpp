@@ -1,6 +1,6 @@
 #include "game/data/EquipPageData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 EquipPageData* EquipPageData::create()
 {

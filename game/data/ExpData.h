@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // The experience figure of one hero level (table "exp").
 class ExpData : public engine::Ref {

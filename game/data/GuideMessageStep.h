@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // Temporary: the least of a tutorial dialogue line that the static-data cache needs (its code),
 // until the tutorial brings its full line record.

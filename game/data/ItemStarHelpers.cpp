@@ -3,7 +3,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ImageView.h"
-#include "game/app/NodeUtils.h"
+#include "game/common/NodeUtils.h"
 #include "game/data/EquipData.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // Every loading-screen tip, in table order.
 class LoadingAlertData : public engine::Ref {

@@ -1,7 +1,7 @@
 #include "game/data/LotteryDataManager.h"
 
-#include "game/app/Log.h"
-#include "game/app/TimeUtils.h"
+#include "game/common/Log.h"
+#include "game/common/TimeUtils.h"
 #include "game/data/LotteryData.h"
 #include "game/data/StaticTable.h"
 

@@ -1,9 +1,9 @@
 #include "game/data/MissionSelectHeroData.h"
 
 #include "engine/base/String.h"
-#include "game/app/Log.h"
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveHooks.h"

@@ -1,8 +1,7 @@
 #include "game/data/PlayerData.h"
 
 #include "engine/core/NotificationCenter.h"
-#include "game/app/VZLeakUtils.h"
-#include "game/battle/VZRoleAttribute.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
@@ -14,6 +13,7 @@
 #include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZAttackHurtData.h"
+#include "game/data/VZRoleAttribute.h"
 
 namespace {
 

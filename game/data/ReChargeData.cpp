@@ -1,6 +1,6 @@
 #include "game/data/ReChargeData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/ReChargeItemData.h"
 #include "game/data/StaticTable.h"
 

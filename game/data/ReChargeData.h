@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // Every top-up pack, read anew from "recharge" by each create().
 class ReChargeData : public engine::Ref {

@@ -1,6 +1,6 @@
 #include "game/data/RoleInfoData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/StaticTable.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/data/StaticTable.h"
 
-#include "game/app/Log.h"
+#include "game/common/Log.h"
 #include "game/data/DataManager.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "game/data/UpStarData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/StaticTable.h"
 
 UpStarData::UpStarData() : m_Star(0), m_SoulNum(0), m_StarNum(0), m_CoinNum(0), m_GemNum(0)

@@ -1,7 +1,7 @@
 #include "game/data/UserDataBase.h"
 
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"

@@ -1,7 +1,7 @@
 #include "game/data/VZAnimateData.h"
 
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/PlistValues.h"
 #include "game/data/VZAnimateFrameData.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/String.h"
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/PlistValues.h"
 #include "game/data/VZHit.h"

@@ -1,8 +1,8 @@
 #include "game/data/VZAttrGroupData.h"
 
-#include "game/app/Log.h"
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/BattleAttrPercent.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"

@@ -1,6 +1,6 @@
 #include "game/data/VZBeAttackData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/StaticTable.h"
 

@@ -1,6 +1,6 @@
 #include "game/data/VZDropItemData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 VZDropItemData::VZDropItemData() : m_ItemID(0), m_Probability(0)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // One item of a drop table with its probability.
 class VZDropItemData : public engine::Ref {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 #include "game/data/VZAttackHurtData.h"
 #include "game/data/VZBeAttackData.h"
 #include "game/data/VZHitLevelData.h"

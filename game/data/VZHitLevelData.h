@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // The hit-stop and slow-motion effect of one hit level (table "hitLevel").
 class VZHitLevelData : public engine::Ref {

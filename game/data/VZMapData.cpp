@@ -2,7 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PropertyList.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/StaticTable.h"
 #include "game/data/VZMapSceneData.h"

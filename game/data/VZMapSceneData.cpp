@@ -1,6 +1,6 @@
 #include "game/data/VZMapSceneData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/PlistValues.h"
 #include "game/data/VZMapSceneItemData.h"
 

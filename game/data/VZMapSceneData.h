@@ -2,7 +2,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/data/VZMissionCache.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 VZMissionCache::VZMissionCache()
 {

@@ -1,7 +1,7 @@
 #include "game/data/VZMissionChapterItemData.h"
 
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/StaticTable.h"
 
 VZMissionChapterItemData::VZMissionChapterItemData()

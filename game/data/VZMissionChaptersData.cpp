@@ -1,6 +1,6 @@
 #include "game/data/VZMissionChaptersData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
 #include "game/data/StaticTable.h"
 #include "game/data/VZMissionChapterItemData.h"

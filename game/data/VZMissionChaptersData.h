@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
-#include "game/data/DataProperty.h"
+#include "game/common/DataProperty.h"
 
 // The chapters of one mission type, in the order the chapter query yields them.
 class VZMissionChaptersData : public engine::Ref {

@@ -1,9 +1,9 @@
 #include "game/data/VZMissionData.h"
 
-#include "game/app/Log.h"
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
 #include "game/battle/DropDataReader.h"
+#include "game/common/Log.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"

@@ -1,6 +1,6 @@
 #include "game/data/VZMissionModeData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 VZMissionModeData::VZMissionModeData() : m_ID(0), m_Type(0)
 {

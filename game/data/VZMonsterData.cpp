@@ -2,8 +2,8 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/LoadingQueueSeam.h"

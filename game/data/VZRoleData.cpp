@@ -1,6 +1,6 @@
 #include "game/data/VZRoleData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/VZAnimateData.h"
 

@@ -1,6 +1,6 @@
 #include "game/data/VZTriggerData.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/data/VZMonsterGroupData.h"
 
 VZTriggerData::VZTriggerData()

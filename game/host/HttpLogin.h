@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/host/HTTPManagerDelegate.h"
+#include "game/common/HTTPManagerDelegate.h"
 
 #include <map>
 #include <string>

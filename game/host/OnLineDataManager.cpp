@@ -4,13 +4,13 @@
 #include "engine/base/Dictionary.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
-#include "game/app/Log.h"
-#include "game/app/RapidData.h"
-#include "game/app/VZLanguage.h"
-#include "game/app/VZLeakUtils.h"
-#include "game/host/HTTPManager.h"
+#include "game/common/HTTPManager.h"
+#include "game/common/Log.h"
+#include "game/common/RapidData.h"
+#include "game/common/UrlCoding.h"
+#include "game/common/VZLanguage.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/host/ServerSettings.h"
-#include "game/host/UrlCoding.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>

@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/JniHelper.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 #include <map>
 

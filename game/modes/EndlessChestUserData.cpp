@@ -1,7 +1,7 @@
 #include "game/modes/EndlessChestUserData.h"
 
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 
 EndlessChestUserData::EndlessChestUserData(int mode) : m_mode(mode)
 {

@@ -1,6 +1,6 @@
 #include "game/shop/FreeRewardResDown.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/host/InterfaceManager.h"
 
 FreeRewardResDown* FreeRewardResDown::getInstance()

@@ -4,8 +4,8 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 
 ArmatureDataExt::ArmatureDataExt(const std::string& dataFile, const std::string& armatureName,
     const std::string& textureFile)

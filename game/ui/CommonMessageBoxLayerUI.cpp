@@ -1,6 +1,6 @@
 #include "game/ui/CommonMessageBoxLayerUI.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/CommonMessageBoxLayer.h"
 
 CommonMessageBoxLayerUI* CommonMessageBoxLayerUI::create()

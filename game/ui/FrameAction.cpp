@@ -3,9 +3,9 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Node.h"
-#include "game/app/Log.h"
-#include "game/app/RapidData.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/RapidData.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/RemoveSelf.h"
 
 #include <rapidjson/error/en.h>

@@ -1,6 +1,6 @@
 #include "game/ui/FrameDataList.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 FrameDataList::FrameDataList()
 {

@@ -3,8 +3,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/TouchGroup.h"
-#include "game/app/VZLanguage.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLanguage.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/host/InterfaceManager.h"
 #include "game/ui/WidgetUtils.h"
 

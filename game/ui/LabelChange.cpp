@@ -1,7 +1,7 @@
 #include "game/ui/LabelChange.h"
 
 #include "engine/widgets/Label.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "game/ui/LayerEx.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 LayerEx::LayerEx(const std::string& uiName, bool touchLog)
     : m_touchLog("LayerEx", uiName, touchLog)

@@ -1,6 +1,6 @@
 #include "game/ui/LayerMultiplexEx.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 LayerMultiplexEx::LayerMultiplexEx(const std::string& uiName, bool touchLog)
     : m_touchLog("LayerMultiplexEx", uiName, touchLog)

@@ -7,7 +7,7 @@
 #include "engine/base/String.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/MessageBoxUI.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/MessageBox2.h"
 
 MessageBoxUI* MessageBoxUI::create(engine::Ref* param)

@@ -4,7 +4,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widgets/Label.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/ui/NetworkConnectUI.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"

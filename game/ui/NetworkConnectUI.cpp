@@ -1,6 +1,6 @@
 #include "game/ui/NetworkConnectUI.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/NetworkConnectLayer.h"
 
 NetworkConnectUI* NetworkConnectUI::create()

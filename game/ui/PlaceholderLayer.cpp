@@ -1,7 +1,7 @@
 #include "game/ui/PlaceholderLayer.h"
 
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 
 PlaceholderLayer* PlaceholderLayer::create(const std::string& screenName, int uiId)
 {

@@ -1,6 +1,6 @@
 #include "game/ui/PlaceholderUI.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/PlaceholderLayer.h"
 
 PlaceholderUI* PlaceholderUI::create(const UIIdEntry& entry)

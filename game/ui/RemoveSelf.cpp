@@ -1,7 +1,7 @@
 #include "game/ui/RemoveSelf.h"
 
 #include "engine/scene/Node.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 RemoveSelf::RemoveSelf()
 {

@@ -1,6 +1,6 @@
 #include "game/ui/RepeatDuration.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 #include <algorithm>
 #include <cmath>

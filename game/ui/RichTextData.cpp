@@ -1,7 +1,7 @@
 #include "game/ui/RichTextData.h"
 
 #include "engine/base/Invocation.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 RichTextData* RichTextData::create()
 {

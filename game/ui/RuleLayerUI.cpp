@@ -1,6 +1,6 @@
 #include "game/ui/RuleLayerUI.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/RuleLayer.h"
 
 RuleLayerUI* RuleLayerUI::create()

@@ -2,7 +2,7 @@
 
 #include "engine/base/Integer.h"
 #include "engine/core/NotificationCenter.h"
-#include "game/app/StringUtils.h"
+#include "game/common/StringUtils.h"
 
 namespace {
 

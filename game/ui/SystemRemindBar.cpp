@@ -11,7 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZRichText.h"
 
 namespace {

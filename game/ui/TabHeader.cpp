@@ -3,7 +3,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/widgets/Button.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/TabHeaderDelegate.h"
 
 TabHeader* TabHeader::create()

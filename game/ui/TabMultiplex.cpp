@@ -2,7 +2,7 @@
 
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/TabHeader.h"
 #include "game/ui/TabLayer.h"
 #include "game/ui/WidgetUtils.h"

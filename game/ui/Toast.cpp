@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/SystemRemindBar.h"
 
 namespace {

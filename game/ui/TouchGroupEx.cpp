@@ -1,6 +1,6 @@
 #include "game/ui/TouchGroupEx.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 TouchGroupEx::TouchGroupEx(const std::string& uiName, bool forceClaim, bool touchLog)
     : m_forceClaim(forceClaim)

@@ -7,9 +7,9 @@
 #include "engine/core/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/app/NodeUtils.h"
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/NodeUtils.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 namespace {
 

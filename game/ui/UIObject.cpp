@@ -3,7 +3,7 @@
 #include "engine/base/Invocation.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 UIObject::UIObject()
 {

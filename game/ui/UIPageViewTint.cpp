@@ -1,7 +1,7 @@
 #include "game/ui/UIPageViewTint.h"
 
 #include "engine/widgets/ImageView.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 UIPageViewTint::UIPageViewTint(const std::string& normalImage, const std::string& currentImage, int pageCount,
     int spacing)

@@ -1,6 +1,6 @@
 #include "game/ui/VZEvent.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 VZEvent::VZEvent()
 {

@@ -3,7 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/platform/MessageBox.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZEvent.h"
 #include "game/ui/VZListener.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/VZEventListener.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZEventDispatcher.h"
 
 #include <algorithm>

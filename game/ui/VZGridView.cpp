@@ -5,8 +5,8 @@
 #include "engine/core/Touch.h"
 #include "engine/ext/ViewSizeProvider.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZGridViewDataSource.h"
 #include "game/ui/VZGridViewDelegate.h"
 

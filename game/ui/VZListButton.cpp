@@ -6,9 +6,9 @@
 #include "engine/ext/Scale9Sprite.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/Log.h"
-#include "game/app/NodeUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/NodeUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZListButtonDelegate.h"
 
 #include <algorithm>

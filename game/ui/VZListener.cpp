@@ -1,6 +1,6 @@
 #include "game/ui/VZListener.h"
 
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 VZListener::VZListener()
 {

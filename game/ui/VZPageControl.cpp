@@ -2,9 +2,9 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/app/Log.h"
-#include "game/app/NodeUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/NodeUtils.h"
+#include "game/common/VZLeakUtils.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Renderer.h"
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZPageLayerDataSource.h"
 #include "game/ui/VZPageLayerDelegate.h"
 

@@ -8,10 +8,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/app/Log.h"
-#include "game/app/NodeUtils.h"
-#include "game/app/StringUtils.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/NodeUtils.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/RichTextData.h"
 
 #include <algorithm>

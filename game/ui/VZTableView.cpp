@@ -2,8 +2,8 @@
 
 #include "engine/base/Point.h"
 #include "engine/ext/ScrollView.h"
-#include "game/app/Log.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/Log.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZGridView.h"
 #include "game/ui/VZTableViewDataSource.h"
 #include "game/ui/VZTableViewDelegate.h"

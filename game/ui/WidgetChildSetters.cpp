@@ -10,7 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/LoadingBar.h"
-#include "game/app/StringUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/ui/WidgetHelpers.h"
 
 namespace {

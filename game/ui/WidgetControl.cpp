@@ -1,7 +1,7 @@
 #include "game/ui/WidgetControl.h"
 
 #include "engine/widgets/LayoutReader.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/WidgetUtils.h"
 
 WidgetControl::WidgetControl(const std::string& uiName)

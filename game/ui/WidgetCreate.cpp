@@ -7,8 +7,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
-#include "game/app/NodeUtils.h"
-#include "game/app/StringUtils.h"
+#include "game/common/NodeUtils.h"
+#include "game/common/StringUtils.h"
 
 #include <algorithm>
 #include <cstdlib>

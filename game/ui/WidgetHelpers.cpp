@@ -3,7 +3,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/app/StringUtils.h"
+#include "game/common/StringUtils.h"
 
 #include <cstdlib>
 

@@ -8,7 +8,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/Widget.h"
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/WidgetUtils.h"
 
 #include <functional>

@@ -10,8 +10,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/app/Log.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/Log.h"
+#include "game/common/VZLanguage.h"
 #include "game/ui/UIItemDelegate.h"
 #include "game/ui/WidgetHelpers.h"
 

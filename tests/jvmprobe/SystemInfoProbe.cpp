@@ -1,7 +1,7 @@
 // Test-only entry points of the JVM test class SystemInfoProbe: device texts and the logger's
 // choice through the real host utility class.
-#include "game/app/Log.h"
-#include "game/app/SystemInfo.h"
+#include "game/common/Log.h"
+#include "game/common/SystemInfo.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/platform/JniHelper.h"

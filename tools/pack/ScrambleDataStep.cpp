@@ -1,7 +1,7 @@
 // Writes the scrambled data files: every source "<path>.sc.src" (plain JSON) becomes the
 // package file "<path>.sc", scrambled as the game's readRapidData expects. Data files the game
 // reads plain are kept under their ".sc" name and copied as they are.
-#include "game/app/RapidData.h"
+#include "game/common/RapidData.h"
 #include "tools/pack/PackStep.h"
 
 #include <cstdio>

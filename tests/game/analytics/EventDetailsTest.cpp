@@ -1,6 +1,6 @@
 #include "engine/assets/FileUtils.h"
-#include "game/app/EventDetails.h"
 #include "game/data/DataManager.h"
+#include "game/data/EventDetails.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
 #include "tests/support/HeadlessEngine.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/data/ChestData.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/UserDefault.h"
-#include "game/app/RapidData.h"
+#include "game/common/RapidData.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/host/ServerSettings.h"
 #include "tests/support/HeadlessEngine.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/ui/CommonMessageBoxLayer.h"

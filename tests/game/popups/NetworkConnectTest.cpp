@@ -1,7 +1,7 @@
 #include "tests/game/popups/PopupFixture.h"
 
 #include "engine/widgets/Label.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/ui/NetworkConnectLayer.h"
 #include "game/ui/NetworkConnectUI.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/ext/ScrollView.h"
 #include "engine/net/HttpClient.h"
-#include "game/app/InAppEventManager.h"
+#include "game/common/InAppEventManager.h"
 #include "game/ui/UIHooks.h"
 #include "game/ui/VZPageLayer.h"
 #include "tests/support/WorkerWait.h"

@@ -1,7 +1,7 @@
 #include "RewardsFixture.h"
 
 #include "engine/base/String.h"
-#include "game/app/FileHelpers.h"
+#include "game/common/FileHelpers.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/WorkerWait.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/ui/UIManager.h"

@@ -1,7 +1,7 @@
 #include "tests/game/save/SaveTestSupport.h"
 
 #include "engine/core/NotificationCenter.h"
-#include "game/app/VZLanguage.h"
+#include "game/common/VZLanguage.h"
 #include "game/data/UserData.h"
 
 #include <gtest/gtest.h>

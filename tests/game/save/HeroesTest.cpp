@@ -2,7 +2,6 @@
 
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
-#include "game/battle/VZRoleAttribute.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataManager.h"
@@ -11,6 +10,7 @@
 #include "game/data/RoleData.h"
 #include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
+#include "game/data/VZRoleAttribute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/ArmatureDataExt.h"
 #include "game/ui/LabelChange.h"
 #include "game/ui/LayerEx.h"

@@ -1,4 +1,4 @@
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/VZEvent.h"
 #include "game/ui/VZEventDispatcher.h"
 #include "game/ui/VZEventListener.h"

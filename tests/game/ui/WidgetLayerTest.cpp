@@ -1,4 +1,4 @@
-#include "game/app/VZLeakUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "game/ui/WidgetControl.h"
 #include "game/ui/WidgetLayer.h"
 

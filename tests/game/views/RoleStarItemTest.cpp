@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/NodeUtils.h"
+#include "game/common/NodeUtils.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

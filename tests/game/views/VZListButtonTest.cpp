@@ -7,7 +7,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/NodeUtils.h"
+#include "game/common/NodeUtils.h"
 #include "game/ui/VZListButtonDelegate.h"
 #include "tests/game/views/ViewTestSupport.h"
 #include "tests/support/HeadlessEngine.h"

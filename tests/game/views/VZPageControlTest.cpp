@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "game/app/NodeUtils.h"
+#include "game/common/NodeUtils.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

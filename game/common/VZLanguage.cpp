@@ -1,0 +1,89 @@
+#include "game/common/VZLanguage.h"
+
+#include "engine/platform/DeviceLanguage.h"
+#include "game/common/Log.h"
+#include "game/common/VZLanguageItem.h"
+#include "game/common/VZLeakUtils.h"
+#include "game/data/StaticTable.h"
+
+namespace {
+
+const int kColumns = 22;
+const int kFirstNumbered = 379;
+const int kLastNumbered = 412;
+const int kHindi = 19;
+
+} // namespace
+
+VZLanguage::VZLanguage() : m_DicItems(engine::Dictionary::create())
+{
+    m_DicItems->retain();
+    VZLeakUtils::share()->addClass("VZLanguage");
+}
+
+VZLanguage::~VZLanguage()
+{
+    m_DicItems->release();
+    VZLeakUtils::share()->removeClass("VZLanguage");
+}
+
+VZLanguage* VZLanguage::share()
+{
+    static VZLanguage* language = [] {
+        VZLanguage* created = new VZLanguage();
+        created->init();
+        return created;
+    }();
+    return language;
+}
+
+bool VZLanguage::init()
+{
+    StaticTable table(" select * from language");
+    int index = 0;
+    table.forEachRow(1, kColumns, [this, &index](char** cells, int& cursor) {
+        VZLanguageItem* item = VZLanguageItem::create();
+        item->initWith(cells, cursor);
+        m_DicItems->setObject(item, item->getKey());
+        if (index >= kFirstNumbered && index <= kLastNumbered) {
+            m_DicItems->setObject(item, std::to_string(index));
+        }
+        ++index;
+    });
+    return true;
+}
+
+std::string VZLanguage::getString(const std::string& key)
+{
+    const int language = getCurrentLanguage();
+    const VZLanguageItem* item = static_cast<VZLanguageItem*>(m_DicItems->objectForKey(key));
+    return item ? item->textFor(language) : key;
+}
+
+std::string VZLanguage::getStringFrom(const std::string&, const std::string& text)
+{
+    return getString(text);
+}
+
+int VZLanguage::getCurrentLanguage()
+{
+    const int language = engine::DeviceLanguage::current();
+    Log::sharedLog()->logInfo(3, "VZLanguage::getCurrentLanguage()   type:%d \t\t-1", language);
+    Log::sharedLog()->logInfo(3, "VZLanguage::getCurrentLanguage()   type:%d \t\t-3", language);
+    return language;
+}
+
+bool VZLanguage::isIndiaLanguage()
+{
+    return engine::DeviceLanguage::current() == kHindi;
+}
+
+std::string VZLanguage::convertString(const std::string& text)
+{
+    return text;
+}
+
+std::string VZLanguage::convertString2(const std::string& text)
+{
+    return text;
+}
