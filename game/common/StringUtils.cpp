@@ -111,6 +111,12 @@ std::string replaceString(std::string text, const std::string& from, const std::
     return text;
 }
 
+std::string& replace_all_distinct(std::string& text, const std::string& from, const std::string& to)
+{
+    text = replaceString(text, from, to, -1);
+    return text;
+}
+
 int utf8CharLength(unsigned char lead)
 {
     if (lead >= 0xf0 && lead <= 0xf7) {

@@ -68,6 +68,9 @@ std::string getFormateNumString(long n);
 
 // Replaces the first count occurrences of from (-1: all); the inserted text is not searched again.
 std::string replaceString(std::string text, const std::string& from, const std::string& to, int count);
+// Replaces every occurrence in place, as replaceString with count -1; answers the text. Screens use
+// it to turn the line-break marker "↓" of localised texts into "\n".
+std::string& replace_all_distinct(std::string& text, const std::string& from, const std::string& to);
 
 // Byte length of the UTF-8 character starting with lead (1 to 4; a stray byte counts as 1).
 int utf8CharLength(unsigned char lead);

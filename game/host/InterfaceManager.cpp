@@ -496,13 +496,7 @@ bool InterfaceManager::gameExit()
 std::string& InterfaceManager::replace_all_distinct(std::string& text, const std::string& oldText,
                                                     const std::string& newText)
 {
-    if (oldText.empty()) {
-        return text;
-    }
-    for (size_t at = text.find(oldText); at != std::string::npos; at = text.find(oldText, at + newText.size())) {
-        text.replace(at, oldText.size(), newText);
-    }
-    return text;
+    return ::replace_all_distinct(text, oldText, newText);
 }
 
 std::vector<std::string> InterfaceManager::split(const std::string& text, const std::string& separator)

@@ -3,9 +3,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/TouchGroup.h"
+#include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/host/InterfaceManager.h"
 #include "game/ui/WidgetUtils.h"
 
 #include <string>
@@ -85,7 +85,7 @@ void IntroduceLayer::onClose(engine::Ref*, engine::ui::TouchEventType) {}
 void IntroduceLayer::updateData(int kind)
 {
     std::string text = VZLanguage::share()->getString(keyOfKind(kind));
-    InterfaceManager::replace_all_distinct(text, "↓", "\n");
+    replace_all_distinct(text, "↓", "\n");
     engine::ui::Widget* scroll = m_root->seekWidgetByName("SCROLL_help");
     auto* label = scroll ? dynamic_cast<engine::ui::Label*>(scroll->seekWidgetByName("LAB_play")) : nullptr;
     if (label) {
