@@ -2,7 +2,7 @@
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/RendererGlue.h"
 #include "game/app/AppDelegate.h"
-#include "game/host/InterfaceManager.h"
+#include "game/app/HookConnections.h"
 
 namespace {
 
@@ -17,6 +17,6 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
 {
     engine::JniHelper::setJavaVM(vm);
     engine::RendererGlue::setApplicationFactory(&createApplication);
-    InterfaceManager::connectServices();
+    HookConnections::connectAll();
     return JNI_VERSION_1_4;
 }

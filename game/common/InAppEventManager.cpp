@@ -4,6 +4,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "game/common/HTTPManager.h"
+#include "game/common/HostHooks.h"
 #include "game/common/JsonConfig.h"
 #include "game/common/Log.h"
 #include "game/common/SystemInfo.h"
@@ -13,16 +14,6 @@
 
 InAppEventManager* InAppEventManager::s_instance = nullptr;
 
-namespace {
-
-std::function<std::string()>& appEventUrlReader()
-{
-    static std::function<std::string()> reader;
-    return reader;
-}
-
-} // namespace
-
 InAppEventManager* InAppEventManager::sharedManager()
 {
     if (!s_instance) {
@@ -31,17 +22,10 @@ InAppEventManager* InAppEventManager::sharedManager()
     return s_instance;
 }
 
-void InAppEventManager::setAppEventUrlReader(std::function<std::string()> reader)
-{
-    appEventUrlReader() = std::move(reader);
-}
-
 InAppEventManager::InAppEventManager() : m_retries(3), m_counter(0), m_pending(engine::Dictionary::create())
 {
     m_pending->retain();
-    if (appEventUrlReader()) {
-        m_url = appEventUrlReader()();
-    }
+    m_url = HostHooks::shared().getOnlineConfig("app_event_url", "", true);
     if (m_url.empty()) {
         m_url = readGameJson("app_event_url");
     }

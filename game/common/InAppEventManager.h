@@ -2,15 +2,14 @@
 
 #include "game/common/HTTPManagerDelegate.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
 class Dictionary;
 } // namespace engine
 
-// Posts analytics events to the URL of the remote setting "app_event_url" (else the game
-// configuration file's) as the form body
+// Posts analytics events to the URL of the remote setting "app_event_url" (read through HostHooks,
+// cached; else the game configuration file's) as the form body
 // "app_id=..&analysis_log=.." with both values URL-encoded. Each event has its own tag
 // ("1", "2", ...), so every request runs to its end; a failed event is dropped after its retries.
 class InAppEventManager : public HTTPManagerDelegate {
@@ -28,10 +27,6 @@ public:
     const std::string& getUrl() const { return m_url; }
     unsigned int getPendingCount() const;
     bool isPending(const std::string& tag) const;
-
-    // Reads the host's remote setting "app_event_url" (cached); the host facade connects it when
-    // the library is loaded, and none set reads as empty. An empty setting falls back to the game configuration file.
-    static void setAppEventUrlReader(std::function<std::string()> reader);
 
 private:
     InAppEventManager();

@@ -3,6 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/platform/ConsoleLog.h"
 
+#include "game/common/HostHooks.h"
 #include "game/common/StringUtils.h"
 #include "game/common/SystemInfo.h"
 #include "game/common/TimeUtils.h"
@@ -12,18 +13,11 @@
 #include <memory>
 #include <new>
 #include <sys/stat.h>
-#include <utility>
 
 namespace {
 
 const size_t kMessageSize = 102400;
 const char* const kDefaultConfig = "0,0,0,1,1;";
-
-std::function<std::string()>& configReader()
-{
-    static std::function<std::string()> reader;
-    return reader;
-}
 
 std::string writablePath()
 {
@@ -101,11 +95,6 @@ void Log::start()
     }
 }
 
-void Log::setOnlineConfigReader(std::function<std::string()> reader)
-{
-    configReader() = std::move(reader);
-}
-
 LogChoice Log::chooseLevelAndMode(const std::string& config, const std::string& brand, const std::string& model,
                                   const std::string& version)
 {
@@ -178,7 +167,7 @@ void Log::setLogLevel(LOG_LEVEL level, LOG_MODE mode)
 
 void Log::readOnlineConfig()
 {
-    std::string config = configReader() ? configReader()() : std::string();
+    std::string config = HostHooks::shared().getOnlineConfig("Log", "", false);
     if (config.empty()) {
         config = kDefaultConfig;
     }

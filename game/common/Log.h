@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 // Threshold of a message: 1 writes everything, 4 only level-4 messages. The game uses 3 for
@@ -17,16 +16,13 @@ struct LogChoice {
 
 // The process-wide logger. Level and mode come once per run from the remote setting "Log":
 // ";"-separated entries "brand,model,version,level,mode", the first being the default and the
-// first later entry naming this device winning.
+// first later entry naming this device winning. The setting is read through HostHooks; before the
+// host facade is connected (and in plain tests) it reads as empty.
 class Log {
 public:
     virtual ~Log();
 
     static Log* sharedLog();
-
-    // Where the remote setting "Log" is read from. The host facade connects it before the first
-    // log line; until then (and in plain tests) the setting reads as empty.
-    static void setOnlineConfigReader(std::function<std::string()> reader);
 
     static LogChoice chooseLevelAndMode(const std::string& config, const std::string& brand,
                                         const std::string& model, const std::string& version);

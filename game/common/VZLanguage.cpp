@@ -1,10 +1,11 @@
 #include "game/common/VZLanguage.h"
 
 #include "engine/platform/DeviceLanguage.h"
+#include "game/common/DataHooks.h"
 #include "game/common/Log.h"
+#include "game/common/SqlTable.h"
 #include "game/common/VZLanguageItem.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/StaticTable.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ VZLanguage* VZLanguage::share()
 
 bool VZLanguage::init()
 {
-    StaticTable table(" select * from language");
+    SqlTable table(DataHooks::shared().gameInfoDB(), " select * from language");
     int index = 0;
     table.forEachRow(1, kColumns, [this, &index](char** cells, int& cursor) {
         VZLanguageItem* item = VZLanguageItem::create();

@@ -6,7 +6,7 @@
 #include <string>
 
 // Localised texts by their Chinese source key, from the "language" table of the static-data
-// database, loaded at first use. An unknown key is its own text; a "↓" in a text stays in it and
+// database (DataHooks::gameInfoDB, the data hub's), loaded at first use. An unknown key is its own text; a "↓" in a text stays in it and
 // marks where the showing screen breaks the line.
 class VZLanguage : public engine::Layer {
 public:

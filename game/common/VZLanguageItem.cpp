@@ -1,7 +1,7 @@
 #include "game/common/VZLanguageItem.h"
 
+#include "game/common/SqlTable.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/StaticTable.h"
 
 VZLanguageItem::VZLanguageItem()
 {
@@ -31,7 +31,7 @@ void VZLanguageItem::initWith(char** cells, int& column)
         &m_Thai, &m_Viet, &m_Turkish, &m_Finnish, &m_Indonesian, &m_Norsk, &m_Pilipinas,
     };
     for (std::string* text : texts) {
-        *text = StaticTable::text(cells, ++column);
+        *text = SqlTable::text(cells, ++column);
     }
     ++column;
 }

@@ -12,7 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/EquipBaseData.h"
 #include "game/data/ItemData.h"
-#include "game/data/SaveHooks.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/UserData.h"
 
 #include <algorithm>
@@ -167,9 +167,7 @@ void BackPackData::addItemData(ItemData* item)
         return;
     }
     if (item->getBigType() == 4) {
-        if (SaveHooks::shared().addSeasonChest) {
-            SaveHooks::shared().addSeasonChest(id);
-        }
+        ModesHooks::shared().addSeasonChest(id);
         return;
     }
     if (id <= 99) {

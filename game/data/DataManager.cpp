@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "game/common/FileHelpers.h"
+#include "game/common/HostHooks.h"
 #include "game/common/Log.h"
 #include "game/common/LogVector.h"
 #include "game/common/PlatformHelp.h"
@@ -24,14 +25,11 @@
 #include "game/data/EquipData.h"
 #include "game/data/ItemData.h"
 #include "game/data/PlayerData.h"
-#include "game/data/RecordSaveHooks.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/RoleInfoData.h"
+#include "game/data/ShopHooks.h"
+#include "game/data/UIHooks.h"
 #include "game/data/UserGuideType.h"
-#include "game/host/InterfaceManager.h"
-#include "game/shop/ShopStandIns.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -129,7 +127,6 @@ bool DataManager::init()
     if (!initDBData()) {
         return false;
     }
-    RecordSaveHooks::install();
     m_UserData = UserData::create();
     m_UserData->init();
     m_UserData->retain();
@@ -404,7 +401,7 @@ bool DataManager::isEnoughVirNumber(int sourceUiId, int id, int64_t amount, bool
         }
         const int count = getBackPackItemNum(id);
         if (count < amount) {
-            Toast::showToast((localised(record->getName()) + localised("不足")).c_str());
+            UIHooks::shared().showToast(localised(record->getName()) + localised("不足"));
         }
         return count >= amount;
     }
@@ -412,29 +409,8 @@ bool DataManager::isEnoughVirNumber(int sourceUiId, int id, int64_t amount, bool
     if (enough || !showTips || !record) {
         return enough;
     }
-    // No offer in the middle of an end-mode battle.
-    if (UIManager::shareManager()->hasUIObject(0) && getCurrentMissionType() == 3) {
-        return false;
-    }
-    offerTopUp(sourceUiId, id, tipsValue);
+    ShopHooks::shared().offerTopUp(sourceUiId, id, tipsValue);
     return false;
-}
-
-void DataManager::offerTopUp(int sourceUiId, int id, int tipsValue)
-{
-    ShopStandIns& shop = ShopStandIns::shared();
-    const int giftId = id == 1 ? 3 : (id == 2 ? 2 : 0);
-    if (giftId != 0 && shop.isGiftToShow(giftId)) {
-        if (UIObject* screen = UIManager::shareManager()->showUIById(210, nullptr)) {
-            shop.openPageToGift(screen, giftId);
-            shop.setSourceId(screen, sourceUiId);
-        }
-        return;
-    }
-    if (UIObject* screen = UIManager::shareManager()->showUIById(203, nullptr)) {
-        shop.setRechargeTipsType(screen, id, tipsValue);
-        shop.setSourceId(screen, sourceUiId);
-    }
 }
 
 int DataManager::getBackPackItemNum(int itemId)
@@ -587,7 +563,7 @@ bool storeBody(const std::string& name, engine::HttpResponse* response)
 
 void DataManager::downloadActivityResources()
 {
-    const std::string value = InterfaceManager::getOnlineConfig("activity_res", "", true);
+    const std::string value = HostHooks::shared().getOnlineConfig("activity_res", "", true);
     if (value.empty()) {
         return;
     }

@@ -119,8 +119,8 @@ public:
     void removeBackItem(int itemId, int count);
 
     // Whether the player can pay: a currency for ids up to 100, loose backpack units above. When
-    // short it says so (a toast for items) or, with showTips, offers the matching top-up screen
-    // with sourceUiId as that screen's source id.
+    // short it says so (a toast for items) or, with showTips, has the shop offer the matching
+    // top-up screen with sourceUiId as that screen's source id (ShopHooks::offerTopUp).
     bool isEnoughVirNumber(int sourceUiId, int id, int64_t amount, bool showTips = true, int tipsValue = 0);
     // Loose units of the item (rows not worn by a hero).
     int getBackPackItemNum(int itemId);
@@ -158,7 +158,6 @@ public:
 private:
     int typeOf(int type) const;
     void checkAppVersion();
-    void offerTopUp(int sourceUiId, int id, int tipsValue);
     void grantItem(ItemData* item);
     std::string grantHero(int heroId);
     std::string grantSoulStone(RoleData* role);

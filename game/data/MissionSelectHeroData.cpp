@@ -6,7 +6,7 @@
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataManager.h"
-#include "game/data/SaveHooks.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/UserData.h"
 
 #include <cstdlib>
@@ -114,8 +114,8 @@ void MissionSelectHeroData::updateData()
                            {std::to_string(m_type), heros});
         m_rowExists = true;
     }
-    if (m_type == kArenaType && SaveHooks::shared().updateArenaTeam) {
-        SaveHooks::shared().updateArenaTeam();
+    if (m_type == kArenaType) {
+        ModesHooks::shared().updateArenaTeam();
     }
 }
 

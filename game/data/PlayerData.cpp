@@ -1,6 +1,7 @@
 #include "game/data/PlayerData.h"
 
 #include "engine/core/NotificationCenter.h"
+#include "game/common/DataHooks.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
@@ -10,7 +11,6 @@
 #include "game/data/EquipPageData.h"
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoData.h"
-#include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZAttackHurtData.h"
 #include "game/data/VZRoleAttribute.h"
@@ -75,8 +75,7 @@ void PlayerData::initWithRoleData(RoleData* role)
     const std::string id = role->getRoleID();
     setRoleInfoData(RoleInfoData::create()->getRoleInfoItemData(id));
     setDicSkills(VZAttackHurtData::getRoleSkillsData(id));
-    m_attribute = SaveHooks::shared().monsterAttribute ? SaveHooks::shared().monsterAttribute(id)
-                                                       : std::string();
+    m_attribute = DataHooks::shared().monsterAttribute(id);
     initEquipsData(nullptr);
 }
 

@@ -10,7 +10,6 @@
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
 #include "game/data/RoleData.h"
-#include "game/data/SaveHooks.h"
 #include "game/data/TaskData.h"
 #include "game/data/TaskItemData.h"
 #include "game/data/UserData.h"
@@ -58,7 +57,6 @@ RedPointManager::RedPointManager()
     VZLeakUtils::share()->addClass("RedPointManager");
     engine::NotificationCenter::getInstance()->addObserver(
         this, callfuncO_selector(RedPointManager::betweenTimeBack), "INT_BETWEEN_TIMES_BACK", nullptr);
-    SaveHooks::shared().setRedPointStatus = [this](int id, int state) { setRedPointStatus(id, state); };
 }
 
 RedPointManager::~RedPointManager()

@@ -3,6 +3,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
+#include "game/common/DataHooks.h"
+#include "game/common/HostHooks.h"
 #include "game/common/JsonConfig.h"
 #include "game/common/Log.h"
 #include "game/common/PlatformHelp.h"
@@ -19,8 +21,8 @@
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/RoleInfoItemData.h"
-#include "game/data/SaveHooks.h"
 #include "game/data/TaskData.h"
+#include "game/data/UIHooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -369,9 +371,7 @@ void UserData::setChapter(const std::string& id, int type)
 std::string UserData::nextMission()
 {
     const std::string current = getMission();
-    const std::vector<SaveHooks::Chapter> chapters =
-        SaveHooks::shared().currentChapters ? SaveHooks::shared().currentChapters()
-                                            : std::vector<SaveHooks::Chapter>();
+    const std::vector<DataHooks::Chapter> chapters = DataHooks::shared().currentChapters();
     if (chapters.empty()) {
         return current;
     }
@@ -406,8 +406,8 @@ std::string UserData::nextMission()
     if (chapters[nextChapter].second.empty()) {
         return current;
     }
-    if (nextPosition == 0 && SaveHooks::shared().pushEvent) {
-        SaveHooks::shared().pushEvent("stage", DataManager::shareDataManager()->getCurrentChapter(-1));
+    if (nextPosition == 0) {
+        HostHooks::shared().pushEvent("stage", DataManager::shareDataManager()->getCurrentChapter(-1));
     }
     const std::string mission = chapters[nextChapter].second[nextPosition];
     setChapter(chapters[nextChapter].first, -1);
@@ -463,9 +463,7 @@ void UserData::subVirNumber(int uiId, int id, int64_t amount, bool save)
         result = 0;
     }
     setVirNumber(id, static_cast<int64_t>(result), save);
-    if (SaveHooks::shared().recordCost) {
-        SaveHooks::shared().recordCost(uiId, id, amount);
-    }
+    DataHooks::shared().recordCost(uiId, id, amount);
 }
 
 std::string UserData::getVirNumberString(int id)
@@ -554,9 +552,7 @@ void UserData::finishTask(int requirementType, const std::string& value)
         task.progress += byValue ? amount : 1;
         if (task.progress >= definition->getAmount()) {
             task.progress = definition->getAmount();
-            if (SaveHooks::shared().setRedPointStatus) {
-                SaveHooks::shared().setRedPointStatus(17, 2);
-            }
+            DataHooks::shared().setRedPointStatus(17, 2);
         }
     }
     std::vector<std::string> pieces;
@@ -852,27 +848,24 @@ void UserData::unlockAchievements(const std::string& key, const std::string&,
     }
     m_achievementsStatusData += (m_achievementsStatusData.empty() ? "" : ";") + key;
     updateData("AchievementsStatusData", m_achievementsStatusData, "TEXT");
-    SaveHooks& hooks = SaveHooks::shared();
-    if (hooks.getToken && !hooks.getToken().empty() && hooks.unlockAchievements) {
-        hooks.unlockAchievements(key);
+    if (!HostHooks::shared().getToken().empty()) {
+        HostHooks::shared().unlockAchievements(key);
     }
-    if (hooks.showSystemRemind) {
-        const std::string format = VZLanguage::share()->getString("恭喜您解锁『%s』成就");
-        const std::string name = VZLanguage::share()->getString(description);
-        hooks.showSystemRemind(replaceString(format, "%s", name, 1));
-    }
+    const std::string format = VZLanguage::share()->getString("恭喜您解锁『%s』成就");
+    const std::string name = VZLanguage::share()->getString(description);
+    UIHooks::shared().showSystemRemind(replaceString(format, "%s", name, 1));
 }
 
 void UserData::compareAchievementsStatusData(const std::string& list)
 {
-    if (m_achievementsStatusData.empty() || !SaveHooks::shared().unlockAchievements) {
+    if (m_achievementsStatusData.empty()) {
         return;
     }
     const std::vector<std::string> reported = split(list, ";");
     for (const std::string& key : split(m_achievementsStatusData, ";")) {
         for (const std::string& other : reported) {
             if (other == key) {
-                SaveHooks::shared().unlockAchievements(key);
+                HostHooks::shared().unlockAchievements(key);
                 break;
             }
         }
@@ -1094,8 +1087,8 @@ void UserData::gainExp(PlayerData* player, int amount)
         exp -= need->getExp();
         role->setLV(++level);
         levelled = true;
-        if (level % 10 == 0 && SaveHooks::shared().pushEvent) {
-            SaveHooks::shared().pushEvent("level", std::to_string(level));
+        if (level % 10 == 0) {
+            HostHooks::shared().pushEvent("level", std::to_string(level));
         }
     }
     if (levelled) {

@@ -1,9 +1,9 @@
 #include "game/data/VZMissionData.h"
 
-#include "game/battle/DropDataReader.h"
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
@@ -160,15 +160,15 @@ void VZMissionData::initObstacle()
 
 void VZMissionData::initDropArrays()
 {
+    const BattleHooks& battle = BattleHooks::shared();
     if (m_dropIds != "0") {
-        engine::assignRetained(m_DropData, readDropData(m_dropIds, false));
+        engine::assignRetained(m_DropData, battle.readDropData(m_dropIds, false));
     }
     if (m_dropEliteIds != "0") {
-        engine::assignRetained(m_DropEliteData, readDropData(m_dropEliteIds, false));
+        engine::assignRetained(m_DropEliteData, battle.readDropData(m_dropEliteIds, false));
     }
     if (m_dropBossIds != "0") {
-        engine::assignRetained(m_DropBossData,
-                               readDropData(m_dropBossIds, m_Type == kHeroCopyType));
+        engine::assignRetained(m_DropBossData, battle.readDropData(m_dropBossIds, m_Type == kHeroCopyType));
     }
 }
 

@@ -8,19 +8,19 @@
 #include "engine/platform/ConsoleLog.h"
 #include "engine/storage/UserDefault.h"
 #include "game/common/FileHelpers.h"
-#include "game/common/InAppEventManager.h"
 #include "game/common/JsonCodec.h"
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/SystemInfo.h"
 #include "game/common/VZLanguage.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
-#include "game/data/SaveHooks.h"
+#include "game/data/ModesHooks.h"
+#include "game/data/ShopHooks.h"
+#include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
-#include "game/host/HostStandIns.h"
 #include "game/host/InterfaceManager_Android.h"
-#include "game/host/OnLineDataManager.h"
-#include "game/ui/UIHooks.h"
+#include "game/ui/CityHooks.h"
 
 #include <cstdlib>
 #include <map>
@@ -68,14 +68,9 @@ FacadeState& state()
     return facade;
 }
 
-HostStandIns& standIns()
-{
-    return HostStandIns::shared();
-}
-
 void remind(const std::string& key)
 {
-    standIns().showSystemRemind(VZLanguage::share()->getString(key));
+    UIHooks::shared().showSystemRemind(VZLanguage::share()->getString(key));
 }
 
 void post(const char* name, Dictionary* payload)
@@ -121,12 +116,12 @@ UserData* userData()
 
 bool hasUIObject(int uiId)
 {
-    return standIns().isUiOpen(uiId);
+    return UIHooks::shared().isUiOpen(uiId);
 }
 
 void removeUIObject(int uiId)
 {
-    standIns().removeUi(uiId);
+    UIHooks::shared().removeUi(uiId);
 }
 
 bool isMainCity()
@@ -204,7 +199,7 @@ void InterfaceManager::logEvent(const std::string& name, const std::string& valu
 
 void InterfaceManager::qureyEvent(const std::string& name, bool show, engine::Ref* object)
 {
-    standIns().showNetworkConnectLayer(object, show);
+    UIHooks::shared().showNetworkConnectLayer(object, show);
     InterfaceManager_Android::qureyEvent(name);
 }
 
@@ -226,13 +221,13 @@ void InterfaceManager::goFriendEndless()
 void InterfaceManager::startAdBuy(const std::string& placement)
 {
     Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -1");
-    const bool show = standIns().checkToShowAd();
-    const int watched = standIns().adWatchCount();
+    const bool show = ShopHooks::shared().checkToShowAd();
+    const int watched = ShopHooks::shared().adWatchCount();
     if (show && watched >= 3 && watched % 4 == 0) {
         Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -2    ad watch count:%d", watched);
-        if (standIns().showUi(kUiPartnerAd)) {
+        if (UIHooks::shared().showUi(kUiPartnerAd)) {
             Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -3");
-            standIns().setOskraAdData(2);
+            ShopHooks::shared().setOskraAdData(2);
         }
         Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -4");
         return;
@@ -358,14 +353,14 @@ void InterfaceManager::disAppConnect()
 
 void InterfaceManager::queryTime(int action, const std::string& key, bool show, engine::Ref* object)
 {
-    const bool hostShow = standIns().showNetworkConnectLayer(object, show);
+    const bool hostShow = UIHooks::shared().showNetworkConnectLayer(object, show);
     InterfaceManager_Android::queryTime(key, action, hostShow);
 }
 
 void InterfaceManager::isBetweenTimes(const std::string& from, const std::string& to, int action, bool show,
                                       engine::Ref* object)
 {
-    const bool hostShow = standIns().showNetworkConnectLayer(object, show);
+    const bool hostShow = UIHooks::shared().showNetworkConnectLayer(object, show);
     InterfaceManager_Android::isBetweenTimes(from, to, action, hostShow);
 }
 
@@ -415,22 +410,6 @@ void InterfaceManager::doFreeRewardGet(const std::string& offer)
 {
     engine::consoleLog("test123::InterfaceManager::doFreeRewardGet::start:%s", offer.c_str());
     InterfaceManager_Android::callText("doFreeRewardGet", offer);
-}
-
-void InterfaceManager::connectServices()
-{
-    Log::setOnlineConfigReader([] { return getOnlineConfig("Log", "", false); });
-    InAppEventManager::setAppEventUrlReader([] { return getOnlineConfig("app_event_url", "", true); });
-    OnLineDataManager::setGiftCodeHandler([](int ok, const std::string& items, const std::string& message) {
-        ckdCallBack(ok != 0, items, message);
-    });
-    SaveHooks& hooks = SaveHooks::shared();
-    hooks.pushEvent = &InterfaceManager::pushEvent;
-    hooks.getToken = &InterfaceManager::getToken;
-    hooks.unlockAchievements = &InterfaceManager::unlockAchievements;
-    hooks.showSystemRemind = [](const std::string& text) { standIns().showSystemRemind(text); };
-    UIHooks::shared().getToken = &InterfaceManager::getToken;
-    UIHooks::shared().gotoLogin = &InterfaceManager::gotoLogin;
 }
 
 std::string InterfaceManager::getToken()
@@ -523,7 +502,7 @@ void InterfaceManager::loginSucc(bool ok, const std::string& json)
     state().nickName = textOf(parsed, "nick_name");
     post("INT_LOGIN_BACK", outcome(0));
     engine::NotificationCenter::getInstance()->postNotification("EVENT_LOGIN_SUCCESS");
-    standIns().firstCollectData(false);
+    ModesHooks::shared().firstCollectData(false);
     engine::consoleLog("ArenaManager::getInstance()->firstCollectData()");
 }
 
@@ -531,7 +510,7 @@ void InterfaceManager::postRanking(const char* name, const std::string& boardId,
                                    const std::string& result1, const std::string& result2)
 {
     if (hasUIObject(kUiRanking)) {
-        standIns().rankingDataCallBack(boardId, boardType, classd, result1, result2);
+        CityHooks::shared().rankingDataCallBack(boardId, boardType, classd, result1, result2);
         return;
     }
     Dictionary* payload = Dictionary::create();
@@ -563,7 +542,7 @@ void InterfaceManager::getRankingEndModeDataSucc(const std::string& boardId, int
 void InterfaceManager::payCallBack(bool ok, const std::string& productId, const std::string& payload, int money,
                                    int type)
 {
-    standIns().payCallBack(ok, productId, payload, money, type);
+    ShopHooks::shared().payCallBack(ok, productId, payload, money, type);
 }
 
 // Temporary: the shop's gift-code grant; until it exists only the player is told.
@@ -571,10 +550,10 @@ void InterfaceManager::ckdCallBack(bool ok, const std::string& items, const std:
 {
     if (ok) {
         removeUIObject(202);
-        standIns().showSystemRemind(VZLanguage::share()->getString("获得") + items);
+        UIHooks::shared().showSystemRemind(VZLanguage::share()->getString("获得") + items);
         return;
     }
-    standIns().showSystemRemind(message);
+    UIHooks::shared().showSystemRemind(message);
 }
 
 void InterfaceManager::shareCallBack(bool ok)
@@ -583,7 +562,7 @@ void InterfaceManager::shareCallBack(bool ok)
     state().inviteWaiting = false;
     VZLanguage* language = VZLanguage::share();
     if (!ok) {
-        standIns().showSystemRemind(invitation ? language->getStringFrom("409", "邀请好友失败")
+        UIHooks::shared().showSystemRemind(invitation ? language->getStringFrom("409", "邀请好友失败")
                                                : language->getStringFrom("412", "分享失败"));
         return;
     }
@@ -593,7 +572,7 @@ void InterfaceManager::shareCallBack(bool ok)
     if (invitation) {
         userData()->finishTask(14, "");
         userData()->dealAchievementsCountData(11, 1);
-        standIns().showSystemRemind(language->getStringFrom("408", "邀请好友成功"));
+        UIHooks::shared().showSystemRemind(language->getStringFrom("408", "邀请好友成功"));
         return;
     }
     if (hasUIObject(kUiWin)) {
@@ -615,7 +594,7 @@ void InterfaceManager::loginFacebookCallBack(bool ok, int silent)
         return;
     }
     if (hasUIObject(kUiRanking)) {
-        standIns().drawRankView();
+        CityHooks::shared().drawRankView();
     } else {
         post("INT_LOGIN_FACEBOOK_BACK", outcome(0));
     }
@@ -626,12 +605,12 @@ void InterfaceManager::adPayStatus(bool ok)
 {
     std::string& placeId = state().placeId;
     if (ok && !placeId.empty()) {
-        standIns().onAdStart(placeId);
+        ShopHooks::shared().onAdStart(placeId);
     } else if (ok) {
         userData()->finishTask(20, "");
         userData()->dealAchievementsCountData(9, 1);
     } else if (!placeId.empty()) {
-        standIns().onAdError(placeId, true);
+        ShopHooks::shared().onAdError(placeId, true);
         placeId.clear();
     } else {
         remind("暂无可观看视频");
@@ -650,20 +629,20 @@ void InterfaceManager::uploadStoreCallBack(bool ok)
         remind("数据保存失败");
         return;
     }
-    standIns().showUi(kUiExit);
+    UIHooks::shared().showUi(kUiExit);
 }
 
 void InterfaceManager::reloadStoreCallBack(bool ok, const std::string& message)
 {
     if (!ok) {
-        standIns().showSystemRemind(message);
+        UIHooks::shared().showSystemRemind(message);
         return;
     }
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("is_restore", 1);
     store->flush();
-    if (standIns().showUi(kUiCloudDialog)) {
-        standIns().setYunComType(100);
+    if (UIHooks::shared().showUi(kUiCloudDialog)) {
+        CityHooks::shared().setYunComType(100);
     }
 }
 
@@ -673,35 +652,35 @@ void InterfaceManager::connectCallback(bool ok)
         Log::sharedLog()->logInfo(3, "InterfaceManager::connectCallback(false)");
         return;
     }
-    standIns().blueConnetScuess();
-    standIns().setConnectBluetooth(true);
+    BattleHooks::shared().blueConnetScuess();
+    BattleHooks::shared().setConnectBluetooth(true);
 }
 
 void InterfaceManager::disConnect()
 {
-    standIns().disConnetScuess();
-    standIns().setConnectBluetooth(false);
+    BattleHooks::shared().disConnetScuess();
+    BattleHooks::shared().setConnectBluetooth(false);
 }
 
 void InterfaceManager::readCallback(const char* data, int length)
 {
     const std::string text(data ? data : "", data && length > 0 ? static_cast<size_t>(length) : 0);
-    standIns().receiveBluetoothData(text.c_str());
+    BattleHooks::shared().receiveBluetoothData(text.c_str());
 }
 
 void InterfaceManager::isBetweenTimesCallBack(int between, int action)
 {
     const bool mainCity = isMainCity();
-    standIns().hideNetworkConnectLayer(between != -1, true, false);
+    UIHooks::shared().hideNetworkConnectLayer(between != -1, true, false);
     if (action == -3001 || action == -3000) {
         if (hasUIObject(kUiMainMenu)) {
-            standIns().giftBetweenTimes(between, action, kUiMainMenu);
+            ShopHooks::shared().giftBetweenTimes(between, action, kUiMainMenu);
         }
         return;
     }
     if (action == -3003 || action == -3002) {
         if (hasUIObject(kUiGiftCalendar)) {
-            standIns().giftBetweenTimes(between, action, kUiGiftCalendar);
+            ShopHooks::shared().giftBetweenTimes(between, action, kUiGiftCalendar);
         }
         return;
     }
@@ -726,7 +705,7 @@ void InterfaceManager::isBetweenTimesCallBack(int between, int action)
 void InterfaceManager::qureyEventToCpp(const std::string& record)
 {
     const bool has = isJsonHasData(record);
-    standIns().hideNetworkConnectLayer(has, true, true);
+    UIHooks::shared().hideNetworkConnectLayer(has, true, true);
     Log::sharedLog()->logInfo(3, "InterfaceManager::qureyEventToCpp(%s),re:%s", record.c_str(),
                               has ? "true" : "false");
 }
@@ -740,7 +719,7 @@ void InterfaceManager::setFreeRewardObjs(const std::string& json)
 {
     engine::consoleLog("test123::InterfaceManager::setFreeRewardObjs::back:%s", json.c_str());
     if (hasUIObject(kUiFreeReward)) {
-        standIns().freeReward("receiveData", json);
+        ShopHooks::shared().freeReward("receiveData", json);
     }
 }
 
@@ -748,7 +727,7 @@ void InterfaceManager::FreeRewardClickCallBack(bool ok)
 {
     engine::consoleLog("test123::InterfaceManager::FreeRewardClickCallBack::back:%d", ok ? 1 : 0);
     if (hasUIObject(kUiFreeReward)) {
-        standIns().freeReward("FreeRewardClickCallBack", ok ? "1" : "0");
+        ShopHooks::shared().freeReward("FreeRewardClickCallBack", ok ? "1" : "0");
     }
 }
 
@@ -756,59 +735,59 @@ void InterfaceManager::setFreeRewardGet(const std::string& json)
 {
     engine::consoleLog("test123::InterfaceManager::setFreeRewardGet::back:%s", json.c_str());
     if (hasUIObject(kUiFreeReward)) {
-        standIns().freeReward("setFreeRewardGet", json);
+        ShopHooks::shared().freeReward("setFreeRewardGet", json);
     }
 }
 
 bool InterfaceManager::OnClickBackKeyOne()
 {
-    if (standIns().isGuiding()) {
+    if (CityHooks::shared().isGuiding()) {
         return false;
     }
-    if (!standIns().supportAndroidBackUI()) {
+    if (!UIHooks::shared().supportAndroidBackUI()) {
         return true;
     }
     if (hasUIObject(kUiDataSave)) {
         return false;
     }
     if (hasUIObject(kUiMainCity)) {
-        return standIns().removeAllUiByMain();
+        return UIHooks::shared().removeAllUiByMain();
     }
     if (!hasUIObject(kUiBattleHud)) {
         return false;
     }
-    if (!standIns().pausedGame()) {
+    if (!CityHooks::shared().pausedGame()) {
         return true;
     }
     if (hasUIObject(kUiPause)) {
         removeUIObject(kUiPause);
     } else {
-        standIns().showUi(kUiPause);
+        UIHooks::shared().showUi(kUiPause);
     }
     return true;
 }
 
 void InterfaceManager::OnClickBackKeyDouble()
 {
-    if (standIns().isGuiding() || !standIns().supportAndroidBackUI() ||
-        (hasUIObject(kUiBattleHud) && !standIns().pausedGame())) {
+    if (CityHooks::shared().isGuiding() || !UIHooks::shared().supportAndroidBackUI() ||
+        (hasUIObject(kUiBattleHud) && !CityHooks::shared().pausedGame())) {
         return;
     }
     if (!hasUIObject(kUiDataSave) && !state().token.empty()) {
-        standIns().showUi(kUiDataSave);
+        UIHooks::shared().showUi(kUiDataSave);
         return;
     }
     if (hasUIObject(kUiExit) || hasUIObject(kUiDataSave)) {
         return;
     }
-    if (standIns().showUi(kUiExit)) {
-        standIns().setExitMessage(VZLanguage::share()->getString("为防止数据丢失，请登录google账号保存数据"));
+    if (UIHooks::shared().showUi(kUiExit)) {
+        CityHooks::shared().setExitMessage(VZLanguage::share()->getString("为防止数据丢失，请登录google账号保存数据"));
     }
 }
 
 void InterfaceManager::exitMessageCallback()
 {
-    if (!standIns().isGuiding() && standIns().pausedGame() && standIns().supportAndroidBackUI()) {
+    if (!CityHooks::shared().isGuiding() && CityHooks::shared().pausedGame() && UIHooks::shared().supportAndroidBackUI()) {
         remind("再按一次退出游戏");
     }
 }

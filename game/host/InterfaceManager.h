@@ -63,10 +63,6 @@ public:
     static void doFreeRewardClick(const std::string& offer);
     static void doFreeRewardGet(const std::string& offer);
 
-    // Hands the remote settings, the gift-code answer and the save's host calls to this facade;
-    // called once when the library is loaded.
-    static void connectServices();
-
     // Answered without the host.
     static std::string getToken();
     static std::string getUnid();

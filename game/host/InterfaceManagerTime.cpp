@@ -10,10 +10,13 @@
 #include "game/common/VZLanguage.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/RedPointManager.h"
+#include "game/data/ShopHooks.h"
 #include "game/data/TaskData.h"
+#include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
-#include "game/host/HostStandIns.h"
+#include "game/ui/CityHooks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,7 +39,7 @@ bool hasTime(const std::string& text)
 
 void networkRemind()
 {
-    HostStandIns::shared().showSystemRemind(VZLanguage::share()->getString("网络连接失败"));
+    UIHooks::shared().showSystemRemind(VZLanguage::share()->getString("网络连接失败"));
 }
 
 Dictionary* timePayload(const char* fun, const std::string& timeStr, int action, const std::string& longTime)
@@ -85,19 +88,18 @@ void InterfaceManager::postTime(Dictionary* payload)
 void InterfaceManager::queryTimeCallBack(const std::string& timeStr, int action, const std::string& dataStr,
                                          const std::string& longTime)
 {
-    HostStandIns& standIns = HostStandIns::shared();
     bool mainCity = isMainCity();
-    standIns.hideNetworkConnectLayer(hasTime(timeStr), true, false);
+    UIHooks::shared().hideNetworkConnectLayer(hasTime(timeStr), true, false);
     if (action == -10000) {
         RedPointManager::shareManager()->queryData(-504, timeStr);
         RedPointManager::shareManager()->queryData(-800, timeStr);
         if (hasUIObject(kUiMainMenu)) {
-            standIns.querySevenGiftData(-504, timeStr);
+            CityHooks::shared().querySevenGiftData(-504, timeStr);
         }
         mainCity = false;
     } else if (action == 10000) {
         if (hasUIObject(kUiGiftCalendar)) {
-            standIns.queryGiftTimeBack(timeStr, 10000, dataStr, longTime);
+            ShopHooks::shared().queryGiftTimeBack(timeStr, 10000, dataStr, longTime);
         }
         return;
     }
@@ -105,10 +107,10 @@ void InterfaceManager::queryTimeCallBack(const std::string& timeStr, int action,
         const long long now = std::atoll(longTime.c_str());
         DataManager::shareDataManager()->setServerTime(static_cast<double>(now));
         DataManager::shareDataManager()->setHasServerTime(true);
-        standIns.seasonKeyCheckSaveTime(now);
+        ModesHooks::shared().seasonKeyCheckSaveTime(now);
     }
     if (!hasTime(timeStr)) {
-        if (action != -503 && !standIns.isGuiding() && mainCity) {
+        if (action != -503 && !CityHooks::shared().isGuiding() && mainCity) {
             networkRemind();
         }
     } else {
@@ -147,7 +149,6 @@ void InterfaceManager::dayRules(const std::string& timeStr, int action, const st
 void InterfaceManager::dispatchTime(const std::string& timeStr, int action, const std::string& dataStr,
                                     const std::string& longTime, bool mainCity)
 {
-    HostStandIns& standIns = HostStandIns::shared();
     if (action == -500 || action == -800) {
         RedPointManager::shareManager()->queryData(action, timeStr);
         if (!timeStr.empty()) {
@@ -160,7 +161,7 @@ void InterfaceManager::dispatchTime(const std::string& timeStr, int action, cons
     } else if (action == -504 || action == -503) {
         RedPointManager::shareManager()->queryData(action, timeStr);
         if (hasUIObject(kUiMainMenu)) {
-            standIns.querySevenGiftData(action, timeStr);
+            CityHooks::shared().querySevenGiftData(action, timeStr);
         } else {
             postTime(timePayload("querySevenGiftData", timeStr, action, longTime));
         }

@@ -47,7 +47,7 @@ public:
     static int getContentLength(const std::vector<char>& headers);
 
     // Where the gift-code outcome goes: the host facade's gift-code answer once the library is
-    // loaded (InterfaceManager::connectServices); none drops it.
+    // loaded (HookConnections::connectHost); none drops it.
     static void setGiftCodeHandler(GiftCodeHandler handler);
 
 private:

@@ -4,9 +4,9 @@
 
 class UIObject;
 
-// Temporary: the calls the data hub makes into the gift-pack screen (UI 210) and the top-up
-// prompt (UI 203) until the shop is built; both screens are still the registry's placeholders.
-// Each hook does the least its owner promises; tests fill them to watch the hub.
+// Temporary: what the shortfall offer (ShortfallOffer) asks of the gift-pack screen (UI 210) and
+// the top-up prompt (UI 203) until the shop is built; both screens are still the registry's
+// placeholders. Each entry does the least its owner promises; tests replace them to watch the offer.
 struct ShopStandIns {
     static ShopStandIns& shared();
     ShopStandIns();

@@ -10,11 +10,13 @@
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/LayerColor.h"
 #include "game/common/EventInfo.h"
+#include "game/common/HostHooks.h"
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/UserData.h"
-#include "game/ui/UIHooks.h"
+#include "game/ui/CityHooks.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIObject.h"
 #include "game/ui/VZPageLayer.h"
@@ -297,8 +299,8 @@ bool UIManager::hideUIById(int id, bool hide)
 void UIManager::setIsBackMain(bool backMain)
 {
     UIObject* city = getUIObject(1);
-    if (city && UIHooks::shared().setMainSceneBtnTouch) {
-        UIHooks::shared().setMainSceneBtnTouch(city, backMain);
+    if (city) {
+        CityHooks::shared().setMainSceneBtnTouch(city, backMain);
     }
     m_backMain = backMain;
 }
@@ -503,19 +505,15 @@ bool UIManager::supportEvent(int id) { return !contains(kNotReported, id); }
 void UIManager::startArena(engine::Ref*)
 {
     engine::NotificationCenter::getInstance()->removeObserver(this, kLoginSuccess);
-    UIHooks& hooks = UIHooks::shared();
-    const std::string token = hooks.getToken ? hooks.getToken() : std::string();
-    if (!token.empty()) {
-        if (hooks.startArenaMain && hooks.startArenaMain()) {
+    if (!HostHooks::shared().getToken().empty()) {
+        if (ModesHooks::shared().startArenaMain()) {
             for (int id : kActivities) {
                 removeUIByID(id);
             }
         }
         return;
     }
-    if (hooks.gotoLogin) {
-        hooks.gotoLogin(false, "UIManager::startArena");
-    }
+    HostHooks::shared().gotoLogin(false, "UIManager::startArena");
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UIManager::startArena),
                                                            kLoginSuccess, nullptr);
 }

@@ -10,9 +10,11 @@
 #include "engine/storage/UserDefault.h"
 #include "game/common/JsonCodec.h"
 #include "game/common/VZLanguage.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/ShopHooks.h"
+#include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
-#include "game/host/HostStandIns.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/LumraAds.h"
 #include "game/host/LumraEvents.h"
@@ -69,7 +71,7 @@ std::string describe(const std::string& name, engine::Ref* object)
 
 void installStandIns()
 {
-    HostStandIns& hooks = HostStandIns::shared();
+    UIHooks& hooks = UIHooks::shared();
     hooks.isUiOpen = [](int id) { return g_open.count(id) > 0; };
     hooks.showUi = [](int id) {
         note("showUi " + std::to_string(id));
@@ -93,13 +95,15 @@ void installStandIns()
         note(std::string("overlay hide ") + (ok ? "1" : "0") + (notify ? "1" : "0") + (withError ? "1" : "0"));
     };
     hooks.showSystemRemind = [](const std::string& line) { note("remind " + line); };
-    hooks.setOskraAdData = [](int mode) { note("adData " + std::to_string(mode)); };
-    hooks.onAdStart = [](const std::string& placement) { note("adStart " + placement); };
-    hooks.onAdError = [](const std::string& placement, bool) { note("adError " + placement); };
-    hooks.blueConnetScuess = [] { note("linkUp"); };
-    hooks.disConnetScuess = [] { note("linkDown"); };
-    hooks.receiveBluetoothData = [](const char* message) { note(std::string("read ") + message); };
     hooks.removeAllUiByMain = [] { return false; };
+    ShopHooks& shop = ShopHooks::shared();
+    shop.setOskraAdData = [](int mode) { note("adData " + std::to_string(mode)); };
+    shop.onAdStart = [](const std::string& placement) { note("adStart " + placement); };
+    shop.onAdError = [](const std::string& placement, bool) { note("adError " + placement); };
+    BattleHooks& battle = BattleHooks::shared();
+    battle.blueConnetScuess = [] { note("linkUp"); };
+    battle.disConnetScuess = [] { note("linkDown"); };
+    battle.receiveBluetoothData = [](const char* message) { note(std::string("read ") + message); };
 }
 
 class VideoWatcher : public engine::Ref {
@@ -236,8 +240,8 @@ JNIEXPORT jbyteArray JNICALL Java_HostProbe_onlineConfig(JNIEnv*, jclass, jstrin
 
 JNIEXPORT void JNICALL Java_HostProbe_startAdBuy(JNIEnv*, jclass, jboolean gate, jint watched, jstring placement)
 {
-    HostStandIns::shared().checkToShowAd = [gate] { return gate != JNI_FALSE; };
-    HostStandIns::shared().adWatchCount = [watched] { return static_cast<int>(watched); };
+    ShopHooks::shared().checkToShowAd = [gate] { return gate != JNI_FALSE; };
+    ShopHooks::shared().adWatchCount = [watched] { return static_cast<int>(watched); };
     InterfaceManager::startAdBuy(text(placement));
 }
 

@@ -1,5 +1,6 @@
 // Test-only entry points of the JVM test class SystemInfoProbe: device texts and the logger's
 // choice through the real host utility class.
+#include "game/common/HostHooks.h"
 #include "game/common/Log.h"
 #include "game/common/SystemInfo.h"
 
@@ -32,7 +33,9 @@ JNIEXPORT jobjectArray JNICALL Java_SystemInfoProbe_deviceTexts(JNIEnv* env, jcl
 JNIEXPORT jintArray JNICALL Java_SystemInfoProbe_logChoice(JNIEnv* env, jclass, jstring config)
 {
     const std::string text = engine::JniHelper::jstring2string(config);
-    Log::setOnlineConfigReader([text] { return text; });
+    HostHooks::shared().getOnlineConfig = [text](const std::string& key, const std::string& def, bool) {
+        return key == "Log" ? text : def;
+    };
     Log* log = Log::sharedLog();
     const jint values[] = {log->getLogLevel(), log->getLogMode()};
     jintArray answer = env->NewIntArray(2);

@@ -8,6 +8,7 @@
 #include "game/common/ItemsCostData.h"
 #include "game/common/RapidData.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/OnlineSetting.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkerWait.h"
 #include "tools/servers/AnalyticsServer.h"
@@ -85,7 +86,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
         ASSERT_TRUE(m_server.start());
         std::string url = m_server.url();
-        InAppEventManager::setAppEventUrlReader([url] { return url; });
+        qvtest::setOnlineSetting("app_event_url", url);
     }
     void TearDown() override { engine::HttpClient::getInstance()->shutdown(); }
 

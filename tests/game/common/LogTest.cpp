@@ -6,6 +6,7 @@
 #include "game/common/LogVector.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLeakUtils.h"
+#include "tests/support/OnlineSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -57,7 +58,7 @@ TEST(Log, LevelAndModeFromDeviceEntries)
 // The plain test process has no host, so the device texts are empty: ",,," names this device.
 TEST(Log, EntryNamingThisDeviceKeepsTheConsole)
 {
-    Log::setOnlineConfigReader([] { return std::string("0,0,0,3,2;,,,1,1;"); });
+    qvtest::setOnlineSetting("Log", "0,0,0,3,2;,,,1,1;");
     Log* log = Log::sharedLog();
     EXPECT_EQ(log->getLogLevel(), 1);
     EXPECT_EQ(log->getLogMode(), 1);
@@ -72,7 +73,7 @@ TEST(Log, FileModeTakesFirstFreeNumberAndFiltersByLevel)
     engine::FileUtils::getInstance()->setWritablePath(dir.path());
     const std::string date = getSysDate(TimeFormatYearFirst, TimeSepDash);
     std::ofstream(dir.file("_" + date + "_1.txt")) << "earlier run";
-    Log::setOnlineConfigReader([] { return std::string("0,0,0,3,2;"); });
+    qvtest::setOnlineSetting("Log", "0,0,0,3,2;");
 
     Log* log = Log::sharedLog();
     EXPECT_EQ(log->getLogLevel(), 3);
@@ -96,7 +97,7 @@ TEST(Log, LongMessageIsCutToTheBuffer)
 {
     qvtest::TempDir dir;
     engine::FileUtils::getInstance()->setWritablePath(dir.path());
-    Log::setOnlineConfigReader([] { return std::string("0,0,0,1,2;"); });
+    qvtest::setOnlineSetting("Log", "0,0,0,1,2;");
     Log* log = Log::sharedLog();
     const std::string huge(200000, 'x');
     log->logInfo(3, "%s", huge.c_str());
@@ -107,7 +108,7 @@ TEST(Log, LongMessageIsCutToTheBuffer)
 
 TEST(Log, VectorDumpWritesLabelElementsAndRule)
 {
-    Log::setOnlineConfigReader([] { return std::string("0,0,0,1,1;"); });
+    qvtest::setOnlineSetting("Log", "0,0,0,1,1;");
     Log::sharedLog();
     testing::internal::CaptureStderr();
     LogVector("heroes", {"a", "b", "c"}, true);
@@ -117,7 +118,7 @@ TEST(Log, VectorDumpWritesLabelElementsAndRule)
 
 TEST(Log, ScopeTimerWritesTheElapsedMilliseconds)
 {
-    Log::setOnlineConfigReader([] { return std::string("0,0,0,3,1;"); });
+    qvtest::setOnlineSetting("Log", "0,0,0,3,1;");
     Log::sharedLog();
     engine::Clock::useManualTime(1000000);
     testing::internal::CaptureStderr();

@@ -1,5 +1,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
+#include "game/app/HookConnections.h"
 #include "game/common/StringUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -89,6 +90,7 @@ TEST(StringUtils, NumberFormattingWithTheLocalisedUnit)
     qvtest::TempDir writable;
     engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
     engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    HookConnections::connectData();
     setenv("LC_ALL", "ko_KR.UTF-8", 1);
     struct Case {
         long n;

@@ -1,3 +1,4 @@
+#include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 
 #include "tests/support/DataPackage.h"
@@ -53,6 +54,7 @@ class VZLanguageDeviceTest : public testing::TestWithParam<LanguageCase> {};
 TEST_P(VZLanguageDeviceTest, TextInTheDeviceLanguage)
 {
     qvtest::DataPackage package({languageTable(2)});
+    HookConnections::connectData();
     useLocale(GetParam().locale);
     EXPECT_EQ(VZLanguage::share()->getString("金币"), std::string("金币:") + GetParam().column);
 }
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VZLanguageTest, UnknownKeysAndMarkers)
 {
     qvtest::DataPackage package({languageTable(2)});
+    HookConnections::connectData();
     useLocale("en_US.UTF-8");
     VZLanguage* language = VZLanguage::share();
     EXPECT_EQ(language->getString("没有的键"), "没有的键");
@@ -87,6 +90,7 @@ TEST(VZLanguageTest, UnknownKeysAndMarkers)
 TEST(VZLanguageTest, RowsFrom379To412AreAlsoReachedByTheirNumber)
 {
     qvtest::DataPackage package({languageTable(420)});
+    HookConnections::connectData();
     useLocale("en_US.UTF-8");
     VZLanguage* language = VZLanguage::share();
     EXPECT_EQ(language->getString("400"), "k400:EN");
@@ -99,6 +103,7 @@ TEST(VZLanguageTest, RowsFrom379To412AreAlsoReachedByTheirNumber)
 TEST(VZLanguageTest, WithoutATableEveryKeyIsItsOwnText)
 {
     qvtest::DataPackage package({qvtest::tableSql("t", {"a"}, {})});
+    HookConnections::connectData();
     EXPECT_EQ(VZLanguage::share()->getString("金币"), "金币");
     EXPECT_FALSE(VZLanguage::share()->isIndiaLanguage());
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
+#include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/ChestData.h"
 #include "game/data/DataCacheManager.h"
@@ -20,6 +21,7 @@ TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
     qvtest::TempDir writable;
     engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
     engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    HookConnections::connectData();
     setenv("LC_ALL", "en_US.UTF-8", 1);
 
     testing::internal::CaptureStderr();

@@ -1,6 +1,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/app/HookConnections.h"
 #include "game/host/InterfaceManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
@@ -29,6 +30,7 @@ TEST(BackKeyTest, InBattleThePressFollowsThePauseScreen)
     engine::FileUtils::getInstance()->setPackageRoot(package.path());
     engine::FileUtils::getInstance()->setWritablePath(package.path());
     qvtest::HeadlessEngine engine;
+    HookConnections::connectUI();
     UIManager* registry = UIManager::shareManager();
     engine.scene()->addChild(registry->getRootLayer(), 10, 2);
     registry->showUIById(kBattleHud, nullptr);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
@@ -159,7 +160,11 @@ TEST_F(MessageBoxTest, RefusesWhatIsNotADictionaryOrADelegate)
 
 class CommonBoxTest : public MessageBoxTest {
 protected:
-    CommonBoxTest() { m_save = DataManager::shareDataManager()->getUserData(); }
+    CommonBoxTest()
+    {
+        HookConnections::connectShop();
+        m_save = DataManager::shareDataManager()->getUserData();
+    }
 
     CommonMessageBoxLayer* openBox(int mode, int itemId, int count)
     {

@@ -3,6 +3,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/widgets/Label.h"
+#include "game/app/HookConnections.h"
 #include "game/host/InterfaceManager.h"
 #include "game/ui/IntroduceLayer.h"
 #include "game/ui/RuleLayer.h"
@@ -76,6 +77,7 @@ TEST(IntroduceTest, HelpTextsBreakAtTheirMarks)
     arena[1] = "竞技场介绍";
     qvtest::DataPackage package(
         {qvtest::tableSql("language", columns, {std::vector<std::string>(columns.size(), "note"), arena})});
+    HookConnections::connectData();
     const std::string layout = "testRes/WorldBoss/QVN_Help.json";
     std::filesystem::create_directories(std::filesystem::path(package.packageFile(layout)).parent_path());
     std::filesystem::copy_file(std::string(QV_PACKAGE_DIR) + "/" + layout, package.packageFile(layout));

@@ -2,11 +2,12 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "game/app/HookConnections.h"
+#include "game/common/DataHooks.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/EndlessFloorUserData.h"
 #include "game/data/LoadingQueueSeam.h"
-#include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZDropItemData.h"
@@ -28,11 +29,14 @@
 
 namespace {
 
-// The sample package with a fresh save: the missions a battle plays.
+// The sample package with a fresh save, the records connected as at start: the missions a battle
+// plays.
 class SampleMissions : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        HookConnections::connectData();
+        HookConnections::connectBattle();
         engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
         engine::FileUtils::getInstance()->setWritablePath(m_writable.path());
         ASSERT_NE(DataManager::shareDataManager()->getUserData(), nullptr);
@@ -232,10 +236,10 @@ TEST_F(SampleMissions, MapHasItsLayersAndItems)
 
 TEST_F(SampleMissions, SaveReachesMonsterAndChapterRecordsThroughItsHooks)
 {
-    ASSERT_TRUE(SaveHooks::shared().monsterAttribute);
-    EXPECT_EQ(SaveHooks::shared().monsterAttribute("2001"), "1");
-    ASSERT_TRUE(SaveHooks::shared().currentChapters);
-    const std::vector<SaveHooks::Chapter> chapters = SaveHooks::shared().currentChapters();
+    ASSERT_TRUE(DataHooks::shared().monsterAttribute);
+    EXPECT_EQ(DataHooks::shared().monsterAttribute("2001"), "1");
+    ASSERT_TRUE(DataHooks::shared().currentChapters);
+    const std::vector<DataHooks::Chapter> chapters = DataHooks::shared().currentChapters();
     ASSERT_EQ(chapters.size(), 1u);
     EXPECT_EQ(chapters[0].first, "1");
     EXPECT_EQ(chapters[0].second, (std::vector<std::string>{"101", "102"}));

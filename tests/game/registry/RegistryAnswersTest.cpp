@@ -4,8 +4,10 @@
 #include "engine/ext/ScrollView.h"
 #include "engine/net/HttpClient.h"
 #include "game/common/InAppEventManager.h"
-#include "game/ui/UIHooks.h"
+#include "game/common/HostHooks.h"
+#include "game/data/ModesHooks.h"
 #include "game/ui/VZPageLayer.h"
+#include "tests/support/OnlineSetting.h"
 #include "tests/support/WorkerWait.h"
 #include "tools/servers/AnalyticsServer.h"
 
@@ -95,9 +97,9 @@ TEST_F(RegistryTest, TheArenaStartsAtOnceWhenSignedInElseAfterTheSignInAnswer)
     std::string token;
     bool arenaStarts = true;
     std::vector<std::string> logins;
-    UIHooks::shared().getToken = [&token] { return token; };
-    UIHooks::shared().startArenaMain = [&arenaStarts] { return arenaStarts; };
-    UIHooks::shared().gotoLogin = [&logins](bool show, const std::string& from) {
+    HostHooks::shared().getToken = [&token] { return token; };
+    ModesHooks::shared().startArenaMain = [&arenaStarts] { return arenaStarts; };
+    HostHooks::shared().gotoLogin = [&logins](bool show, const std::string& from) {
         logins.push_back((show ? "show " : "") + from);
     };
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
@@ -134,7 +136,7 @@ TEST_F(RegistryTest, OpeningsAreAnnouncedAndReportedButAFailedBuildIsNot)
     qvserver::AnalyticsServer server;
     ASSERT_TRUE(server.start());
     const std::string url = server.url();
-    InAppEventManager::setAppEventUrlReader([url] { return url; });
+    qvtest::setOnlineSetting("app_event_url", url);
     ASSERT_TRUE(UIIdTable::setCreator(216, [](engine::Ref*) -> UIObject* { return nullptr; }));
 
     open({1, 3, 2, 215});

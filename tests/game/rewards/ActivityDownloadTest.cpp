@@ -1,6 +1,7 @@
 #include "RewardsFixture.h"
 
 #include "engine/base/String.h"
+#include "game/app/HookConnections.h"
 #include "game/common/FileHelpers.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/WorkerWait.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         RewardsTest::SetUp();
+        HookConnections::connectHost();
         m_image = readFile(std::string(QV_FIXTURES_DIR) + "/images/orange16x8.jpg");
         m_server.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard<std::mutex> lock(m_mutex);

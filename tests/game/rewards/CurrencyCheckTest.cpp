@@ -1,5 +1,6 @@
 #include "RewardsFixture.h"
 
+#include "game/app/HookConnections.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
@@ -30,6 +31,8 @@ protected:
     void SetUp() override
     {
         RewardsTest::SetUp();
+        HookConnections::connectUI();
+        HookConnections::connectShop();
         ShopStandIns& shop = ShopStandIns::shared();
         shop.isGiftToShow = [this](int giftId) { return visibleGifts.count(giftId) > 0; };
         shop.openPageToGift = [this](UIObject*, int giftId) {

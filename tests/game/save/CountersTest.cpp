@@ -1,7 +1,9 @@
 #include "tests/game/save/SaveTestSupport.h"
 
+#include "game/common/DataHooks.h"
+#include "game/common/HostHooks.h"
 #include "game/data/DataManager.h"
-#include "game/data/SaveHooks.h"
+#include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ protected:
 TEST_F(Counters, TasksAdvanceUntilTheirAmountAndDropMalformedEntries)
 {
     std::vector<std::pair<int, int>> badges;
-    SaveHooks::shared().setRedPointStatus = [&badges](int id, int status) { badges.emplace_back(id, status); };
+    DataHooks::shared().setRedPointStatus = [&badges](int id, int status) { badges.emplace_back(id, status); };
     save->setTaskData("3,0,0;1,3,1;bad;4,0,0");
     const struct {
         int type;
@@ -71,9 +73,9 @@ TEST_F(Counters, AnAchievementUnlocksOnce)
 {
     std::vector<std::string> reminds;
     std::vector<std::string> reported;
-    SaveHooks::shared().showSystemRemind = [&reminds](const std::string& text) { reminds.push_back(text); };
-    SaveHooks::shared().getToken = [] { return std::string("token"); };
-    SaveHooks::shared().unlockAchievements = [&reported](const std::string& key) { reported.push_back(key); };
+    UIHooks::shared().showSystemRemind = [&reminds](const std::string& text) { reminds.push_back(text); };
+    HostHooks::shared().getToken = [] { return std::string("token"); };
+    HostHooks::shared().unlockAchievements = [&reported](const std::string& key) { reported.push_back(key); };
     save->dealAchievementsCountData(1, 10);
     save->dealAchievementsCountData(1, 12);
     EXPECT_EQ("ach_mission_10", stored("AchievementsStatusData"));
@@ -109,11 +111,11 @@ TEST_F(Counters, EventResetsOnlyOnANewVersionWithEnoughElements)
 
 TEST_F(Counters, NextMissionWalksTheChapters)
 {
-    SaveHooks::shared().currentChapters = [] {
-        return std::vector<SaveHooks::Chapter>{{"1", {"4001", "4002"}}, {"2", {"4003"}}};
+    DataHooks::shared().currentChapters = [] {
+        return std::vector<DataHooks::Chapter>{{"1", {"4001", "4002"}}, {"2", {"4003"}}};
     };
     std::vector<std::string> events;
-    SaveHooks::shared().pushEvent = [&events](const std::string& name, const std::string&) {
+    HostHooks::shared().pushEvent = [&events](const std::string& name, const std::string&) {
         events.push_back(name);
     };
     EXPECT_EQ("4002", save->nextMission());

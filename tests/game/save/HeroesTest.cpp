@@ -2,13 +2,13 @@
 
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
+#include "game/common/DataHooks.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataManager.h"
 #include "game/data/EquipPageData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
-#include "game/data/SaveHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZRoleAttribute.h"
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         // Hero attribute groups carry the hero's id.
-        SaveHooks::shared().monsterAttribute = [](const std::string& id) { return id; };
+        DataHooks::shared().monsterAttribute = [](const std::string& id) { return id; };
         save = savetest::startGame(dir.path());
         ASSERT_NE(nullptr, save);
     }

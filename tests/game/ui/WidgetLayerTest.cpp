@@ -1,3 +1,4 @@
+#include "game/app/HookConnections.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/ui/WidgetControl.h"
 #include "game/ui/WidgetLayer.h"
@@ -220,6 +221,7 @@ TEST(WidgetLayerTest, EmptyLayoutInitialisesWithoutRootAndAnswersItsFileName)
 TEST(WidgetLayerTest, TipLabelsAreTranslatedWhenTheLayoutLoads)
 {
     qvtest::DataPackage package({languageTable()});
+    HookConnections::connectData();
     setenv("LC_ALL", "en_US.UTF-8", 1);
     qvtest::HeadlessEngine engine;
 

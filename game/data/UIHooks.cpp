@@ -1,4 +1,4 @@
-#include "game/ui/UIHooks.h"
+#include "game/data/UIHooks.h"
 
 UIHooks& UIHooks::shared()
 {

@@ -1,0 +1,114 @@
+#include "game/app/HookConnections.h"
+
+#include "engine/base/Array.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/DropDataReader.h"
+#include "game/city/GuideManager.h"
+#include "game/common/DataHooks.h"
+#include "game/common/HostHooks.h"
+#include "game/data/BattleHooks.h"
+#include "game/data/DataManager.h"
+#include "game/data/RedPointManager.h"
+#include "game/data/ShopHooks.h"
+#include "game/data/UIHooks.h"
+#include "game/data/VZMissionChapterItemData.h"
+#include "game/data/VZMissionChaptersData.h"
+#include "game/data/VZMonsterData.h"
+#include "game/host/InterfaceManager.h"
+#include "game/host/OnLineDataManager.h"
+#include "game/shop/ShortfallOffer.h"
+#include "game/ui/CityHooks.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+std::string monsterAttribute(const std::string& roleId)
+{
+    VZMonsterData* monster = VZMonsterData::create();
+    monster->initWith(roleId);
+    return monster->getAttribute();
+}
+
+std::vector<DataHooks::Chapter> currentChapters()
+{
+    std::vector<DataHooks::Chapter> chapters;
+    if (const VZMissionChaptersData* data = VZMissionChaptersData::create(-1)) {
+        for (engine::Ref* object : *data->getArrayChapters()) {
+            const VZMissionChapterItemData* chapter = static_cast<VZMissionChapterItemData*>(object);
+            chapters.emplace_back(chapter->getID(), chapter->getMissions());
+        }
+    }
+    return chapters;
+}
+
+UIManager* registry()
+{
+    return UIManager::shareManager();
+}
+
+} // namespace
+
+void HookConnections::connectAll()
+{
+    connectData();
+    connectUI();
+    connectHost();
+    connectBattle();
+    connectCity();
+    connectShop();
+}
+
+void HookConnections::connectData()
+{
+    DataHooks& data = DataHooks::shared();
+    data.gameInfoDB = [] { return DataManager::shareDataManager()->getGameInfoDB(); };
+    data.monsterAttribute = monsterAttribute;
+    data.currentChapters = currentChapters;
+    data.setRedPointStatus = [](int id, int status) { RedPointManager::shareManager()->setRedPointStatus(id, status); };
+}
+
+void HookConnections::connectUI()
+{
+    UIHooks& ui = UIHooks::shared();
+    ui.showSystemRemind = [](const std::string& text) { Toast::sharedToast()->showSystemRemind(text); };
+    ui.showToast = [](const std::string& text) { Toast::showToast(text.c_str()); };
+    ui.isUiOpen = [](int id) {
+        engine::Layer* layer = registry()->getUiLayer();
+        return layer && layer->getChildByTag(id) != nullptr;
+    };
+    ui.showUi = [](int id) { return registry()->showUIById(id, nullptr) != nullptr; };
+    ui.removeUi = [](int id) { registry()->removeUIByID(id); };
+    ui.removeAllUiByMain = [] { return registry()->removeAllUiByMain(); };
+    ui.supportAndroidBackUI = [] { return registry()->supportAndroidBackUI(); };
+}
+
+void HookConnections::connectHost()
+{
+    HostHooks& host = HostHooks::shared();
+    host.getOnlineConfig = &InterfaceManager::getOnlineConfig;
+    host.pushEvent = &InterfaceManager::pushEvent;
+    host.getToken = &InterfaceManager::getToken;
+    host.unlockAchievements = &InterfaceManager::unlockAchievements;
+    host.gotoLogin = &InterfaceManager::gotoLogin;
+    OnLineDataManager::setGiftCodeHandler([](int ok, const std::string& items, const std::string& message) {
+        InterfaceManager::ckdCallBack(ok != 0, items, message);
+    });
+}
+
+void HookConnections::connectBattle()
+{
+    BattleHooks::shared().readDropData = &readDropData;
+}
+
+void HookConnections::connectCity()
+{
+    CityHooks& city = CityHooks::shared();
+    city.isGuiding = [] { return GuideManager::shareManager()->getISGuiding(); };
+    city.pausedGame = [] { return GuideManager::shareManager()->getPausedGame(); };
+}
+
+void HookConnections::connectShop()
+{
+    ShopHooks::shared().offerTopUp = &ShortfallOffer::offerTopUp;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The one place where the hooks structs of the lower folders are filled with the code that
+// answers them. Each function fills the entries of one struct, named after the folder that
+// answers it; an entry it leaves alone keeps the struct's default (its owner is not built yet).
+// JNI_OnLoad runs connectAll once, before anything else; a test runs the ones it needs.
+class HookConnections {
+public:
+    static void connectAll();
+
+    // DataHooks (game/common): the hub's static-data database, the monster and chapter records
+    // and the badges.
+    static void connectData();
+    // UIHooks (game/data): toasts and the screen registry.
+    static void connectUI();
+    // HostHooks (game/common): the host facade; and the host's own gift-code answer.
+    static void connectHost();
+    // BattleHooks (game/data): the drop lists of the mission records.
+    static void connectBattle();
+    // CityHooks (game/ui): the tutorial's state.
+    static void connectCity();
+    // ShopHooks (game/data): the shortfall offer.
+    static void connectShop();
+
+    HookConnections() = delete;
+};

@@ -1,0 +1,7 @@
+#include "game/data/BattleHooks.h"
+
+BattleHooks& BattleHooks::shared()
+{
+    static BattleHooks* hooks = new BattleHooks();
+    return *hooks;
+}

@@ -1,0 +1,7 @@
+#include "game/data/ModesHooks.h"
+
+ModesHooks& ModesHooks::shared()
+{
+    static ModesHooks* hooks = new ModesHooks();
+    return *hooks;
+}

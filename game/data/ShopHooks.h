@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the folders below the shop ask of it (game/shop): the data hub's top-up offer when a
+// currency runs short, and the purchases, offers, gift calendar and rewarded videos the host
+// facade answers. Filled by HookConnections::connectShop (game/app) when the library loads; until
+// then no offer opens and nothing is granted.
+struct ShopHooks {
+    static ShopHooks& shared();
+
+    // ShortfallOffer::offerTopUp: the gift-pack offer or the top-up prompt for a short currency.
+    std::function<void(int sourceUiId, int currencyId, int tipsValue)> offerTopUp = [](int, int, int) {};
+
+    // Temporary until the shop is built, none of the following is filled.
+    // The grants of a purchase.
+    std::function<void(bool ok, const std::string& productId, const std::string& payload, int money, int type)>
+        payCallBack = [](bool, const std::string&, const std::string&, int, int) {};
+    // The offer wall's answers, by handler name ("receiveData", "FreeRewardClickCallBack",
+    // "setFreeRewardGet").
+    std::function<void(const std::string& name, const std::string& json)> freeReward =
+        [](const std::string&, const std::string&) {};
+    // Time-window and server-time answers for the gift screens; each is skipped unless its screen
+    // is open.
+    std::function<void(int between, int action, int uiId)> giftBetweenTimes = [](int, int, int) {};
+    std::function<void(const std::string& timeStr, int action, const std::string& dataStr,
+                       const std::string& longTime)>
+        queryGiftTimeBack = [](const std::string&, int, const std::string&, const std::string&) {};
+    // Rewarded videos: whether the partner gate is open, videos watched this run, the partner
+    // interstitial's mode, a video started, no video for a placement.
+    std::function<bool()> checkToShowAd = [] { return false; };
+    std::function<int()> adWatchCount = [] { return 0; };
+    std::function<void(int mode)> setOskraAdData = [](int) {};
+    std::function<void(const std::string& placement)> onAdStart = [](const std::string&) {};
+    std::function<void(const std::string& placement, bool toast)> onAdError = [](const std::string&, bool) {};
+};

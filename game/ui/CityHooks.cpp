@@ -1,0 +1,7 @@
+#include "game/ui/CityHooks.h"
+
+CityHooks& CityHooks::shared()
+{
+    static CityHooks* hooks = new CityHooks();
+    return *hooks;
+}

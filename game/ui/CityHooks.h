@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class UIObject;
+
+// What the folders below the main city, main menu, tutorial and dialogs ask of them (game/city).
+// Filled by HookConnections::connectCity (game/app) when the library loads; until then no guide
+// runs, pausing is allowed and no city screen is told anything.
+struct CityHooks {
+    static CityHooks& shared();
+
+    // GuideManager::getISGuiding: a tutorial step is running.
+    std::function<bool()> isGuiding = [] { return false; };
+    // GuideManager::getPausedGame: pausing the battle (and ads, the back key) is allowed.
+    std::function<bool()> pausedGame = [] { return true; };
+
+    // Temporary until the city and its dialogs are built, none of the following is filled.
+    // MainCityUI2::setMainSceneBtnTouch on the screen of the city's wrapper (UI 1).
+    std::function<void(UIObject* city, bool touch)> setMainSceneBtnTouch = [](UIObject*, bool) {};
+    // The exit dialog's message label; the cloud-save dialog's type.
+    std::function<void(const std::string& text)> setExitMessage = [](const std::string&) {};
+    std::function<void(int type)> setYunComType = [](int) {};
+    // Leaderboard answers for the board screen; each is skipped unless its screen is open.
+    std::function<void(const std::string& boardId, int boardType, int classd, const std::string& result1,
+                       const std::string& result2)>
+        rankingDataCallBack = [](const std::string&, int, int, const std::string&, const std::string&) {};
+    std::function<void()> drawRankView = [] {};
+    // The main menu's seven-day sign-in by server time.
+    std::function<void(int action, const std::string& timeStr)> querySevenGiftData = [](int, const std::string&) {};
+};
