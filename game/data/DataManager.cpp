@@ -4,6 +4,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/String.h"
+#include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -281,8 +282,10 @@ engine::Array* DataManager::sortItems(engine::Dictionary* items)
 
 timeval DataManager::getSystemTime()
 {
+    const double seconds = engine::Clock::nowSeconds();
     timeval now {};
-    gettimeofday(&now, nullptr);
+    now.tv_sec = static_cast<time_t>(seconds);
+    now.tv_usec = static_cast<suseconds_t>((seconds - static_cast<double>(now.tv_sec)) * 1e6);
     return now;
 }
 

@@ -114,6 +114,7 @@ public:
     PlayerData* getPlayerDataByID(const std::string& heroId);
     // The backpack entries among the dictionary's values, in its order.
     engine::Array* sortItems(engine::Dictionary* items);
+    // The wall clock (engine::Clock, which tests set) as seconds and microseconds.
     timeval getSystemTime();
     // Takes units of the item out of its loose backpack rows, row by row; worn ones stay.
     void removeBackItem(int itemId, int count);

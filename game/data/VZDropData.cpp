@@ -1,5 +1,6 @@
 #include "game/data/VZDropData.h"
 
+#include "engine/core/Clock.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
@@ -11,7 +12,6 @@
 #include "game/data/VZDropItemData.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -133,7 +133,7 @@ VZDropItemData* VZDropData::initItems(std::string& text)
 int VZDropData::drawRoll()
 {
     const int roll = static_cast<int>(lrand48() % m_ProbBase);
-    srand48(static_cast<long>(std::time(nullptr)) + roll);
+    srand48(static_cast<long>(engine::Clock::nowMilliseconds() / 1000) + roll);
     return roll;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/DBUtil.h"
 #include "tests/support/DataPackage.h"
@@ -77,6 +78,22 @@ TEST(DataManagerTest, SelectionsAndServerClock)
     hub->setHasServerTime(true);
     hub->updateServerTime(0.5f);
     EXPECT_EQ(hub->getServerTime(), 100.5);
+}
+
+// The hub's system time is the engine's clock, so a test that sets the clock sets it too.
+TEST(DataManagerTest, SystemTimeIsTheEngineClock)
+{
+    qvtest::DataPackage package({qvtest::tableSql("t", {"a"}, {})});
+    DataManager* hub = DataManager::shareDataManager();
+    engine::Clock::useManualTime(1700000000250);
+    timeval now = hub->getSystemTime();
+    EXPECT_EQ(now.tv_sec, 1700000000);
+    EXPECT_NEAR(static_cast<double>(now.tv_usec), 250000.0, 1.0);
+    engine::Clock::advanceManualTime(1000.0 / 30);
+    now = hub->getSystemTime();
+    EXPECT_EQ(now.tv_sec, 1700000000);
+    EXPECT_NEAR(static_cast<double>(now.tv_usec), 283333.0, 1.0);
+    engine::Clock::useSystemTime();
 }
 
 TEST(DataManagerDeathTest, AStaticDatabaseThatCannotBeKeyedEndsTheStart)

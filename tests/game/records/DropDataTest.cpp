@@ -1,4 +1,5 @@
 #include "engine/base/Array.h"
+#include "engine/core/Clock.h"
 #include "game/data/DataManager.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZDropItemData.h"
@@ -70,6 +71,26 @@ TEST(DropRollTest, RollPicksByRunningSumOrRollsEachItem)
         seedForRoll(cases[i].roll, cases[i].base);
         EXPECT_EQ(drop->randomItems(), cases[i].dropped);
     }
+}
+
+// After its draw a roll reseeds the generator with the clock's seconds plus the roll; the seconds
+// are the engine's clock, so a battle that fixes the clock repeats its rolls.
+TEST(DropRollTest, ReseedAfterARollTakesTheEngineClock)
+{
+    qvtest::DataPackage package({tableSql("drop_group", kDropColumns,
+                                          {note(), note(), {"g", "", "5", "30", "1", "5001;30|5002;70", "100"}})});
+    VZDropData* drop = VZDropData::create();
+    drop->initWithID("g", false);
+    engine::Clock::useManualTime(1700000000900);
+    for (int roll : {29, 64}) {
+        SCOPED_TRACE(roll);
+        seedForRoll(roll, 100);
+        drop->randomItems();
+        const long next = lrand48();
+        srand48(1700000000L + roll);
+        EXPECT_EQ(next, lrand48());
+    }
+    engine::Clock::useSystemTime();
 }
 
 TEST(DropRollTest, ItemTextsDefaultsAndHeroCopySoul)
