@@ -3,8 +3,8 @@
 #include <functional>
 
 // What the folders below the tower modes and the arena ask of them (game/modes). Temporary until
-// they are built: nothing fills these (HookConnections in game/app will, in a connectModes), so a
-// season chest is not kept, the arena is locked and the daily counters do not move.
+// they are built: nothing fills these yet, so a season chest is not kept, the arena stays locked and
+// the season keys do not move; their owner fills them in a HookConnections::connectModes (game/app).
 struct ModesHooks {
     static ModesHooks& shared();
 
