@@ -507,8 +507,9 @@ void VZGameScene::runSharkAction(int level, float fps, float duration)
     if (!m_mission || level < m_shakeLevel) {
         return;
     }
-    if (VZMissionManager* manager = m_mission->getMissionManager()) {
-        manager->getMap()->runShakeAction(level, fps, duration);
+    VZMissionManager* manager = m_mission->getMissionManager();
+    if (VZMap* map = manager ? manager->getMap() : nullptr) {
+        map->runShakeAction(level, fps, duration);
     }
     m_shakeLevel = level;
     m_mission->stopAllActions();

@@ -2,13 +2,12 @@
 
 #include "engine/base/Invocation.h"
 #include "engine/scene/Node.h"
+#include "game/battle/PointList.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/VZShakeData.h"
 
-namespace {
-
-const float kShakeSeconds = 0.5f;
-
-} // namespace
+#include <string>
 
 SharkAction* SharkAction::create()
 {
@@ -22,22 +21,13 @@ SharkAction::SharkAction()
 
 SharkAction::~SharkAction()
 {
-    if (m_invocation) {
-        m_invocation->release();
-    }
+    setInvocation(nullptr);
     VZLeakUtils::share()->removeClass("SharkAction");
 }
 
 bool SharkAction::init()
 {
-    return initWithDuration(kShakeSeconds);
-}
-
-bool SharkAction::initWith(int level, const engine::Point& origin, float)
-{
-    m_level = level;
-    m_origin = origin;
-    return true;
+    return initWithDuration(0);
 }
 
 void SharkAction::setInvocation(engine::Invocation* invocation)
@@ -45,27 +35,66 @@ void SharkAction::setInvocation(engine::Invocation* invocation)
     engine::assignRetained(m_invocation, invocation);
 }
 
+std::vector<engine::Point> SharkAction::getSharkPos() const
+{
+    return std::vector<engine::Point>(m_offsets.begin(), m_offsets.end());
+}
+
+void SharkAction::setSharkPos(const std::vector<engine::Point>& offsets)
+{
+    m_offsets.assign(offsets.begin(), offsets.end());
+    m_invoked = false;
+}
+
+bool SharkAction::initWith(int type, const engine::Point& basePosition, float modulus)
+{
+    m_type = type;
+    m_targetPosition = basePosition;
+    m_modulus = modulus;
+    engine::Dictionary* shakes = DataCacheManager::shareManager()->getDicShakeCache();
+    const VZShakeData* row = shakes ? dynamic_cast<VZShakeData*>(shakes->objectForKey(std::to_string(type))) : nullptr;
+    std::vector<engine::Point> offsets;
+    for (const engine::Point& offset : readPointList(row ? row->getMove() : "0,0")) {
+        offsets.emplace_back(offset.x * modulus, offset.y * modulus);
+    }
+    setSharkPos(offsets);
+    return true;
+}
+
 SharkAction* SharkAction::clone() const
 {
     SharkAction* copy = create();
-    copy->initWith(m_level, m_origin, 0);
+    copy->m_type = m_type;
+    copy->m_targetPosition = m_targetPosition;
+    copy->m_modulus = m_modulus;
+    copy->setSharkPos(getSharkPos());
     copy->setInvocation(m_invocation);
     return copy;
 }
 
-void SharkAction::update(float t)
+void SharkAction::step(float)
+{
+    update(0);
+}
+
+void SharkAction::update(float)
 {
     engine::Node* target = getTarget();
-    if (!target) {
+    if (!target || m_offsets.empty()) {
         return;
     }
-    if (t >= 1.0f) {
-        target->setPosition(m_origin);
-        if (m_invocation) {
-            m_invocation->invoke(this);
-        }
-        return;
+    target->setPosition(m_targetPosition + m_offsets.front());
+    m_offsets.pop_front();
+}
+
+bool SharkAction::isDone() const
+{
+    if (!m_offsets.empty()) {
+        return false;
     }
-    const float side = (static_cast<int>(t * 20) % 2 == 0) ? 1.0f : -1.0f;
-    target->setPosition(engine::Point(m_origin.x + side * m_level * (1 - t), m_origin.y));
+    if (!m_invoked && m_invocation) {
+        m_invoked = true;
+        m_invocation->invoke(const_cast<SharkAction*>(this));
+    }
+    return true;
 }

@@ -1,7 +1,10 @@
 #include "game/battle/VZMission.h"
 
+#include "game/battle/VZMap.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/VZMapData.h"
+#include "game/data/VZMissionData.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -53,10 +56,22 @@ void VZMission::initWithID(const std::string& missionId, int)
     if (!m_manager) {
         m_manager = new VZMissionManager();
     }
+    VZMissionData* mission = VZMissionData::create();
+    mission->initWith(missionId);
+    m_manager->setMissionData(mission);
+    VZMapData* map = VZMapData::create();
+    map->initWithMapID(mission->getMap());
+    m_mapBatch = map->getRes();
 }
 
 void VZMission::startMission()
 {
+    if (m_manager && m_manager->getMissionData() && !m_manager->getMap()) {
+        VZMap* map = VZMap::create();
+        addChild(map);
+        m_manager->setMap(map);
+        map->initWith(m_manager->getMissionData()->getMap());
+    }
     m_started = true;
     UIManager::shareManager()->showUIById(kBattleHud, nullptr);
 }

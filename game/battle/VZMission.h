@@ -6,9 +6,10 @@
 
 class VZMissionManager;
 
-// Temporary stand-in until the battle engine exists: the battle layer of the current battle
-// with the operations the root scene and the loading screens call. Loading reads nothing and
-// queues no image; starting opens the battle HUD (UI 0).
+// Temporary stand-in until the battle layer exists: the battle layer of the current battle
+// with the operations the root scene and the loading screens call. Loading reads the mission
+// record and the map batch name and queues no image; starting builds the battle map and opens
+// the battle HUD (UI 0).
 class VZMission : public engine::Layer {
 public:
     static VZMission* create();
@@ -24,6 +25,9 @@ public:
     void startBleutoothMission();
     void tick(float dt);
     virtual VZMissionManager* getMissionManager() const { return m_manager; }
+    // The texture of the map's shared image batch (the map record's resource).
+    virtual const std::string& getMapBatch() const { return m_mapBatch; }
+    virtual void setMapBatch(const std::string& batch) { m_mapBatch = batch; }
     void setStopGame(bool stop) { m_stopGame = stop; }
     bool getStopGame() const { return m_stopGame; }
     void reLife();
@@ -35,6 +39,7 @@ public:
 private:
     VZMissionManager* m_manager = nullptr;
     std::string m_missionId;
+    std::string m_mapBatch;
     int m_loadCount = 0;
     bool m_started = false;
     bool m_stopGame = false;

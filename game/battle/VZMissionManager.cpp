@@ -1,17 +1,22 @@
 #include "game/battle/VZMissionManager.h"
 
-#include "game/battle/VZMap.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/VZMissionData.h"
 
-VZMissionManager::VZMissionManager() : m_map(new VZMap())
+VZMissionManager::VZMissionManager()
 {
     VZLeakUtils::share()->addClass("VZMissionManager");
 }
 
 VZMissionManager::~VZMissionManager()
 {
-    m_map->release();
+    setMissionData(nullptr);
     VZLeakUtils::share()->removeClass("VZMissionManager");
+}
+
+void VZMissionManager::setMissionData(VZMissionData* mission)
+{
+    engine::assignRetained(m_missionData, mission);
 }
 
 void VZMissionManager::step()

@@ -26,6 +26,12 @@ public:
     bool hasEffectUp() const { return m_effectUp; }
     bool hasEffectDown() const { return m_effectDown; }
     bool hasRoleFrames() const { return m_roleFrames; }
+    // The flags "ip" and "id" (a hit reaction takes them from the role's own "beAttack").
+    void setEffectFlags(bool effectUp, bool effectDown)
+    {
+        m_effectUp = effectUp;
+        m_effectDown = effectDown;
+    }
     const std::string& getAttackKey() const { return m_attackKey; }
 
     VZAnimateData();

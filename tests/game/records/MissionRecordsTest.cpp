@@ -221,9 +221,9 @@ TEST_F(SampleMissions, MapHasItsLayersAndItems)
     EXPECT_EQ(map->getRes(), "map_forest");
     EXPECT_EQ(map->getDicScenData()->count(), 3u);
     const VZMapSceneData* ground =
-        static_cast<VZMapSceneData*>(map->getDicScenData()->objectForKey("ground"));
+        static_cast<VZMapSceneData*>(map->getDicScenData()->objectForKey("main"));
     ASSERT_NE(ground, nullptr);
-    EXPECT_EQ(ground->getSceneName(), "ground");
+    EXPECT_EQ(ground->getSceneName(), "main");
     EXPECT_EQ(ground->getZorder(), 2);
     EXPECT_FLOAT_EQ(ground->getSpeed(), 1.0f);
     bool line = false;

@@ -2,6 +2,7 @@
 #include "game/app/LoadingLayer.h"
 #include "game/app/LoadingLayerUI.h"
 #include "game/battle/VZMap.h"
+#include "game/battle/VZMapScene.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/city/GuideManager.h"
@@ -136,21 +137,30 @@ TEST_F(StartupTest, AWeakerSlowDownIsIgnoredAStrongerOneReplaces)
 
 TEST_F(StartupTest, AWeakerShakeNeverInterruptsAStrongerOne)
 {
-    DataManager::shareDataManager()->setCurrentMission("1001", -1);
+    DataManager::shareDataManager()->setCurrentMission("101", -1);
     root()->setGameStatus(kGameSceneStatusMission);
     stepToLoading();
     ASSERT_TRUE(stepUntilLoaded());
     VZMap* map = root()->getMission()->getMissionManager()->getMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getMainScene(), nullptr);
+    engine::Layer* shaken = map->getMainScene()->getLayerShake();
+    // Shake row 2 starts (6, 6), (-6, -6); row 1 would start (0, 4).
     root()->runSharkAction(2, 30, 0.5f);
     EXPECT_EQ(root()->getShakeLevel(), 2);
+    m_engine.step();
+    EXPECT_EQ(shaken->getPosition(), engine::Point(6, 6));
     root()->runSharkAction(1, 30, 0.5f);
-    EXPECT_EQ(map->getShakeCount(), 1);
+    m_engine.step();
+    EXPECT_EQ(shaken->getPosition(), engine::Point(-6, -6));
     m_engine.step(20);
     EXPECT_EQ(root()->getShakeLevel(), 0);
+    EXPECT_EQ(shaken->getPosition(), engine::Point(0, 0));
     EXPECT_EQ(root()->getMission()->getPosition(), engine::Point(0, 0));
     root()->runSharkAction(1, 30, 0.5f);
     EXPECT_EQ(root()->getShakeLevel(), 1);
-    EXPECT_EQ(map->getLastShakeLevel(), 1);
+    m_engine.step();
+    EXPECT_EQ(shaken->getPosition(), engine::Point(0, 4));
 }
 
 TEST_F(StartupTest, AdCheckReadsStoryProgressWithoutChangingTheMissionType)
