@@ -13,21 +13,6 @@ namespace {
 const char* const kGameInfo = "data/game_info.txt";
 const char* const kHeroInfo = "data/hero_info.txt";
 
-bool parseFile(const std::string& file, rapidjson::Document& document)
-{
-    std::string text;
-    if (!readRapidData(file, text, true)) {
-        return false;
-    }
-    document.Parse(text.c_str());
-    if (document.HasParseError()) {
-        Log::sharedLog()->logInfo(3, "GetParseError(%s) %s\n", file.c_str(),
-                                  rapidjson::GetParseError_En(document.GetParseError()));
-        return false;
-    }
-    return true;
-}
-
 // The member `name` of an object, logged when it is missing.
 const rapidjson::Value* member(const rapidjson::Value* value, const std::string& name,
                                const std::string& logName)
@@ -56,6 +41,48 @@ const rapidjson::Value* textMember(const rapidjson::Value* value, const std::str
 
 } // namespace
 
+bool readJsonDocument(const std::string& file, bool unscrambling, rapidjson::Document& document)
+{
+    std::string text;
+    if (!readRapidData(file, text, unscrambling)) {
+        return false;
+    }
+    document.Parse(text.c_str());
+    if (document.HasParseError()) {
+        Log::sharedLog()->logInfo(3, "GetParseError(%s) %s\n", file.c_str(),
+                                  rapidjson::GetParseError_En(document.GetParseError()));
+        return false;
+    }
+    return true;
+}
+
+std::string jsonText(const rapidjson::Value& object, const char* key, const std::string& defaultValue)
+{
+    if (!object.IsObject()) {
+        return defaultValue;
+    }
+    const auto found = object.FindMember(key);
+    return found != object.MemberEnd() && found->value.IsString() ? found->value.GetString() : defaultValue;
+}
+
+int jsonInt(const rapidjson::Value& object, const char* key, int defaultValue)
+{
+    if (!object.IsObject()) {
+        return defaultValue;
+    }
+    const auto found = object.FindMember(key);
+    return found != object.MemberEnd() && found->value.IsInt() ? found->value.GetInt() : defaultValue;
+}
+
+const rapidjson::Value* jsonArray(const rapidjson::Value& object, const char* key)
+{
+    if (!object.IsObject()) {
+        return nullptr;
+    }
+    const auto found = object.FindMember(key);
+    return found != object.MemberEnd() && found->value.IsArray() ? &found->value : nullptr;
+}
+
 std::string OSType2()
 {
     return "android";
@@ -70,7 +97,7 @@ bool readJson(const std::string& file, const std::string& section, const std::st
               std::string& out)
 {
     rapidjson::Document document;
-    if (!parseFile(file, document)) {
+    if (!readJsonDocument(file, true, document)) {
         return false;
     }
     const rapidjson::Value* found = textMember(member(&document, section, file), key, section);
@@ -84,7 +111,7 @@ bool readJson(const std::string& file, const std::string& section, const std::st
 std::string readJson(const std::string& file, const std::string& key)
 {
     rapidjson::Document document;
-    if (!parseFile(file, document)) {
+    if (!readJsonDocument(file, true, document)) {
         return std::string();
     }
     return readJsonPlatformAppTypeByKey(document, key, std::string(), file);
@@ -94,7 +121,7 @@ bool readJsonDict(const std::string& file, const std::string& section,
                   engine::Dictionary* dictionary)
 {
     rapidjson::Document document;
-    if (!parseFile(file, document)) {
+    if (!readJsonDocument(file, true, document)) {
         return false;
     }
     const rapidjson::Value* found = member(&document, section, file);
@@ -126,6 +153,14 @@ std::string readJsonPlatformAppType(const rapidjson::Value& value, const std::st
     const rapidjson::Value* platform = member(&value, OSType2(), logName);
     const rapidjson::Value* found = textMember(platform, AppType2(), logName);
     return found ? found->GetString() : defaultValue;
+}
+
+const rapidjson::Value* readJsonPlatformAppTypeArray(const rapidjson::Value& value)
+{
+    if (!value.IsObject() || !value.HasMember(OSType2().c_str())) {
+        return nullptr;
+    }
+    return jsonArray(value[OSType2().c_str()], AppType2().c_str());
 }
 
 std::string readHeroJson(const std::string& key)

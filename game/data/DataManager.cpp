@@ -485,14 +485,19 @@ std::string DataManager::grantHero(int heroId)
         return grantSoulStone(role);
     }
     setTempRoleData(role);
+    ownHero(role);
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_COMBAT_CHANGE");
+    RoleInfoItemData* info = RoleInfoData::create()->getRoleInfoItemData(role->getRoleID());
+    return localised(info ? info->getName() : role->getRoleID()) + "x1";
+}
+
+void DataManager::ownHero(RoleData* role)
+{
     PlayerData* player = PlayerData::create();
     player->initWithRoleData(role);
     role->setISOwen(true);
     m_UserData->getPlayers()->addObject(player);
     role->updateData("owen", "1", role->rowCondition());
-    engine::NotificationCenter::getInstance()->postNotification("EVENT_COMBAT_CHANGE");
-    RoleInfoItemData* info = RoleInfoData::create()->getRoleInfoItemData(role->getRoleID());
-    return localised(info ? info->getName() : role->getRoleID()) + "x1";
 }
 
 // A hero already owned turns into its soul stones; a catalogue row without them grants nothing.

@@ -128,6 +128,10 @@ public:
     bool isEnoughBackPackItemNum(int itemId, int amount);
     // Grants every "type,id,amount" entry of the ";"-separated text; answers the "获得..." line.
     std::string addReward(const std::string& rewardText);
+    // Adds the item's amount to its currency (ids up to 99) or puts the item into the backpack.
+    void grantItem(ItemData* item);
+    // Makes the hero of a save row owned: the row is saved and the hero joins the owned players.
+    void ownHero(RoleData* role);
 
     // Activity images of the remote setting "activity_res": "clean" deletes the default ones,
     // otherwise each URL missing from the writable directory is fetched.
@@ -159,7 +163,6 @@ public:
 private:
     int typeOf(int type) const;
     void checkAppVersion();
-    void grantItem(ItemData* item);
     std::string grantHero(int heroId);
     std::string grantSoulStone(RoleData* role);
 

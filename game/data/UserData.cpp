@@ -12,6 +12,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/AchievementsData.h"
+#include "game/data/ActivityText.h"
 #include "game/data/BackPackData.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
@@ -688,7 +689,8 @@ void UserData::resetSevenGiftData()
     if (!config.empty()) {
         Log::sharedLog()->logInfo(3, "resetSevenGiftData %s", config.c_str());
     }
-    if (takeNewVersion(config, 9, m_sevenGiftVersion)) {
+    // A new calendar starts afresh at any length it can have, even one of a single day.
+    if (takeNewVersion(config, ActivityText::leastElements(Activity::SevenGift), m_sevenGiftVersion)) {
         m_sevenGiftTime.clear();
         m_sevenGiftIndex = 0;
         writeInt("sevenGiftVersion", m_sevenGiftVersion);
@@ -699,8 +701,8 @@ void UserData::resetSevenGiftData()
 
 void UserData::resetSevenGiftData1()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getSevenGiftData1(), 9,
-                       m_sevenGiftVersion1)) {
+    if (takeNewVersion(DataManager::shareDataManager()->getSevenGiftData1(),
+                       ActivityText::leastElements(Activity::SevenGift1), m_sevenGiftVersion1)) {
         m_sevenGiftTime1.clear();
         m_sevenGiftIndex1 = 0;
         writeInt("sevenGiftVersion1", m_sevenGiftVersion1);

@@ -2,14 +2,21 @@
 
 #include "engine/scene/Layer.h"
 
-// Temporary stand-in until the shop exists: no gift pack is visible, so the root scene never
-// offers one.
+#include <string>
+
+// The gift-pack screen (UI 210) and the questions other screens ask about gift packs before
+// they open it (the packs themselves are GiftChargeData's).
 class GiftChargeLayer : public engine::Layer {
 public:
-    static bool isViewToShow() { return false; }
-    void openRandomPageToShow() {}
-    void setSourceId(int id) { m_sourceId = id; }
+    // Whether any pack is on offer.
+    static bool isViewToShow();
+    // Whether the pack at a list index, or the pack with an id, is on offer.
+    static bool isPageToShow(int index);
+    static bool isGiftToShow(int id);
+    // The list index of the pack about this hero while it is on offer, else -1.
+    static int getHeroGiftByRoleId(const std::string& roleId);
 
-private:
-    int m_sourceId = 0;
+    // Temporary until the screen is built: UI 210 opens the registry's placeholder, so no page
+    // is ever opened.
+    void openRandomPageToShow() {}
 };

@@ -11,8 +11,6 @@ struct ShopStandIns {
     static ShopStandIns& shared();
     ShopStandIns();
 
-    // GiftChargeLayer::isGiftToShow: the gift pack exists and is visible (no packs yet).
-    std::function<bool(int giftId)> isGiftToShow = [](int) { return false; };
     // GiftChargeLayer::openPageToGift on the opened gift-pack screen; false without a page.
     std::function<bool(UIObject* screen, int giftId)> openPageToGift = [](UIObject*, int) { return false; };
     // RechargeTipsLayer::setType on the opened top-up prompt.

@@ -1,6 +1,7 @@
 #include "game/shop/ShortfallOffer.h"
 
 #include "game/data/DataManager.h"
+#include "game/shop/GiftChargeLayer.h"
 #include "game/shop/ShopStandIns.h"
 #include "game/ui/UIManager.h"
 
@@ -28,7 +29,7 @@ void ShortfallOffer::offerTopUp(int sourceUiId, int currencyId, int tipsValue)
     }
     ShopStandIns& shop = ShopStandIns::shared();
     const int giftId = giftPageOf(currencyId);
-    if (giftId != 0 && shop.isGiftToShow(giftId)) {
+    if (giftId != 0 && GiftChargeLayer::isGiftToShow(giftId)) {
         if (UIObject* screen = registry->showUIById(kUiGiftPack, nullptr)) {
             shop.openPageToGift(screen, giftId);
             shop.setSourceId(screen, sourceUiId);

@@ -181,10 +181,11 @@ protected:
 };
 
 // Buying a key takes the price in diamonds, adds one key with its notification and a toast, and
-// closes the box; too few diamonds change nothing, leave it open and offer the top-up prompt.
+// closes the box; too few diamonds change nothing, leave it open and offer more diamonds: the
+// sample package's diamond gift pack (UI 210), which a new player can still buy.
 TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
 {
-    const int kTopUpPrompt = 203;
+    const int kDiamondOffer = 210;
     ASSERT_NE(m_save, nullptr);
     listen("EVENT_SEASON_KEY_CHANGE");
     SeasonKeyData* keys = SeasonKeyData::sharedManager();
@@ -203,7 +204,7 @@ TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
         tap(630, 190);
         m_engine.step();
         EXPECT_EQ(ui()->hasUIObject(CommonMessageBoxLayer::kUiId), !c.bought);
-        EXPECT_EQ(ui()->hasUIObject(kTopUpPrompt), !c.bought);
+        EXPECT_EQ(ui()->hasUIObject(kDiamondOffer), !c.bought);
         EXPECT_EQ(keys->getTotalKeyCount(), before + (c.bought ? 1 : 0));
         EXPECT_EQ(m_save->getVirNumber(2), c.bought ? 5 : c.diamonds);
         if (c.bought) {
@@ -213,7 +214,7 @@ TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
             EXPECT_TRUE(m_postedNumbers.empty());
             EXPECT_TRUE(toasts().empty());
         }
-        ui()->removeUIByID(kTopUpPrompt);
+        ui()->removeUIByID(kDiamondOffer);
         ui()->removeUIByID(CommonMessageBoxLayer::kUiId);
         m_engine.step();
     }

@@ -34,7 +34,6 @@ protected:
         HookConnections::connectUI();
         HookConnections::connectShop();
         ShopStandIns& shop = ShopStandIns::shared();
-        shop.isGiftToShow = [this](int giftId) { return visibleGifts.count(giftId) > 0; };
         shop.openPageToGift = [this](UIObject*, int giftId) {
             offers.pages.push_back(giftId);
             return true;
@@ -69,7 +68,12 @@ protected:
         save->getBackPackData()->addItemData(item);
     }
 
-    std::set<int> visibleGifts;
+    // The coin and diamond packs (3 and 2) on offer: the bought mask of the others is set.
+    void offerGifts(const std::set<int>& visible)
+    {
+        save->saveGiftChargeData(std::to_string((visible.count(2) ? 0 : 1) + (visible.count(3) ? 0 : 2)));
+    }
+
     Offers offers;
 };
 
@@ -107,7 +111,7 @@ TEST_F(CurrencyCheck, EachShortfallOpensItsOfferWithTheAskingScreenAsSource)
         UIManager* ui = UIManager::shareManager();
         ui->removeAllUIObjects();
         offers = Offers();
-        visibleGifts = c.visibleGifts;
+        offerGifts(c.visibleGifts);
         hub->setCurrentMissionType(c.endModeHud ? 3 : 1);
         if (c.endModeHud) {
             ui->showUIById(0, nullptr);
@@ -127,7 +131,7 @@ TEST_F(CurrencyCheck, EachShortfallOpensItsOfferWithTheAskingScreenAsSource)
 
 TEST_F(CurrencyCheck, AnOpenOfferIsNotOpenedOrToldAgain)
 {
-    visibleGifts = {3};
+    offerGifts({3});
     EXPECT_FALSE(hub->isEnoughVirNumber(1008, 1, 5000, true, 0));
     EXPECT_FALSE(hub->isEnoughVirNumber(1012, 1, 5000, true, 0));
     EXPECT_EQ(std::vector<int>{3}, offers.pages);

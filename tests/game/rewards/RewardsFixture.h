@@ -9,6 +9,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/FirstCell.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 
@@ -62,14 +63,7 @@ protected:
     // The first cell of a query on the save, "" when there is none.
     std::string saved(const std::string& sql) const
     {
-        sqlite3_stmt* statement = nullptr;
-        std::string value;
-        if (sqlite3_prepare_v2(save->getUserInfoDB(), sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
-            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-        return value;
+        return qvtest::firstCell(save->getUserInfoDB(), sql);
     }
 
     qvtest::TempDir m_dir;

@@ -94,8 +94,8 @@ TEST_F(Counters, EventResetsOnlyOnANewVersionWithEnoughElements)
         const char* config;
         int index;
         const char* version;
-    } steps[] = {{"3;a;b;c;d;e;f;g", 4, ""},       // eight elements: too few
-                 {"3;a;b;c;d;e;f;g;h", 0, "3"},    // new version
+    } steps[] = {{"3;a", 4, ""},                 // a version and one day: no calendar
+                 {"3;a;b", 0, "3"},              // new version of a two-day calendar
                  {"", 0, "3"}};
     for (const auto& step : steps) {
         hub->setSevenGiftData(step.config);
@@ -104,7 +104,7 @@ TEST_F(Counters, EventResetsOnlyOnANewVersionWithEnoughElements)
         EXPECT_EQ(step.version, stored("sevenGiftVersion")) << step.config;
     }
     save->setSevenGiftIndex(2);
-    hub->setSevenGiftData("3;a;b;c;d;e;f;g;h");
+    hub->setSevenGiftData("3;a;b;c;d;e;f;g");
     save->resetSevenGiftData();
     EXPECT_EQ(2, save->getSevenGiftIndex()) << "same version";
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class TaskItemData;
+
+// The reward helper of the activity screens: grants one reward and, with toast, announces it as
+// "获得 " followed by the amount and name of coins and diamonds, or the name, "*" and the amount
+// of anything else. An id (other than 1 and 2) missing from the item table grants nothing.
+
+// The reward of a daily task: item id getType(), amount getQuantity().
+void awardItem(TaskItemData* task, bool toast);
+// A reward entry "id<separator>amount" (the callers pass ",").
+void awardItem(const std::string& entry, const std::string& separator, bool toast);
