@@ -11,6 +11,8 @@ find_package(Freetype REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# The software renderer composites through pixman.
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
 find_path(B64_INCLUDE_DIR b64/cencode.h REQUIRED)

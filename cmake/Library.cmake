@@ -19,7 +19,7 @@ if(NOT QV_DB_KEY_LENGTH EQUAL 56)
 endif()
 target_compile_definitions(quovarent_obj PRIVATE "QV_DB_KEY=\"${QV_DB_KEY}\"")
 target_link_libraries(quovarent_obj PUBLIC
-  PkgConfig::SQLCIPHER PkgConfig::CJSON PkgConfig::PUGIXML ${B64_LIBRARY}
+  PkgConfig::SQLCIPHER PkgConfig::CJSON PkgConfig::PUGIXML PkgConfig::PIXMAN ${B64_LIBRARY}
   ZLIB::ZLIB CURL::libcurl PNG::PNG Freetype::Freetype Threads::Threads ${CMAKE_DL_LIBS})
 
 add_library(quovarent SHARED $<TARGET_OBJECTS:quovarent_obj>)

@@ -19,7 +19,17 @@ bool Texture2D::initWithImage(const Image& image)
             data[i + c] = static_cast<uint8_t>((data[i + c] * alpha + 127) / 255);
         }
     }
+    updateOpaque();
     return true;
+}
+
+void Texture2D::updateOpaque()
+{
+    const std::vector<uint8_t>& data = m_image.getData();
+    m_opaque = true;
+    for (size_t i = 3; i < data.size() && m_opaque; i += 4) {
+        m_opaque = data[i] == 255;
+    }
 }
 
 bool Texture2D::reload()
@@ -41,6 +51,7 @@ bool Texture2D::initWithPremultipliedImage(const Image& image)
         return false;
     }
     m_image = image;
+    updateOpaque();
     return true;
 }
 

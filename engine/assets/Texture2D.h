@@ -24,6 +24,8 @@ public:
     int getPixelsHigh() const { return m_image.getHeight(); }
     Size getContentSize() const;
     bool hasPremultipliedAlpha() const { return true; }
+    // Every texel has alpha 255 (the renderer then copies instead of blending).
+    bool isOpaque() const { return m_opaque; }
     const Image& getImage() const { return m_image; }
 
     // The file it was decoded from, "" for generated textures.
@@ -31,7 +33,10 @@ public:
     void setFilePath(const std::string& path) { m_filePath = path; }
 
 private:
+    void updateOpaque();
+
     Image m_image;
+    bool m_opaque = false;
     std::string m_filePath;
 };
 

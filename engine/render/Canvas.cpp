@@ -1,7 +1,11 @@
 #include "engine/render/Canvas.h"
 
+#include <pixman.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -32,10 +36,54 @@ uint8_t toByte(float value)
     return static_cast<uint8_t>(std::min(1.0f, std::max(0.0f, value)) * 255 + 0.5f);
 }
 
-// 0..255 to a byte, rounded and saturated.
-uint8_t saturate(float value)
+// pixman colours are premultiplied, 16 bits a channel; bytes times 257 convert back exactly.
+pixman_color_t pixmanColor(const uint8_t bytes[4])
 {
-    return static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, value)) + 0.5f);
+    return pixman_color_t{static_cast<uint16_t>(bytes[0] * 257), static_cast<uint16_t>(bytes[1] * 257),
+        static_cast<uint16_t>(bytes[2] * 257), static_cast<uint16_t>(bytes[3] * 257)};
+}
+
+// The blend functions pixman composites itself.
+bool pixmanOperator(const BlendFunc& blend, pixman_op_t& op)
+{
+    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        op = PIXMAN_OP_OVER;
+        return true;
+    }
+    if (blend == BlendFunc::ADDITIVE) {
+        op = PIXMAN_OP_ADD;
+        return true;
+    }
+    return false;
+}
+
+// The quad's colour multiplier with its effect applied.
+void effectiveColor(const CanvasQuad& quad, float out[4])
+{
+    std::copy(quad.color, quad.color + 4, out);
+    if (quad.effect == DrawEffect::DARKEN) {
+        for (int c = 0; c < 3; ++c) {
+            out[c] *= kDarkenFactor;
+        }
+    }
+}
+
+pixman_image_t* wrap(pixman_format_code_t format, int width, int height, void* bits, int stride)
+{
+    return pixman_image_create_bits(format, width, height, static_cast<uint32_t*>(bits), stride);
+}
+
+void unref(pixman_image_t* image)
+{
+    if (image) {
+        pixman_image_unref(image);
+    }
+}
+
+bool nearInteger(double value, double& rounded)
+{
+    rounded = std::round(value);
+    return std::fabs(value - rounded) < 1e-3;
 }
 
 } // namespace
@@ -60,17 +108,25 @@ void CanvasQuad::mapTexture(const Rect& rect, bool rotated, bool flipX, bool fli
     texClamp = Rect(x, y, rect.size.height, rect.size.width);
 }
 
-Canvas::Canvas(int width, int height) : m_image(std::max(1, width), std::max(1, height)) {}
+Canvas::Canvas(int width, int height) : m_image(std::max(1, width), std::max(1, height))
+{
+    m_target = wrap(PIXMAN_a8b8g8r8, m_image.getWidth(), m_image.getHeight(), m_image.getData().data(),
+        m_image.getWidth() * 4);
+}
+
+Canvas::~Canvas()
+{
+    unref(m_target);
+}
 
 void Canvas::clear(const Color4B& color)
 {
     const float alpha = color.a / 255.0f;
-    const uint8_t premultiplied[4] = {toByte(color.r / 255.0f * alpha),
-        toByte(color.g / 255.0f * alpha), toByte(color.b / 255.0f * alpha), color.a};
-    std::vector<uint8_t>& data = m_image.getData();
-    for (size_t i = 0; i < data.size(); i += 4) {
-        std::copy(premultiplied, premultiplied + 4, &data[i]);
-    }
+    const uint8_t premultiplied[4] = {toByte(color.r / 255.0f * alpha), toByte(color.g / 255.0f * alpha),
+        toByte(color.b / 255.0f * alpha), color.a};
+    const pixman_color_t fill = pixmanColor(premultiplied);
+    const pixman_box32_t all{0, 0, getWidth(), getHeight()};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, m_target, &fill, 1, &all);
 }
 
 void Canvas::pushClip(const Rect& rect)
@@ -107,160 +163,308 @@ Canvas::PixelBox Canvas::currentClip() const
 
 namespace {
 
-// Bilinear reads of one quad's texture, clamped to its texel area; values 0..255.
-class Sampler {
-public:
-    explicit Sampler(const CanvasQuad& quad) : m_quad(quad)
-    {
-        const Image* tex = quad.texture && !quad.texture->isEmpty() ? quad.texture : nullptr;
-        if (!tex) {
-            return;
-        }
-        m_data = tex->getData().data();
-        m_stride = tex->getWidth();
-        const Rect& area = quad.texClamp;
-        m_minX = std::max(0, static_cast<int>(std::floor(area.getMinX())));
-        m_minY = std::max(0, static_cast<int>(std::floor(area.getMinY())));
-        m_maxX = std::max(m_minX, std::min(tex->getWidth(), static_cast<int>(std::ceil(area.getMaxX()))) - 1);
-        m_maxY = std::max(m_minY, std::min(tex->getHeight(), static_cast<int>(std::ceil(area.getMaxY()))) - 1);
-    }
-
-    bool isTextured() const { return m_data != nullptr; }
-
-    // The premultiplied source colour (0..255) at local point (x, y).
-    void colourAt(float x, float y, float out[4]) const
-    {
-        float texel[4] = {255, 255, 255, 255};
-        if (m_data) {
-            const CanvasQuad& q = m_quad;
-            const float fx = q.texOrigin.x + x * q.texPerX.x + y * q.texPerY.x - 0.5f;
-            const float fy = q.texOrigin.y + x * q.texPerX.y + y * q.texPerY.y - 0.5f;
-            // Far-off coordinates clamp to the edge anyway; keep them in int range.
-            const float flx = std::floor(std::min(m_limit, std::max(-m_limit, fx)));
-            const float fly = std::floor(std::min(m_limit, std::max(-m_limit, fy)));
-            const float wx = fx - flx;
-            const float wy = fy - fly;
-            const int ix = static_cast<int>(flx);
-            const int iy = static_cast<int>(fly);
-            const int x0 = clampX(ix);
-            const int x1 = clampX(ix + 1);
-            const int y0 = clampY(iy);
-            const int y1 = clampY(iy + 1);
-            const uint8_t* p00 = m_data + (static_cast<size_t>(y0) * m_stride + x0) * 4;
-            if (wx < 1e-3f && wy < 1e-3f) {
-                for (int c = 0; c < 4; ++c) {
-                    texel[c] = p00[c];
-                }
-                finish(texel, out);
-                return;
-            }
-            const uint8_t* p10 = m_data + (static_cast<size_t>(y0) * m_stride + x1) * 4;
-            const uint8_t* p01 = m_data + (static_cast<size_t>(y1) * m_stride + x0) * 4;
-            const uint8_t* p11 = m_data + (static_cast<size_t>(y1) * m_stride + x1) * 4;
-            for (int c = 0; c < 4; ++c) {
-                const float top = p00[c] + (p10[c] - p00[c]) * wx;
-                const float bottom = p01[c] + (p11[c] - p01[c]) * wx;
-                texel[c] = top + (bottom - top) * wy;
-            }
-        }
-        finish(texel, out);
-    }
-
-private:
-    void finish(const float texel[4], float out[4]) const
-    {
-        for (int c = 0; c < 4; ++c) {
-            out[c] = texel[c] * m_quad.color[c];
-        }
-        if (m_quad.effect == DrawEffect::DARKEN) {
-            for (int c = 0; c < 3; ++c) {
-                out[c] *= kDarkenFactor;
-            }
-        }
-    }
-
-    int clampX(int x) const { return std::min(std::max(x, m_minX), m_maxX); }
-    int clampY(int y) const { return std::min(std::max(y, m_minY), m_maxY); }
-
-    const CanvasQuad& m_quad;
-    const uint8_t* m_data = nullptr;
-    int m_stride = 0;
-    int m_minX = 0;
-    int m_minY = 0;
-    int m_maxX = 0;
-    int m_maxY = 0;
-    float m_limit = 1 << 20;
-};
-
-// src is premultiplied, 0..255.
-void blendPixel(uint8_t* pixel, const float src255[4], const BlendFunc& blend)
+// Narrows [low, high] to the x for which 0 <= k * x + base < limit.
+void narrow(double k, double base, double limit, double& low, double& high)
 {
-    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
-        const float keep = 1 - src255[3] * (1.0f / 255);
-        for (int c = 0; c < 4; ++c) {
-            pixel[c] = saturate(src255[c] + pixel[c] * keep);
+    if (k == 0) {
+        if (!(base >= 0 && base < limit)) {
+            low = 1;
+            high = 0;
         }
         return;
     }
-    const float k = 1.0f / 255;
-    const float src[4] = {src255[0] * k, src255[1] * k, src255[2] * k, src255[3] * k};
-    const float dst[4] = {pixel[0] * k, pixel[1] * k, pixel[2] * k, pixel[3] * k};
-    for (int c = 0; c < 4; ++c) {
-        pixel[c] = toByte(src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c));
-    }
+    const double atZero = -base / k;
+    const double atLimit = (limit - base) / k;
+    low = std::max(low, std::min(atZero, atLimit));
+    high = std::min(high, std::max(atZero, atLimit));
 }
 
 } // namespace
 
-void Canvas::draw(const CanvasQuad& quad)
+bool Canvas::cover(const CanvasQuad& quad, const Affine& toLocal, PixelBox& box, bool& rectangle)
 {
-    if (quad.width <= 0 || quad.height <= 0) {
-        return;
-    }
-    const AffineTransform& m = quad.transform;
-    // A flattened quad covers nothing; a broken one (not finite) is not drawn either.
-    const float determinant = m.a * m.d - m.b * m.c;
-    if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12f || !std::isfinite(m.tx) ||
-        !std::isfinite(m.ty)) {
-        return;
-    }
-    const Rect bounds = m.applyToRect(Rect(0, 0, quad.width, quad.height));
+    const Rect bounds = quad.transform.applyToRect(Rect(0, 0, quad.width, quad.height));
     const int h = getHeight();
     const float w = static_cast<float>(getWidth());
     const auto column = [w](float x) { return static_cast<int>(std::min(w, std::max(0.0f, x))); };
     const auto rowFromTop = [h](float y) {
         return h - static_cast<int>(std::min(static_cast<float>(h), std::max(0.0f, y)));
     };
-    PixelBox box = currentClip();
+    box = currentClip();
     box.x0 = std::max(box.x0, column(std::floor(bounds.getMinX())));
     box.x1 = std::min(box.x1, column(std::ceil(bounds.getMaxX())));
     box.y0 = std::max(box.y0, rowFromTop(std::ceil(bounds.getMaxY())));
     box.y1 = std::min(box.y1, rowFromTop(std::floor(bounds.getMinY())));
-    const AffineTransform toLocal = m.inverse();
-    const Sampler sampler(quad);
-    float src[4];
-    if (!sampler.isTextured()) {
-        sampler.colourAt(0, 0, src);
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) {
+        return false;
     }
+    const Affine& m = toLocal;
+    const double width = quad.width;
+    const double height = quad.height;
+    m_spans.resize(static_cast<size_t>(box.y1 - box.y0) * 2);
+    int top = -1;
+    int bottom = -1;
+    int left = INT_MAX;
+    int right = INT_MIN;
+    rectangle = true;
     for (int row = box.y0; row < box.y1; ++row) {
-        // Local coordinates advance by a constant step along a row.
-        const Point start = toLocal.apply(Point(box.x0 + 0.5f, h - row - 0.5f));
-        float x = start.x;
-        float y = start.y;
-        uint8_t* pixel = box.x0 < box.x1 ? m_image.pixel(box.x0, row) : nullptr;
-        for (int column = box.x0; column < box.x1; ++column, x += toLocal.a, y += toLocal.b, pixel += 4) {
-            if (!(x >= 0 && y >= 0 && x < quad.width && y < quad.height)) {
-                continue;
+        const double y = row + 0.5;
+        // Pixel centres x + 0.5 whose local point lies in [0, width) x [0, height).
+        const auto inside = [&](int x) {
+            const double cx = x + 0.5;
+            const double lx = m.a * cx + m.c * y + m.tx;
+            const double ly = m.b * cx + m.d * y + m.ty;
+            return lx >= 0 && lx < width && ly >= 0 && ly < height;
+        };
+        double low = box.x0 + 0.5;
+        double high = box.x1 - 0.5;
+        narrow(m.a, m.c * y + m.tx, width, low, high);
+        narrow(m.b, m.d * y + m.ty, height, low, high);
+        int lo = box.x1;
+        int hi = box.x1;
+        if (low <= high) {
+            lo = std::max(box.x0, static_cast<int>(std::ceil(low - 0.5)));
+            hi = std::min(box.x1, static_cast<int>(std::floor(high - 0.5)) + 1);
+            // The exact test decides the pixels on the edges.
+            while (lo < hi && !inside(lo)) {
+                ++lo;
             }
-            if (quad.mask && !quad.mask(x, y)) {
-                continue;
+            while (hi > lo && !inside(hi - 1)) {
+                --hi;
             }
-            if (sampler.isTextured()) {
-                sampler.colourAt(x, y, src);
+            while (lo < hi && lo > box.x0 && inside(lo - 1)) {
+                --lo;
             }
-            blendPixel(pixel, src, quad.blend);
+            while (lo < hi && hi < box.x1 && inside(hi)) {
+                ++hi;
+            }
+        }
+        int* span = &m_spans[static_cast<size_t>(row - box.y0) * 2];
+        if (lo >= hi) {
+            span[0] = span[1] = 0;
+            rectangle = rectangle && top < 0;
+            continue;
+        }
+        span[0] = lo;
+        span[1] = hi;
+        if (top < 0) {
+            top = row;
+        } else if (bottom != row - 1 || lo != left || hi != right) {
+            rectangle = false;
+        }
+        bottom = row;
+        left = std::min(left, lo);
+        right = std::max(right, hi);
+    }
+    if (top < 0) {
+        return false;
+    }
+    m_spans.erase(m_spans.begin(), m_spans.begin() + static_cast<long>(top - box.y0) * 2);
+    box = PixelBox{left, top, right, bottom + 1};
+    return true;
+}
+
+pixman_image* Canvas::makeMask(const CanvasQuad& quad, const Affine& toLocal, const PixelBox& box, uint8_t value)
+{
+    const int width = box.x1 - box.x0;
+    const int stride = (width + 3) & ~3;
+    m_mask.assign(static_cast<size_t>(stride) * (box.y1 - box.y0), 0);
+    for (int row = box.y0; row < box.y1; ++row) {
+        const int* span = &m_spans[static_cast<size_t>(row - box.y0) * 2];
+        uint8_t* line = &m_mask[static_cast<size_t>(row - box.y0) * stride];
+        if (!quad.mask) {
+            std::memset(line + (span[0] - box.x0), value, static_cast<size_t>(span[1] - span[0]));
+            continue;
+        }
+        const double y = row + 0.5;
+        for (int x = span[0]; x < span[1]; ++x) {
+            const double cx = x + 0.5;
+            const float lx = static_cast<float>(toLocal.a * cx + toLocal.c * y + toLocal.tx);
+            const float ly = static_cast<float>(toLocal.b * cx + toLocal.d * y + toLocal.ty);
+            if (quad.mask(lx + quad.maskOrigin.x, ly + quad.maskOrigin.y)) {
+                line[x - box.x0] = value;
+            }
         }
     }
+    return wrap(PIXMAN_a8, width, box.y1 - box.y0, m_mask.data(), stride);
+}
+
+Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float color[4], const Affine& toLocal,
+    const PixelBox& box, bool tinted)
+{
+    const Image& texture = *quad.texture;
+    const int textureW = texture.getWidth();
+    const int textureH = texture.getHeight();
+    // The texel area, at least one texel; edge texels repeat outward (pad), never a neighbour.
+    const Rect& area = quad.texClamp;
+    const int x0 = std::min(textureW - 1, std::max(0, static_cast<int>(std::floor(area.getMinX()))));
+    const int y0 = std::min(textureH - 1, std::max(0, static_cast<int>(std::floor(area.getMinY()))));
+    const int x1 = std::max(x0 + 1, std::min(textureW, static_cast<int>(std::ceil(area.getMaxX()))));
+    const int y1 = std::max(y0 + 1, std::min(textureH, static_cast<int>(std::ceil(area.getMaxY()))));
+    const int areaW = x1 - x0;
+    const int areaH = y1 - y0;
+    const pixman_format_code_t format = quad.opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8;
+    auto* texels = const_cast<uint8_t*>(texture.getData().data()) + (static_cast<size_t>(y0) * textureW + x0) * 4;
+    pixman_image_t* picture = wrap(format, areaW, areaH, texels, textureW * 4);
+    if (tinted) {
+        // Each channel times its own factor (component alpha), into scratch texels.
+        m_tinted.resize(static_cast<size_t>(areaW) * areaH);
+        pixman_image_t* scratch = wrap(PIXMAN_a8b8g8r8, areaW, areaH, m_tinted.data(), areaW * 4);
+        const uint8_t bytes[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
+        const pixman_color_t tint = pixmanColor(bytes);
+        pixman_image_t* factors = pixman_image_create_solid_fill(&tint);
+        pixman_image_set_component_alpha(factors, 1);
+        pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, scratch, 0, 0, 0, 0, 0, 0, areaW, areaH);
+        unref(factors);
+        unref(scratch);
+        unref(picture);
+        picture = wrap(format, areaW, areaH, m_tinted.data(), areaW * 4);
+    }
+    pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
+    // Destination pixels of the box (from its corner) -> local points -> texels of the area.
+    const Affine texel{quad.texPerX.x, quad.texPerX.y, quad.texPerY.x, quad.texPerY.y,
+        quad.texOrigin.x - x0, quad.texOrigin.y - y0};
+    const Affine fromBox{1, 0, 0, 1, static_cast<double>(box.x0), static_cast<double>(box.y0)};
+    const Affine s = compose(texel, compose(toLocal, fromBox));
+    Source source;
+    source.image = picture;
+    double dx = 0;
+    double dy = 0;
+    const bool unitScale = std::fabs(s.a - 1) < 1e-6 && std::fabs(s.d - 1) < 1e-6 && std::fabs(s.b) < 1e-6 &&
+        std::fabs(s.c) < 1e-6;
+    if (unitScale && nearInteger(s.tx, dx) && nearInteger(s.ty, dy)) {
+        // Texel for pixel: pixman copies without filtering (its fast paths).
+        source.x = static_cast<int>(dx);
+        source.y = static_cast<int>(dy);
+        return source;
+    }
+    const auto fixed = [](double value) { return static_cast<pixman_fixed_t>(std::lround(value * 65536.0)); };
+    pixman_transform_t transform = {{{fixed(s.a), fixed(s.c), fixed(s.tx)}, {fixed(s.b), fixed(s.d), fixed(s.ty)},
+        {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(picture, &transform);
+    pixman_image_set_filter(picture, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return source;
+}
+
+void Canvas::draw(const CanvasQuad& quad)
+{
+    Affine toLocal;
+    PixelBox box;
+    bool rectangle = false;
+    if (!mapping(quad, toLocal) || !cover(quad, toLocal, box, rectangle)) {
+        return;
+    }
+    float color[4];
+    effectiveColor(quad, color);
+    const bool textured = quad.texture && !quad.texture->isEmpty();
+    const bool tinted = textured && (color[0] != color[3] || color[1] != color[3] || color[2] != color[3]);
+    // Opacity goes into the mask unless the colour already carries it.
+    const uint8_t coverage = textured && !tinted ? toByte(color[3]) : 255;
+    pixman_image_t* mask = nullptr;
+    if (!rectangle || quad.mask) {
+        mask = makeMask(quad, toLocal, box, coverage);
+    } else if (coverage < 255) {
+        const pixman_color_t opacity{0, 0, 0, static_cast<uint16_t>(coverage * 257)};
+        mask = pixman_image_create_solid_fill(&opacity);
+    }
+    pixman_op_t op = PIXMAN_OP_OVER;
+    const bool direct = pixmanOperator(quad.blend, op);
+    const uint8_t solid[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
+    const pixman_color_t fill = pixmanColor(solid);
+    if (!textured && !mask && direct) {
+        const pixman_box32_t pixels{box.x0, box.y0, box.x1, box.y1};
+        pixman_image_fill_boxes(op, m_target, &fill, 1, &pixels);
+        return;
+    }
+    Source source;
+    if (textured) {
+        source = makeTextureSource(quad, color, toLocal, box, tinted);
+    } else {
+        source.image = pixman_image_create_solid_fill(&fill);
+    }
+    if (direct) {
+        pixman_image_composite32(op, source.image, mask, m_target, source.x, source.y, 0, 0, box.x0, box.y0,
+            box.x1 - box.x0, box.y1 - box.y0);
+    } else {
+        blendGeneric(quad, source, mask, box, !rectangle || quad.mask);
+    }
+    unref(source.image);
+    unref(mask);
+}
+
+void Canvas::blendGeneric(const CanvasQuad& quad, const Source& source, pixman_image* mask, const PixelBox& box,
+    bool shaped)
+{
+    const int width = box.x1 - box.x0;
+    const int height = box.y1 - box.y0;
+    m_blended.resize(static_cast<size_t>(width) * height);
+    pixman_image_t* scratch = wrap(PIXMAN_a8b8g8r8, width, height, m_blended.data(), width * 4);
+    pixman_image_composite32(PIXMAN_OP_SRC, source.image, mask, scratch, source.x, source.y, 0, 0, 0, 0, width,
+        height);
+    unref(scratch);
+    const int maskStride = (width + 3) & ~3;
+    const float k = 1.0f / 255;
+    for (int row = box.y0; row < box.y1; ++row) {
+        const int* span = &m_spans[static_cast<size_t>(row - box.y0) * 2];
+        for (int x = span[0]; x < span[1]; ++x) {
+            const size_t at = static_cast<size_t>(row - box.y0) * width + (x - box.x0);
+            if (shaped && m_mask[static_cast<size_t>(row - box.y0) * maskStride + (x - box.x0)] == 0) {
+                continue;
+            }
+            const auto* s = reinterpret_cast<const uint8_t*>(&m_blended[at]);
+            uint8_t* pixel = m_image.pixel(x, row);
+            const float src[4] = {s[0] * k, s[1] * k, s[2] * k, s[3] * k};
+            const float dst[4] = {pixel[0] * k, pixel[1] * k, pixel[2] * k, pixel[3] * k};
+            for (int c = 0; c < 4; ++c) {
+                pixel[c] = toByte(src[c] * factor(quad.blend.src, src, dst, c) +
+                    dst[c] * factor(quad.blend.dst, src, dst, c));
+            }
+        }
+    }
+}
+
+bool Canvas::hidesEverything(const CanvasQuad& quad)
+{
+    const bool replaces = (quad.blend.src == BlendFactor::ONE || quad.blend.src == BlendFactor::SRC_ALPHA) &&
+        (quad.blend.dst == BlendFactor::ONE_MINUS_SRC_ALPHA || quad.blend.dst == BlendFactor::ZERO);
+    const bool solid = !quad.texture || (quad.opaque && !quad.texture->isEmpty());
+    if (!replaces || !solid || quad.mask || quad.color[3] < 1) {
+        return false;
+    }
+    Affine toLocal;
+    PixelBox box;
+    bool rectangle = false;
+    if (!mapping(quad, toLocal) || !cover(quad, toLocal, box, rectangle)) {
+        return false;
+    }
+    return rectangle && box.x0 == 0 && box.y0 == 0 && box.x1 == getWidth() && box.y1 == getHeight();
+}
+
+bool Canvas::mapping(const CanvasQuad& quad, Affine& toLocal) const
+{
+    if (quad.width <= 0 || quad.height <= 0) {
+        return false;
+    }
+    const AffineTransform& m = quad.transform;
+    // A flattened quad covers nothing; a broken one (not finite) is not drawn either.
+    const double det = static_cast<double>(m.a) * m.d - static_cast<double>(m.b) * m.c;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12 || !std::isfinite(m.tx) || !std::isfinite(m.ty)) {
+        return false;
+    }
+    const double tx = m.tx;
+    const double ty = m.ty;
+    const Affine inverse{m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * ty - m.d * tx) / det,
+        (m.b * tx - m.a * ty) / det};
+    // Destination pixels count rows from the top; canvas points have y up.
+    const Affine flip{1, 0, 0, -1, 0, static_cast<double>(getHeight())};
+    toLocal = compose(inverse, flip);
+    return true;
+}
+
+Canvas::Affine Canvas::compose(const Affine& l, const Affine& r)
+{
+    return Affine{l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b, l.a * r.c + l.c * r.d, l.b * r.c + l.d * r.d,
+        l.a * r.tx + l.c * r.ty + l.tx, l.b * r.tx + l.d * r.ty + l.ty};
 }
 
 Image Canvas::straightAlphaImage() const

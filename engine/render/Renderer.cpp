@@ -27,17 +27,75 @@ void Renderer::setDesignSize(float width, float height)
 
 void Renderer::drawScene(Scene* scene)
 {
-    m_canvas.clear(m_clearColor);
-    if (scene) {
-        drawNode(scene, AffineTransform::identity());
-    }
+    record(scene, AffineTransform::identity());
+    flush(true);
 }
 
 void Renderer::drawNode(Node* node, const AffineTransform& parentToWorld)
 {
+    if (m_recording) {
+        if (node) {
+            node->visit(this, parentToWorld);
+        }
+        return;
+    }
+    record(node, parentToWorld);
+    flush(false);
+}
+
+void Renderer::record(Node* node, const AffineTransform& parentToWorld)
+{
+    m_commands.clear();
+    m_recording = true;
     if (node) {
         node->visit(this, parentToWorld);
     }
+    m_recording = false;
+}
+
+void Renderer::flush(bool clear)
+{
+    m_stats = FrameStats();
+    bool hidesAll = false;
+    const size_t first = firstVisible(hidesAll);
+    if (clear && !hidesAll) {
+        m_canvas.clear(m_clearColor);
+        m_stats.cleared = true;
+    }
+    for (size_t i = 0; i < m_commands.size(); ++i) {
+        const Command& command = m_commands[i];
+        if (command.kind == Command::Kind::PUSH_CLIP) {
+            m_canvas.pushClip(command.clip);
+        } else if (command.kind == Command::Kind::POP_CLIP) {
+            m_canvas.popClip();
+        } else if (i < first) {
+            ++m_stats.hidden;
+        } else {
+            m_canvas.draw(command.quad);
+            ++m_stats.drawn;
+        }
+    }
+    m_commands.clear();
+}
+
+size_t Renderer::firstVisible(bool& hidesAll)
+{
+    // Only a quad outside every recorded clip can hide the whole canvas.
+    int depth = 0;
+    size_t first = 0;
+    hidesAll = false;
+    for (size_t i = 0; i < m_commands.size(); ++i) {
+        const Command& command = m_commands[i];
+        if (command.kind == Command::Kind::PUSH_CLIP) {
+            ++depth;
+        } else if (command.kind == Command::Kind::POP_CLIP) {
+            depth = std::max(0, depth - 1);
+        } else if (depth == 0 && m_canvas.hidesEverything(command.quad)) {
+            first = i;
+            hidesAll = true;
+        }
+    }
+    return first;
 }
 
 void Renderer::drawImage(const AffineTransform& nodeToWorld, const ImageDraw& draw)
@@ -58,11 +116,9 @@ void Renderer::drawImage(const AffineTransform& nodeToWorld, const ImageDraw& dr
     quad.color[3] = alpha;
     quad.blend = draw.blend;
     quad.effect = draw.effect;
-    if (draw.mask) {
-        const Point origin = draw.local.origin;
-        const std::function<bool(float, float)> mask = draw.mask;
-        quad.mask = [origin, mask](float x, float y) { return mask(x + origin.x, y + origin.y); };
-    }
+    quad.opaque = draw.opaque;
+    quad.mask = draw.mask;
+    quad.maskOrigin = draw.local.origin;
     drawQuad(std::move(quad));
 }
 
@@ -84,17 +140,34 @@ void Renderer::drawColor(const AffineTransform& nodeToWorld, const Rect& local, 
 void Renderer::drawQuad(CanvasQuad quad)
 {
     quad.transform = m_worldToCanvas * quad.transform;
-    m_canvas.draw(quad);
+    if (!m_recording) {
+        m_canvas.draw(quad);
+        return;
+    }
+    m_commands.emplace_back();
+    m_commands.back().quad = std::move(quad);
 }
 
 void Renderer::pushClip(const AffineTransform& nodeToWorld, const Rect& local)
 {
-    m_canvas.pushClip((m_worldToCanvas * nodeToWorld).applyToRect(local));
+    const Rect clip = (m_worldToCanvas * nodeToWorld).applyToRect(local);
+    if (!m_recording) {
+        m_canvas.pushClip(clip);
+        return;
+    }
+    m_commands.emplace_back();
+    m_commands.back().kind = Command::Kind::PUSH_CLIP;
+    m_commands.back().clip = clip;
 }
 
 void Renderer::popClip()
 {
-    m_canvas.popClip();
+    if (!m_recording) {
+        m_canvas.popClip();
+        return;
+    }
+    m_commands.emplace_back();
+    m_commands.back().kind = Command::Kind::POP_CLIP;
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@ class Scene;
 // displayed colour and opacity, the blend function and an effect.
 struct ImageDraw {
     const Image* texture = nullptr; // premultiplied; nullptr draws the colour alone
+    bool opaque = false;            // every texel of the texture has alpha 255
     Rect local;
     Rect texels;
     bool rotated = false;
@@ -38,13 +39,25 @@ struct ImageDraw {
 // visits the running scene each frame; nodes paint themselves from Node::draw through the calls
 // below, in world coordinates (the window's design points, y up), which the renderer maps onto
 // the canvas (the design size shown whole and centred, "show all").
+//
+// A visit only records what to draw; the canvas then draws it from the last quad that hides the
+// whole canvas on (an opaque full-canvas picture or colour), so the clear and whatever lies
+// under such a quad cost nothing.
 class Renderer : public RenderTarget {
 public:
+    // What the last drawScene or drawNode did.
+    struct FrameStats {
+        int drawn = 0;   // quads drawn
+        int hidden = 0;  // quads not drawn because a later one hides the whole canvas
+        bool cleared = false;
+    };
+
     Renderer(int width, int height);
 
     void drawScene(Scene* scene) override;
     // Draws a node (and its children) as if its parent's world transform were parentToWorld.
     void drawNode(Node* node, const AffineTransform& parentToWorld);
+    const FrameStats& lastFrameStats() const { return m_stats; }
 
     // The design size mapped onto the canvas; by default the canvas size itself.
     void setDesignSize(float width, float height);
@@ -66,9 +79,25 @@ public:
     void popClip();
 
 private:
+    struct Command {
+        enum class Kind { QUAD, PUSH_CLIP, POP_CLIP };
+        Kind kind = Kind::QUAD;
+        CanvasQuad quad;
+        Rect clip;
+    };
+
+    void record(Node* node, const AffineTransform& parentToWorld);
+    // Draws the recorded commands (after the clear, when one is due) and forgets them.
+    void flush(bool clear);
+    size_t firstVisible(bool& hidesAll);
+
     Canvas m_canvas;
     AffineTransform m_worldToCanvas;
     Color4B m_clearColor{0, 0, 0, 255};
+    // Kept between frames so that a steady scene records without allocating.
+    std::vector<Command> m_commands;
+    bool m_recording = false;
+    FrameStats m_stats;
 };
 
 } // namespace engine

@@ -206,6 +206,7 @@ bool Sprite::describeDraw(ImageDraw& draw) const
         return false;
     }
     draw.texture = &m_texture->getImage();
+    draw.opaque = m_texture->isOpaque();
     // A flipped sprite mirrors inside its content, trim offset included.
     Point origin = m_offsetPosition;
     if (m_flipX) {
