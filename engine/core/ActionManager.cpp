@@ -12,6 +12,7 @@ namespace engine {
 ActionManager::~ActionManager()
 {
     removeAllActions();
+    tidy();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -34,20 +35,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     action->retain();
     element->actions.push_back(action);
+    ++element->live;
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    if (!action) {
-        return;
-    }
-    for (Element* element : m_elements) {
+    if (Element* element = findHolding(action)) {
         auto found = std::find(element->actions.begin(), element->actions.end(), action);
-        if (found != element->actions.end()) {
-            detach(*element, static_cast<size_t>(found - element->actions.begin()));
-            break;
-        }
+        detach(*element, static_cast<size_t>(found - element->actions.begin()));
     }
     purge();
 }
@@ -59,7 +55,7 @@ void ActionManager::removeActionByTag(int tag, Node* target)
         return;
     }
     for (size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i]->getTag() == tag) {
+        if (element->actions[i] && element->actions[i]->getTag() == tag) {
             detach(*element, i);
             break;
         }
@@ -73,8 +69,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     if (!element) {
         return;
     }
-    while (!element->actions.empty()) {
-        detach(*element, element->actions.size() - 1);
+    for (size_t i = element->actions.size(); i-- > 0;) {
+        if (element->actions[i]) {
+            detach(*element, i);
+        }
     }
     purge();
 }
@@ -82,8 +80,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 void ActionManager::removeAllActions()
 {
     for (Element* element : m_elements) {
-        while (!element->actions.empty()) {
-            detach(*element, element->actions.size() - 1);
+        for (size_t i = element->actions.size(); i-- > 0;) {
+            if (element->actions[i]) {
+                detach(*element, i);
+            }
         }
     }
     purge();
@@ -93,7 +93,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     if (Element* element = find(target)) {
         for (Action* action : element->actions) {
-            if (action->getTag() == tag) {
+            if (action && action->getTag() == tag) {
                 return action;
             }
         }
@@ -104,7 +104,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 unsigned int ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 {
     Element* element = find(target);
-    return element ? static_cast<unsigned int>(element->actions.size()) : 0;
+    return element ? static_cast<unsigned int>(element->live) : 0;
 }
 
 void ActionManager::pauseTarget(Node* target)
@@ -131,7 +131,7 @@ Set* ActionManager::pauseAllRunningActions()
 {
     Set* paused = Set::create();
     for (Element* element : m_elements) {
-        if (!element->paused && !element->actions.empty()) {
+        if (!element->retired && !element->paused && element->live > 0) {
             element->paused = true;
             paused->addObject(element->target);
         }
@@ -152,32 +152,28 @@ void ActionManager::resumeTargets(Set* targets)
 void ActionManager::update(float dt)
 {
     ++m_updating;
-    // Elements and actions stay allocated and retained until purge(), so the copies stay valid
-    // while steps add or remove actions, or remove their own target from the scene.
-    std::vector<Element*> elements = m_elements;
-    for (Element* element : elements) {
-        std::vector<Action*> actions = element->actions;
-        for (Action* action : actions) {
-            if (element->paused) {
-                break;
-            }
-            auto running = std::find(element->actions.begin(), element->actions.end(), action);
-            if (running == element->actions.end()) {
+    // Entries stay allocated and retained until the frame ends: a step may add or remove actions,
+    // or remove its own target from the scene. What is added now waits for the next frame.
+    const size_t elements = m_elements.size();
+    for (size_t i = 0; i < elements; ++i) {
+        Element* element = m_elements[i];
+        const size_t actions = element->actions.size();
+        for (size_t j = 0; j < actions && !element->paused && !element->retired; ++j) {
+            Action* action = element->actions[j];
+            if (!action) {
                 continue;
             }
             action->step(dt);
-            running = std::find(element->actions.begin(), element->actions.end(), action);
-            if (running != element->actions.end() && action->isDone()) {
+            if (element->actions[j] == action && action->isDone()) {
                 action->stop();
-                running = std::find(element->actions.begin(), element->actions.end(), action);
-                if (running != element->actions.end()) {
-                    detach(*element, static_cast<size_t>(running - element->actions.begin()));
+                if (element->actions[j] == action) {
+                    detach(*element, j);
                 }
             }
         }
     }
     --m_updating;
-    purge();
+    purge(true);
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const
@@ -186,34 +182,97 @@ ActionManager::Element* ActionManager::find(const Node* target) const
     return found == m_index.end() ? nullptr : found->second;
 }
 
+ActionManager::Element* ActionManager::findHolding(Action* action) const
+{
+    if (!action) {
+        return nullptr;
+    }
+    const auto holds = [action](const Element* element) {
+        return std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end();
+    };
+    Element* element = find(action->getOriginalTarget());
+    if (element && holds(element)) {
+        return element;
+    }
+    // An action that was started on some other node as well is looked for everywhere.
+    for (Element* other : m_elements) {
+        if (!other->retired && holds(other)) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
 void ActionManager::detach(Element& element, size_t index)
 {
     Action* action = element.actions[index];
-    element.actions.erase(element.actions.begin() + static_cast<long>(index));
+    if (m_updating > 0) {
+        element.actions[index] = nullptr;
+        element.holes = true;
+    } else {
+        element.actions.erase(element.actions.begin() + static_cast<long>(index));
+    }
+    --element.live;
     m_toRelease.push_back(action);
+    if (element.live == 0 && m_updating == 0) {
+        retire(element);
+    }
 }
 
-void ActionManager::purge()
+void ActionManager::retire(Element& element)
+{
+    m_index.erase(element.target);
+    element.retired = true;
+    ++m_retired;
+    m_toRelease.push_back(element.target);
+}
+
+void ActionManager::tidy()
+{
+    size_t kept = 0;
+    for (Element* element : m_elements) {
+        if (element->holes) {
+            auto& actions = element->actions;
+            actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+            element->holes = false;
+        }
+        if (!element->retired && element->live == 0) {
+            retire(*element);
+        }
+        if (element->retired) {
+            delete element;
+            continue;
+        }
+        m_elements[kept++] = element;
+    }
+    m_elements.resize(kept);
+    m_retired = 0;
+}
+
+void ActionManager::purge(bool frameEnded)
 {
     if (m_updating > 0) {
         return;
     }
-    std::vector<Element*> kept;
-    for (Element* element : m_elements) {
-        if (element->actions.empty()) {
-            m_index.erase(element->target);
-            m_toRelease.push_back(element->target);
-            delete element;
-        } else {
-            kept.push_back(element);
-        }
+    if (frameEnded || m_retired * 2 > m_elements.size()) {
+        tidy();
     }
-    m_elements.swap(kept);
-    std::vector<Ref*> released;
-    released.swap(m_toRelease);
-    for (Ref* object : released) {
-        object->release();
+    releaseLeft();
+}
+
+void ActionManager::releaseLeft()
+{
+    // Releasing may free objects whose destructors come back here; the outer loop releases what
+    // they leave.
+    if (m_releasing) {
+        return;
     }
+    m_releasing = true;
+    for (size_t i = 0; i < m_toRelease.size(); ++i) {
+        m_toRelease[i]->release();
+    }
+    m_toRelease.clear();
+    m_releasing = false;
 }
 
 } // namespace engine

@@ -13,7 +13,9 @@ class Set;
 
 // Runs every action each frame, targets in the order they first got an action, a target's actions
 // in the order they were added. Targets and actions are retained while an action runs. Adding or
-// removing actions from inside an action's step is safe.
+// removing actions from inside an action's step is safe. A target's entry is found through an
+// index; a removed one is left as a gap that a later pass closes, so neither a removal nor a frame
+// copies or scans the whole list, and a steady frame allocates nothing.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -41,18 +43,29 @@ public:
 private:
     struct Element {
         Node* target = nullptr;
+        // nullptr where an action left while the frame ran
         std::vector<Action*> actions;
+        size_t live = 0;
         bool paused = false;
+        bool holes = false;
+        bool retired = false; // no actions left; freed when the list is next closed up
     };
 
     Element* find(const Node* target) const;
+    Element* findHolding(Action* action) const;
     void detach(Element& element, size_t index);
-    void purge();
+    void retire(Element& element);
+    // Closes the gaps of the list (after a frame, or once half of it is retired).
+    void tidy();
+    void purge(bool frameEnded = false);
+    void releaseLeft();
 
     std::vector<Element*> m_elements;
     std::unordered_map<const Node*, Element*> m_index;
+    size_t m_retired = 0;
     std::vector<Ref*> m_toRelease;
     int m_updating = 0;
+    bool m_releasing = false;
 };
 
 } // namespace engine

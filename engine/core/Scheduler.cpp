@@ -48,14 +48,14 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
         return;
     }
     if (Timer* existing = findTimer(nullptr, key, target)) {
-        existing->callback = std::move(callback);
+        existing->callback = std::make_shared<Callback>(std::move(callback));
         setTimer(*existing, interval, repeat, delay);
         return;
     }
     Timer* timer = new Timer();
     timer->target = target;
     timer->key = key;
-    timer->callback = std::move(callback);
+    timer->callback = std::make_shared<Callback>(std::move(callback));
     addTimer(timer, interval, repeat, delay, paused);
 }
 
@@ -65,26 +65,24 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
         return;
     }
     // Adopted before the old update goes, so that its release cannot free the target.
-    adoptTarget(target, paused);
-    for (Update* old : m_updates) {
-        if (old->target == target && !old->dead) {
-            killUpdate(*old);
-        }
+    Target* owner = adoptTarget(target, paused);
+    if (owner->update) {
+        killUpdate(owner->update);
     }
     Update* entry = new Update();
-    entry->target = target;
-    entry->priority = priority;
+    entry->owner = owner;
     entry->callback = std::move(update);
-    auto position = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
-        [](int value, const Update* other) { return value < other->priority; });
-    m_updates.insert(position, entry);
+    entry->frame = m_frame;
+    owner->update = entry;
+    m_updates[priority].push_back(entry);
+    ++m_updateCount;
     purge();
 }
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target)
 {
     if (Timer* timer = findTimer(selector, std::string(), target)) {
-        killTimer(*timer);
+        killTimer(timer);
         purge();
     }
 }
@@ -92,44 +90,53 @@ void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target)
 void Scheduler::unschedule(const std::string& key, Ref* target)
 {
     if (Timer* timer = findTimer(nullptr, key, target)) {
-        killTimer(*timer);
+        killTimer(timer);
         purge();
     }
 }
 
 void Scheduler::unscheduleUpdate(Ref* target)
 {
-    for (Update* update : m_updates) {
-        if (update->target == target && !update->dead) {
-            killUpdate(*update);
-        }
+    Target* owner = findTarget(target);
+    if (owner && owner->update) {
+        killUpdate(owner->update);
+        purge();
     }
-    purge();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target)
 {
-    for (Timer* timer : m_timers) {
-        if (timer->target == target && !timer->dead) {
-            killTimer(*timer);
-        }
+    Target* owner = findTarget(target);
+    if (!owner) {
+        return;
     }
-    unscheduleUpdate(target);
+    // One more use keeps the record alive while its entries go.
+    ++owner->uses;
+    while (!owner->timers.empty()) {
+        killTimer(owner->timers.back());
+    }
+    if (owner->update) {
+        killUpdate(owner->update);
+    }
+    dropTarget(owner);
+    purge();
 }
 
 void Scheduler::unscheduleAll()
 {
-    for (Timer* timer : m_timers) {
-        if (!timer->dead) {
-            killTimer(*timer);
+    for (size_t i = 0; i < m_timers.size(); ++i) {
+        if (!m_timers[i]->dead) {
+            killTimer(m_timers[i]);
         }
     }
-    for (Update* update : m_updates) {
-        if (!update->dead) {
-            killUpdate(*update);
+    for (auto& priority : m_updates) {
+        for (Update* update : priority.second) {
+            if (!update->dead) {
+                killUpdate(update);
+            }
         }
     }
-    purge();
+    purge(true);
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const
@@ -144,52 +151,70 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const
 {
-    return std::any_of(m_updates.begin(), m_updates.end(),
-        [target](const Update* update) { return update->target == target && !update->dead; });
+    const Target* owner = findTarget(target);
+    return owner && owner->update;
 }
 
 void Scheduler::pauseTarget(Ref* target)
 {
-    if (m_targetUses.count(target)) {
-        m_pausedTargets.insert(target);
+    if (Target* owner = findTarget(target)) {
+        owner->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(Ref* target)
 {
-    m_pausedTargets.erase(target);
+    if (Target* owner = findTarget(target)) {
+        owner->paused = false;
+    }
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const
 {
-    return m_pausedTargets.count(target) > 0;
+    const Target* owner = findTarget(target);
+    return owner && owner->paused;
 }
 
 void Scheduler::update(float dt)
 {
     dt *= m_timeScale;
     ++m_updating;
-    // Entries are freed only by purge(), so the copies stay valid while callbacks change things.
-    std::vector<Update*> updates = m_updates;
-    for (Update* update : updates) {
-        if (!update->dead && !isTargetPaused(update->target)) {
-            update->callback(dt);
+    // Entries are freed only by purge(), so they stay valid while callbacks change things; those
+    // scheduled in this frame carry its number and wait for the next one.
+    ++m_frame;
+    for (auto& priority : m_updates) {
+        const std::vector<Update*>& updates = priority.second;
+        for (size_t i = 0; i < updates.size(); ++i) {
+            Update* update = updates[i];
+            if (!update->dead && update->frame != m_frame && !update->owner->paused) {
+                update->callback(dt);
+            }
         }
     }
-    std::vector<Timer*> timers = m_timers;
-    for (Timer* timer : timers) {
-        if (!timer->dead && !isTargetPaused(timer->target)) {
+    for (size_t i = 0; i < m_timers.size(); ++i) {
+        Timer* timer = m_timers[i];
+        if (!timer->dead && timer->frame != m_frame && !timer->owner->paused) {
             fire(*timer, dt);
         }
     }
     --m_updating;
-    purge();
+    purge(true);
+}
+
+Scheduler::Target* Scheduler::findTarget(const Ref* target) const
+{
+    auto found = m_targets.find(target);
+    return found == m_targets.end() ? nullptr : const_cast<Target*>(&found->second);
 }
 
 Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const std::string& key, const Ref* target) const
 {
-    for (Timer* timer : m_timers) {
-        if (!timer->dead && timer->target == target && timer->selector == selector && timer->key == key) {
+    const Target* owner = findTarget(target);
+    if (!owner) {
+        return nullptr;
+    }
+    for (Timer* timer : owner->timers) {
+        if (timer->selector == selector && timer->key == key) {
             return timer;
         }
     }
@@ -199,7 +224,9 @@ Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const std::string&
 void Scheduler::addTimer(Timer* timer, float interval, unsigned int repeat, float delay, bool paused)
 {
     setTimer(*timer, interval, repeat, delay);
-    adoptTarget(timer->target, paused);
+    timer->owner = adoptTarget(timer->target, paused);
+    timer->owner->timers.push_back(timer);
+    timer->frame = m_frame;
     m_timers.push_back(timer);
 }
 
@@ -213,41 +240,42 @@ void Scheduler::setTimer(Timer& timer, float interval, unsigned int repeat, floa
     timer.elapsed = 0;
 }
 
-void Scheduler::adoptTarget(Ref* target, bool paused)
+Scheduler::Target* Scheduler::adoptTarget(Ref* target, bool paused)
 {
-    int& uses = m_targetUses[target];
-    if (uses++ > 0) {
-        return;
+    Target& owner = m_targets[target];
+    if (owner.uses++ > 0) {
+        return &owner;
     }
+    owner.target = target;
+    owner.paused = paused;
     target->retain();
-    if (paused) {
-        m_pausedTargets.insert(target);
-    } else {
-        m_pausedTargets.erase(target);
-    }
+    return &owner;
 }
 
-void Scheduler::dropTarget(Ref* target)
+void Scheduler::dropTarget(Target* owner)
 {
-    auto found = m_targetUses.find(target);
-    if (--found->second > 0) {
+    if (--owner->uses > 0) {
         return;
     }
-    m_targetUses.erase(found);
-    m_pausedTargets.erase(target);
-    m_toRelease.push_back(target);
+    m_toRelease.push_back(owner->target);
+    m_targets.erase(owner->target);
 }
 
-void Scheduler::killTimer(Timer& timer)
+void Scheduler::killTimer(Timer* timer)
 {
-    timer.dead = true;
-    dropTarget(timer.target);
+    timer->dead = true;
+    ++m_deadTimers;
+    std::vector<Timer*>& timers = timer->owner->timers;
+    timers.erase(std::find(timers.begin(), timers.end(), timer));
+    dropTarget(timer->owner);
 }
 
-void Scheduler::killUpdate(Update& update)
+void Scheduler::killUpdate(Update* update)
 {
-    update.dead = true;
-    dropTarget(update.target);
+    update->dead = true;
+    ++m_deadUpdates;
+    update->owner->update = nullptr;
+    dropTarget(update->owner);
 }
 
 void Scheduler::fire(Timer& timer, float dt)
@@ -265,44 +293,66 @@ void Scheduler::fire(Timer& timer, float dt)
     // Killed before the call so that the callback may schedule the same selector afresh; the
     // target's release waits for purge(), so it lives through the call.
     if (last) {
-        killTimer(timer);
+        killTimer(&timer);
     }
     if (timer.selector) {
         (timer.target->*timer.selector)(elapsed);
     } else {
-        Callback callback = timer.callback;
-        callback(elapsed);
+        std::shared_ptr<Callback> callback = timer.callback;
+        (*callback)(elapsed);
     }
 }
 
-void Scheduler::purge()
+void Scheduler::purge(bool frameEnded)
 {
     if (m_updating > 0) {
         return;
     }
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
-                       [](Timer* timer) {
-                           if (timer->dead) {
-                               delete timer;
-                               return true;
-                           }
-                           return false;
-                       }),
-        m_timers.end());
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(),
-                        [](Update* update) {
-                            if (update->dead) {
-                                delete update;
-                                return true;
-                            }
-                            return false;
-                        }),
-        m_updates.end());
-    std::vector<Ref*> released;
-    released.swap(m_toRelease);
-    for (Ref* target : released) {
-        target->release();
+    if (m_deadTimers > 0 && (frameEnded || m_deadTimers * 2 > m_timers.size())) {
+        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
+                           [](Timer* timer) {
+                               if (timer->dead) {
+                                   delete timer;
+                                   return true;
+                               }
+                               return false;
+                           }),
+            m_timers.end());
+        m_deadTimers = 0;
     }
+    if (m_deadUpdates > 0 && (frameEnded || m_deadUpdates * 2 > m_updateCount)) {
+        for (auto priority = m_updates.begin(); priority != m_updates.end();) {
+            std::vector<Update*>& updates = priority->second;
+            updates.erase(std::remove_if(updates.begin(), updates.end(),
+                              [](Update* update) {
+                                  if (update->dead) {
+                                      delete update;
+                                      return true;
+                                  }
+                                  return false;
+                              }),
+                updates.end());
+            priority = updates.empty() ? m_updates.erase(priority) : std::next(priority);
+        }
+        m_updateCount -= m_deadUpdates;
+        m_deadUpdates = 0;
+    }
+    releaseLeft();
+}
+
+void Scheduler::releaseLeft()
+{
+    // Releasing may free objects whose destructors come back here; the outer loop releases what
+    // they leave.
+    if (m_releasing) {
+        return;
+    }
+    m_releasing = true;
+    for (size_t i = 0; i < m_toRelease.size(); ++i) {
+        m_toRelease[i]->release();
+    }
+    m_toRelease.clear();
+    m_releasing = false;
 }
 
 } // namespace engine

@@ -4,9 +4,10 @@
 
 #include <climits>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,10 @@ class Ref;
 // interval (the delay, for the first firing) and gets the elapsed time since its last firing; an
 // interval shorter than a frame fires once per frame. `repeat` counts the firings after the first
 // one (0 fires once); kRepeatForever never ends.
+//
+// A target's entries are found through a per-target record; removed entries are marked and freed
+// in one pass later, so neither unscheduling nor a frame scans or copies the whole lists, and a
+// steady frame allocates nothing.
 class Scheduler {
 public:
     static const unsigned int kRepeatForever = UINT_MAX;
@@ -60,43 +65,63 @@ public:
     void update(float dt);
 
 private:
+    struct Target;
     struct Timer {
         Ref* target = nullptr;
+        Target* owner = nullptr;
         SEL_SCHEDULE selector = nullptr;
         std::string key;
-        Callback callback;
+        // Shared, so that a callback replaced while it runs lives to its end without a copy.
+        std::shared_ptr<Callback> callback;
         double interval = 0;
         double delay = 0;
         unsigned int repeat = 0;
         unsigned int timesFired = 0;
         double elapsed = 0;
+        unsigned long frame = 0; // the frame it was scheduled in
         bool useDelay = false;
         bool dead = false;
     };
     struct Update {
-        Ref* target = nullptr;
-        int priority = 0;
+        Target* owner = nullptr;
         Callback callback;
+        unsigned long frame = 0;
         bool dead = false;
+    };
+    // What one target has scheduled; found through m_targets, so nothing scans the global lists.
+    struct Target {
+        Ref* target = nullptr;
+        int uses = 0;
+        bool paused = false;
+        Update* update = nullptr;
+        std::vector<Timer*> timers;
     };
 
     Timer* findTimer(SEL_SCHEDULE selector, const std::string& key, const Ref* target) const;
+    Target* findTarget(const Ref* target) const;
     void addTimer(Timer* timer, float interval, unsigned int repeat, float delay, bool paused);
     static void setTimer(Timer& timer, float interval, unsigned int repeat, float delay);
-    void adoptTarget(Ref* target, bool paused);
-    void dropTarget(Ref* target);
-    void killTimer(Timer& timer);
-    void killUpdate(Update& update);
+    Target* adoptTarget(Ref* target, bool paused);
+    void dropTarget(Target* owner);
+    void killTimer(Timer* timer);
+    void killUpdate(Update* update);
     void fire(Timer& timer, float dt);
-    void purge();
+    // Frees dead entries (after a frame, or once half of a list is dead) and releases targets.
+    void purge(bool frameEnded = false);
+    void releaseLeft();
 
-    std::vector<Update*> m_updates;
+    // Updates by priority, each priority in insertion order; dead entries wait for purge().
+    std::map<int, std::vector<Update*>> m_updates;
     std::vector<Timer*> m_timers;
-    std::unordered_map<const Ref*, int> m_targetUses;
-    std::unordered_set<const Ref*> m_pausedTargets;
+    std::unordered_map<const Ref*, Target> m_targets;
+    size_t m_updateCount = 0;
+    size_t m_deadUpdates = 0;
+    size_t m_deadTimers = 0;
+    unsigned long m_frame = 0;
     std::vector<Ref*> m_toRelease;
     float m_timeScale = 1;
     int m_updating = 0;
+    bool m_releasing = false;
 };
 
 } // namespace engine

@@ -47,19 +47,18 @@ void TouchDispatcher::add(Handler* handler)
     if (handler->object) {
         handler->object->retain();
     }
+    m_index[handler->delegate] = handler;
     if (m_dispatching > 0) {
         m_pending.push_back(handler);
     } else {
-        insertSorted(handler);
+        insert(handler);
     }
 }
 
-void TouchDispatcher::insertSorted(Handler* handler)
+void TouchDispatcher::insert(Handler* handler)
 {
-    // Before every handler of the same or a higher priority: the newest of equals comes first.
-    auto position = std::find_if(m_handlers.begin(), m_handlers.end(),
-        [handler](const Handler* other) { return other->priority >= handler->priority; });
-    m_handlers.insert(position, handler);
+    m_handlers[handler->priority].push_back(handler);
+    ++m_count;
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
@@ -72,9 +71,11 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
 
 void TouchDispatcher::removeAllDelegates()
 {
-    for (Handler* handler : m_handlers) {
-        if (!handler->dead) {
-            kill(handler);
+    for (auto& priority : m_handlers) {
+        for (Handler* handler : priority.second) {
+            if (!handler->dead) {
+                kill(handler);
+            }
         }
     }
     for (Handler* handler : m_pending) {
@@ -82,7 +83,7 @@ void TouchDispatcher::removeAllDelegates()
             kill(handler);
         }
     }
-    compact();
+    compact(true);
 }
 
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate)
@@ -161,8 +162,11 @@ void TouchDispatcher::finishTouch(int id, const Point& location, Phase phase)
     }
     dispatch(touch, phase);
     // A claim can outlive its touch when dispatch was off at the end.
-    for (Handler* handler : m_handlers) {
-        handler->claims.erase(std::remove(handler->claims.begin(), handler->claims.end(), id), handler->claims.end());
+    for (auto& priority : m_handlers) {
+        for (Handler* handler : priority.second) {
+            auto& claims = handler->claims;
+            claims.erase(std::remove(claims.begin(), claims.end(), id), claims.end());
+        }
     }
     touch->release();
 }
@@ -183,10 +187,21 @@ void TouchDispatcher::dispatch(Touch* touch, Phase phase)
 
 bool TouchDispatcher::dispatchTargeted(Touch* touch, TouchEvent* event)
 {
-    int id = touch->getID();
-    // Handlers are freed only by compact() once no dispatch runs, so the copy stays valid.
-    std::vector<Handler*> handlers = m_handlers;
-    for (Handler* handler : handlers) {
+    // While a dispatch runs handlers are neither freed nor filed (see compact()), so the lists
+    // stand still under the loops.
+    for (auto& priority : m_handlers) {
+        if (dispatchToPriority(touch, event, priority.second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TouchDispatcher::dispatchToPriority(Touch* touch, TouchEvent* event, const std::vector<Handler*>& handlers)
+{
+    const int id = touch->getID();
+    for (size_t i = handlers.size(); i-- > 0;) {
+        Handler* handler = handlers[i];
         if (handler->dead || !handler->targeted) {
             continue;
         }
@@ -226,28 +241,31 @@ bool TouchDispatcher::dispatchTargeted(Touch* touch, TouchEvent* event)
 void TouchDispatcher::dispatchStandard(Touch* touch, TouchEvent* event)
 {
     Set* touches = nullptr;
-    std::vector<Handler*> handlers = m_handlers;
-    for (Handler* handler : handlers) {
-        if (handler->dead || handler->targeted) {
-            continue;
-        }
-        if (!touches) {
-            touches = Set::create();
-            touches->addObject(touch);
-        }
-        switch (event->getPhase()) {
-        case Phase::Began:
-            handler->delegate->ccTouchesBegan(touches, event);
-            break;
-        case Phase::Moved:
-            handler->delegate->ccTouchesMoved(touches, event);
-            break;
-        case Phase::Ended:
-            handler->delegate->ccTouchesEnded(touches, event);
-            break;
-        case Phase::Cancelled:
-            handler->delegate->ccTouchesCancelled(touches, event);
-            break;
+    for (auto& priority : m_handlers) {
+        const std::vector<Handler*>& handlers = priority.second;
+        for (size_t i = handlers.size(); i-- > 0;) {
+            Handler* handler = handlers[i];
+            if (handler->dead || handler->targeted) {
+                continue;
+            }
+            if (!touches) {
+                touches = Set::create();
+                touches->addObject(touch);
+            }
+            switch (event->getPhase()) {
+            case Phase::Began:
+                handler->delegate->ccTouchesBegan(touches, event);
+                break;
+            case Phase::Moved:
+                handler->delegate->ccTouchesMoved(touches, event);
+                break;
+            case Phase::Ended:
+                handler->delegate->ccTouchesEnded(touches, event);
+                break;
+            case Phase::Cancelled:
+                handler->delegate->ccTouchesCancelled(touches, event);
+                break;
+            }
         }
     }
 }
@@ -256,33 +274,44 @@ void TouchDispatcher::kill(Handler* handler)
 {
     handler->dead = true;
     handler->claims.clear();
+    m_index.erase(handler->delegate);
+    ++m_dead;
     if (handler->object) {
         m_toRelease.push_back(handler->object);
         handler->object = nullptr;
     }
 }
 
-void TouchDispatcher::compact()
+void TouchDispatcher::compact(bool force)
 {
     if (m_dispatching > 0) {
         return;
     }
     std::vector<Handler*> pending;
     pending.swap(m_pending);
-    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(),
-                         [](Handler* handler) {
-                             if (handler->dead) {
-                                 delete handler;
-                                 return true;
-                             }
-                             return false;
-                         }),
-        m_handlers.end());
+    if (m_dead > 0 && (force || m_dead * 2 > m_count + pending.size())) {
+        for (auto priority = m_handlers.begin(); priority != m_handlers.end();) {
+            std::vector<Handler*>& handlers = priority->second;
+            handlers.erase(std::remove_if(handlers.begin(), handlers.end(),
+                               [this](Handler* handler) {
+                                   if (handler->dead) {
+                                       delete handler;
+                                       --m_count;
+                                       --m_dead;
+                                       return true;
+                                   }
+                                   return false;
+                               }),
+                handlers.end());
+            priority = handlers.empty() ? m_handlers.erase(priority) : std::next(priority);
+        }
+    }
     for (Handler* handler : pending) {
         if (handler->dead) {
+            --m_dead;
             delete handler;
         } else {
-            insertSorted(handler);
+            insert(handler);
         }
     }
     std::vector<Ref*> released;
@@ -294,17 +323,8 @@ void TouchDispatcher::compact()
 
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const
 {
-    for (Handler* handler : m_handlers) {
-        if (!handler->dead && handler->delegate == delegate) {
-            return handler;
-        }
-    }
-    for (Handler* handler : m_pending) {
-        if (!handler->dead && handler->delegate == delegate) {
-            return handler;
-        }
-    }
-    return nullptr;
+    auto found = m_index.find(delegate);
+    return found == m_index.end() ? nullptr : found->second;
 }
 
 } // namespace engine

@@ -3,7 +3,9 @@
 #include "engine/base/Point.h"
 #include "engine/core/TouchEvent.h"
 
+#include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,7 +20,8 @@ class TouchDelegate;
 // swallows keeps the touch from the handlers after it. Standard handlers get the touches nobody
 // swallowed. Handlers that are Ref objects are retained while registered. Adding, removing or
 // re-prioritising handlers during a dispatch is safe: a removed handler hears nothing more, an added
-// one takes part from the next touch.
+// one takes part from the next touch. Handlers are found through an index and kept per priority,
+// so registering or removing one neither scans nor reorders the others.
 class TouchDispatcher {
 public:
     TouchDispatcher() = default;
@@ -57,16 +60,23 @@ private:
     };
 
     void add(Handler* handler);
-    void insertSorted(Handler* handler);
+    void insert(Handler* handler);
     void dispatch(Touch* touch, Phase phase);
     bool dispatchTargeted(Touch* touch, TouchEvent* event);
+    // The targeted handlers of one priority, newest first; true when the touch was swallowed.
+    bool dispatchToPriority(Touch* touch, TouchEvent* event, const std::vector<Handler*>& handlers);
     void dispatchStandard(Touch* touch, TouchEvent* event);
     void finishTouch(int id, const Point& location, Phase phase);
     void kill(Handler* handler);
-    void compact();
+    // Frees dead handlers (once half are dead) and files those added during a dispatch.
+    void compact(bool force = false);
     Handler* find(const TouchDelegate* delegate) const;
 
-    std::vector<Handler*> m_handlers;
+    // Per priority, lower first; each in registration order (asked from the back, newest first).
+    std::map<int, std::vector<Handler*>> m_handlers;
+    std::unordered_map<const TouchDelegate*, Handler*> m_index;
+    size_t m_count = 0;
+    size_t m_dead = 0;
     std::vector<Handler*> m_pending;
     std::vector<Ref*> m_toRelease;
     std::map<int, Touch*> m_touches;

@@ -69,6 +69,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
         return;
     }
     child->retain();
+    child->m_leaving = false;
     child->m_tag = tag;
     child->m_parent = this;
     insertChild(child, zOrder);
@@ -102,6 +103,7 @@ void Node::removeChild(Node* child, bool cleanup)
     if (found != m_children.end()) {
         m_children.erase(found);
         child->m_parent = nullptr;
+        child->m_leaving = false;
         child->release();
     }
 }
@@ -115,9 +117,30 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
+    // Every child exits and is cleaned up first, then all leave in one pass: removing them one by
+    // one would shift the list once per child. Held here so that callbacks cannot free them.
     std::vector<Node*> children = m_children;
     for (Node* child : children) {
-        removeChild(child, cleanup);
+        child->retain();
+        child->m_leaving = true;
+    }
+    const auto leaving = [this](const Node* child) { return child->m_leaving && child->m_parent == this; };
+    for (Node* child : children) {
+        if (leaving(child) && m_running) {
+            child->onExit();
+        }
+        if (leaving(child) && cleanup) {
+            child->cleanup();
+        }
+    }
+    m_children.erase(std::remove_if(m_children.begin(), m_children.end(), leaving), m_children.end());
+    for (Node* child : children) {
+        if (leaving(child)) {
+            child->m_parent = nullptr;
+            child->release();
+        }
+        child->m_leaving = false;
+        child->release();
     }
 }
 

@@ -192,6 +192,8 @@ protected:
     Ref* m_userObject = nullptr;
     void* m_userData = nullptr;
     bool m_running = false;
+    // Set while removeAllChildrenWithCleanup takes the node away.
+    bool m_leaving = false;
 };
 
 } // namespace engine
