@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class Scheduler;
+
 // Reference-counted base of every engine and game object. A new object holds one reference;
 // autorelease() hands that reference to the current autorelease pool, drained once per frame.
 class Ref {
@@ -17,10 +19,16 @@ protected:
     Ref();
 
 private:
+    friend class Scheduler;
+
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
     unsigned int m_referenceCount;
+    // The scheduler holding this object's timers and its record there, so that finding them
+    // reads only the object itself.
+    Scheduler* m_scheduler = nullptr;
+    void* m_schedulerEntry = nullptr;
 };
 
 // Retaining assignment used by setters: retains the new value, releases the old one.

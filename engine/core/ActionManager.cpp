@@ -13,6 +13,9 @@ ActionManager::~ActionManager()
 {
     removeAllActions();
     tidy();
+    for (Element* element : m_spare) {
+        delete element;
+    }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -22,12 +25,22 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     Element* element = find(target);
     if (!element) {
-        element = new Element();
+        if (m_spare.empty()) {
+            element = new Element();
+        } else {
+            element = m_spare.back();
+            m_spare.pop_back();
+        }
         element->target = target;
         element->paused = paused;
         target->retain();
         m_elements.push_back(element);
-        m_index[target] = element;
+        if (!target->m_actionManager) {
+            target->m_actionManager = this;
+            target->m_actionEntry = element;
+        } else {
+            m_others.insert(target, element);
+        }
     }
     if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
         Console::log("ActionManager: action already running on this target");
@@ -178,8 +191,13 @@ void ActionManager::update(float dt)
 
 ActionManager::Element* ActionManager::find(const Node* target) const
 {
-    auto found = m_index.find(target);
-    return found == m_index.end() ? nullptr : found->second;
+    if (!target) {
+        return nullptr;
+    }
+    if (target->m_actionManager == this) {
+        return static_cast<Element*>(target->m_actionEntry);
+    }
+    return m_others.size() > 0 ? m_others.find(target) : nullptr;
 }
 
 ActionManager::Element* ActionManager::findHolding(Action* action) const
@@ -221,10 +239,16 @@ void ActionManager::detach(Element& element, size_t index)
 
 void ActionManager::retire(Element& element)
 {
-    m_index.erase(element.target);
+    Node* target = element.target;
+    if (target->m_actionManager == this && target->m_actionEntry == &element) {
+        target->m_actionManager = nullptr;
+        target->m_actionEntry = nullptr;
+    } else {
+        m_others.erase(target);
+    }
     element.retired = true;
     ++m_retired;
-    m_toRelease.push_back(element.target);
+    m_toRelease.push_back(target);
 }
 
 void ActionManager::tidy()
@@ -240,7 +264,10 @@ void ActionManager::tidy()
             retire(*element);
         }
         if (element->retired) {
-            delete element;
+            element->actions.clear();
+            element->retired = false;
+            element->paused = false;
+            m_spare.push_back(element);
             continue;
         }
         m_elements[kept++] = element;

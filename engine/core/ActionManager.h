@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/PointerMap.h"
+
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -13,9 +14,10 @@ class Set;
 
 // Runs every action each frame, targets in the order they first got an action, a target's actions
 // in the order they were added. Targets and actions are retained while an action runs. Adding or
-// removing actions from inside an action's step is safe. A target's entry is found through an
-// index; a removed one is left as a gap that a later pass closes, so neither a removal nor a frame
-// copies or scans the whole list, and a steady frame allocates nothing.
+// removing actions from inside an action's step is safe. A target's entry is found from the node
+// itself (or, for a node that another manager runs too, through an index); a removed one is left
+// as a gap that a later pass closes, so neither a removal nor a frame copies or scans the whole
+// list, and a steady frame allocates nothing.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -48,7 +50,7 @@ private:
         size_t live = 0;
         bool paused = false;
         bool holes = false;
-        bool retired = false; // no actions left; freed when the list is next closed up
+        bool retired = false; // no actions left; kept for reuse once the list is closed up
     };
 
     Element* find(const Node* target) const;
@@ -61,7 +63,10 @@ private:
     void releaseLeft();
 
     std::vector<Element*> m_elements;
-    std::unordered_map<const Node*, Element*> m_index;
+    // Targets whose own entry slot another manager holds.
+    PointerMap<Element> m_others;
+    // Freed entries kept for reuse, so that targets coming and going allocate little.
+    std::vector<Element*> m_spare;
     size_t m_retired = 0;
     std::vector<Ref*> m_toRelease;
     int m_updating = 0;

@@ -18,6 +18,26 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler()
 {
     unscheduleAll();
+    for (Timer* timer : m_spareTimers) {
+        delete timer;
+    }
+    for (Update* update : m_spareUpdates) {
+        delete update;
+    }
+    for (Target* target : m_spareTargets) {
+        delete target;
+    }
+}
+
+template <typename Entry>
+Entry* Scheduler::take(std::vector<Entry*>& spare)
+{
+    if (spare.empty()) {
+        return new Entry();
+    }
+    Entry* entry = spare.back();
+    spare.pop_back();
+    return entry;
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
@@ -30,7 +50,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
         setTimer(*existing, interval, repeat, delay);
         return;
     }
-    Timer* timer = new Timer();
+    Timer* timer = take(m_spareTimers);
     timer->target = target;
     timer->selector = selector;
     addTimer(timer, interval, repeat, delay, paused);
@@ -52,7 +72,7 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
         setTimer(*existing, interval, repeat, delay);
         return;
     }
-    Timer* timer = new Timer();
+    Timer* timer = take(m_spareTimers);
     timer->target = target;
     timer->key = key;
     timer->callback = std::make_shared<Callback>(std::move(callback));
@@ -69,7 +89,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
     if (owner->update) {
         killUpdate(owner->update);
     }
-    Update* entry = new Update();
+    Update* entry = take(m_spareUpdates);
     entry->owner = owner;
     entry->callback = std::move(update);
     entry->frame = m_frame;
@@ -203,8 +223,13 @@ void Scheduler::update(float dt)
 
 Scheduler::Target* Scheduler::findTarget(const Ref* target) const
 {
-    auto found = m_targets.find(target);
-    return found == m_targets.end() ? nullptr : const_cast<Target*>(&found->second);
+    if (!target) {
+        return nullptr;
+    }
+    if (target->m_scheduler == this) {
+        return static_cast<Target*>(target->m_schedulerEntry);
+    }
+    return m_others.size() > 0 ? m_others.find(target) : nullptr;
 }
 
 Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const std::string& key, const Ref* target) const
@@ -242,14 +267,23 @@ void Scheduler::setTimer(Timer& timer, float interval, unsigned int repeat, floa
 
 Scheduler::Target* Scheduler::adoptTarget(Ref* target, bool paused)
 {
-    Target& owner = m_targets[target];
-    if (owner.uses++ > 0) {
-        return &owner;
+    Target* owner = findTarget(target);
+    if (owner) {
+        ++owner->uses;
+        return owner;
     }
-    owner.target = target;
-    owner.paused = paused;
+    owner = take(m_spareTargets);
+    owner->target = target;
+    owner->uses = 1;
+    owner->paused = paused;
+    if (!target->m_scheduler) {
+        target->m_scheduler = this;
+        target->m_schedulerEntry = owner;
+    } else {
+        m_others.insert(target, owner);
+    }
     target->retain();
-    return &owner;
+    return owner;
 }
 
 void Scheduler::dropTarget(Target* owner)
@@ -257,8 +291,15 @@ void Scheduler::dropTarget(Target* owner)
     if (--owner->uses > 0) {
         return;
     }
-    m_toRelease.push_back(owner->target);
-    m_targets.erase(owner->target);
+    Ref* target = owner->target;
+    if (target->m_scheduler == this && target->m_schedulerEntry == owner) {
+        target->m_scheduler = nullptr;
+        target->m_schedulerEntry = nullptr;
+    } else {
+        m_others.erase(target);
+    }
+    m_toRelease.push_back(target);
+    m_spareTargets.push_back(owner);
 }
 
 void Scheduler::killTimer(Timer* timer)
@@ -310,9 +351,10 @@ void Scheduler::purge(bool frameEnded)
     }
     if (m_deadTimers > 0 && (frameEnded || m_deadTimers * 2 > m_timers.size())) {
         m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
-                           [](Timer* timer) {
+                           [this](Timer* timer) {
                                if (timer->dead) {
-                                   delete timer;
+                                   *timer = Timer();
+                                   m_spareTimers.push_back(timer);
                                    return true;
                                }
                                return false;
@@ -324,9 +366,10 @@ void Scheduler::purge(bool frameEnded)
         for (auto priority = m_updates.begin(); priority != m_updates.end();) {
             std::vector<Update*>& updates = priority->second;
             updates.erase(std::remove_if(updates.begin(), updates.end(),
-                              [](Update* update) {
+                              [this](Update* update) {
                                   if (update->dead) {
-                                      delete update;
+                                      *update = Update();
+                                      m_spareUpdates.push_back(update);
                                       return true;
                                   }
                                   return false;

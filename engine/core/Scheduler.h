@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PointerMap.h"
 #include "engine/base/Selectors.h"
 
 #include <climits>
@@ -7,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -24,8 +24,8 @@ class Ref;
 // interval shorter than a frame fires once per frame. `repeat` counts the firings after the first
 // one (0 fires once); kRepeatForever never ends.
 //
-// A target's entries are found through a per-target record; removed entries are marked and freed
-// in one pass later, so neither unscheduling nor a frame scans or copies the whole lists, and a
+// A target's entries are found through a per-target record that the target points to; removed
+// entries are marked and freed in one pass later, so neither unscheduling nor a frame scans or copies the whole lists, and a
 // steady frame allocates nothing.
 class Scheduler {
 public:
@@ -88,7 +88,8 @@ private:
         unsigned long frame = 0;
         bool dead = false;
     };
-    // What one target has scheduled; found through m_targets, so nothing scans the global lists.
+    // What one target has scheduled; found from the target itself (or, for one that another
+    // scheduler holds too, through m_others), so nothing scans the global lists.
     struct Target {
         Ref* target = nullptr;
         int uses = 0;
@@ -110,10 +111,17 @@ private:
     void purge(bool frameEnded = false);
     void releaseLeft();
 
+    template <typename Entry>
+    static Entry* take(std::vector<Entry*>& spare);
+
     // Updates by priority, each priority in insertion order; dead entries wait for purge().
     std::map<int, std::vector<Update*>> m_updates;
     std::vector<Timer*> m_timers;
-    std::unordered_map<const Ref*, Target> m_targets;
+    PointerMap<Target> m_others;
+    // Freed entries and records kept for reuse, so that scheduling allocates little.
+    std::vector<Timer*> m_spareTimers;
+    std::vector<Update*> m_spareUpdates;
+    std::vector<Target*> m_spareTargets;
     size_t m_updateCount = 0;
     size_t m_deadUpdates = 0;
     size_t m_deadTimers = 0;

@@ -1,6 +1,15 @@
 #include "engine/core/TouchDelegate.h"
 
+#include "engine/core/TouchDispatcher.h"
+
 namespace engine {
+
+TouchDelegate::~TouchDelegate()
+{
+    if (m_dispatcher) {
+        m_dispatcher->forget(this);
+    }
+}
 
 bool TouchDelegate::ccTouchBegan(Touch*, TouchEvent*)
 {

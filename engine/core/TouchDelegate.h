@@ -4,13 +4,19 @@ namespace engine {
 
 class Set;
 class Touch;
+class TouchDispatcher;
 class TouchEvent;
 
 // Receiver of touches. Targeted handlers get one touch per call and claim it by answering true in
 // ccTouchBegan; standard handlers get all unswallowed touches of a phase at once.
 class TouchDelegate {
 public:
-    virtual ~TouchDelegate() = default;
+    TouchDelegate() = default;
+    // A copy is not registered.
+    TouchDelegate(const TouchDelegate&) {}
+    TouchDelegate& operator=(const TouchDelegate&) { return *this; }
+    // A handler that goes while registered (one that is no Ref object) is unregistered.
+    virtual ~TouchDelegate();
 
     virtual bool ccTouchBegan(Touch* touch, TouchEvent* event);
     virtual void ccTouchMoved(Touch* touch, TouchEvent* event);
@@ -21,6 +27,13 @@ public:
     virtual void ccTouchesMoved(Set* touches, TouchEvent* event);
     virtual void ccTouchesEnded(Set* touches, TouchEvent* event);
     virtual void ccTouchesCancelled(Set* touches, TouchEvent* event);
+
+private:
+    friend class TouchDispatcher;
+    // The dispatcher this handler is registered with and its entry there, so that finding it
+    // reads only the handler itself.
+    TouchDispatcher* m_dispatcher = nullptr;
+    void* m_entry = nullptr;
 };
 
 } // namespace engine

@@ -16,11 +16,30 @@ TouchDispatcher::~TouchDispatcher()
     for (auto& entry : m_touches) {
         entry.second->release();
     }
+    for (Handler* handler : m_spare) {
+        delete handler;
+    }
+}
+
+TouchDispatcher::Handler* TouchDispatcher::make()
+{
+    if (m_spare.empty()) {
+        return new Handler();
+    }
+    Handler* handler = m_spare.back();
+    m_spare.pop_back();
+    return handler;
+}
+
+void TouchDispatcher::recycle(Handler* handler)
+{
+    *handler = Handler();
+    m_spare.push_back(handler);
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches)
 {
-    Handler* handler = new Handler();
+    Handler* handler = make();
     handler->delegate = delegate;
     handler->priority = priority;
     handler->swallows = swallowsTouches;
@@ -29,7 +48,7 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
 {
-    Handler* handler = new Handler();
+    Handler* handler = make();
     handler->delegate = delegate;
     handler->priority = priority;
     handler->targeted = false;
@@ -40,14 +59,21 @@ void TouchDispatcher::add(Handler* handler)
 {
     if (!handler->delegate || find(handler->delegate)) {
         Console::log("TouchDispatcher: handler missing or already registered");
-        delete handler;
+        recycle(handler);
         return;
     }
     handler->object = dynamic_cast<Ref*>(handler->delegate);
     if (handler->object) {
         handler->object->retain();
     }
-    m_index[handler->delegate] = handler;
+    TouchDelegate* delegate = handler->delegate;
+    if (!delegate->m_dispatcher) {
+        delegate->m_dispatcher = this;
+        delegate->m_entry = handler;
+        handler->ownsSlot = true;
+    } else {
+        m_others.insert(delegate, handler);
+    }
     if (m_dispatching > 0) {
         m_pending.push_back(handler);
     } else {
@@ -92,9 +118,11 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate)
     if (!old || old->priority == priority) {
         return;
     }
-    Handler* handler = new Handler(*old);
+    Handler* handler = make();
+    *handler = *old;
     handler->priority = priority;
     handler->object = nullptr;
+    handler->ownsSlot = false;
     kill(old);
     add(handler);
 }
@@ -274,7 +302,16 @@ void TouchDispatcher::kill(Handler* handler)
 {
     handler->dead = true;
     handler->claims.clear();
-    m_index.erase(handler->delegate);
+    // Only a handler holding the slot reads its delegate, which then is alive (it forgets
+    // itself when it goes).
+    TouchDelegate* delegate = handler->delegate;
+    if (handler->ownsSlot) {
+        delegate->m_dispatcher = nullptr;
+        delegate->m_entry = nullptr;
+        handler->ownsSlot = false;
+    } else {
+        m_others.erase(delegate);
+    }
     ++m_dead;
     if (handler->object) {
         m_toRelease.push_back(handler->object);
@@ -295,7 +332,7 @@ void TouchDispatcher::compact(bool force)
             handlers.erase(std::remove_if(handlers.begin(), handlers.end(),
                                [this](Handler* handler) {
                                    if (handler->dead) {
-                                       delete handler;
+                                       recycle(handler);
                                        --m_count;
                                        --m_dead;
                                        return true;
@@ -309,22 +346,40 @@ void TouchDispatcher::compact(bool force)
     for (Handler* handler : pending) {
         if (handler->dead) {
             --m_dead;
-            delete handler;
+            recycle(handler);
         } else {
             insert(handler);
         }
     }
-    std::vector<Ref*> released;
-    released.swap(m_toRelease);
-    for (Ref* object : released) {
-        object->release();
+    // Releasing may free handlers that come back here; the outer loop releases what they leave.
+    if (m_releasing) {
+        return;
+    }
+    m_releasing = true;
+    for (size_t i = 0; i < m_toRelease.size(); ++i) {
+        m_toRelease[i]->release();
+    }
+    m_toRelease.clear();
+    m_releasing = false;
+}
+
+void TouchDispatcher::forget(TouchDelegate* delegate)
+{
+    if (Handler* handler = find(delegate)) {
+        kill(handler);
+        compact();
     }
 }
 
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const
 {
-    auto found = m_index.find(delegate);
-    return found == m_index.end() ? nullptr : found->second;
+    if (!delegate) {
+        return nullptr;
+    }
+    if (delegate->m_dispatcher == this) {
+        return static_cast<Handler*>(delegate->m_entry);
+    }
+    return m_others.size() > 0 ? m_others.find(delegate) : nullptr;
 }
 
 } // namespace engine

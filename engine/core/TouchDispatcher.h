@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Point.h"
+#include "engine/base/PointerMap.h"
 #include "engine/core/TouchEvent.h"
 
 #include <cstddef>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,8 +20,9 @@ class TouchDelegate;
 // swallows keeps the touch from the handlers after it. Standard handlers get the touches nobody
 // swallowed. Handlers that are Ref objects are retained while registered. Adding, removing or
 // re-prioritising handlers during a dispatch is safe: a removed handler hears nothing more, an added
-// one takes part from the next touch. Handlers are found through an index and kept per priority,
-// so registering or removing one neither scans nor reorders the others.
+// one takes part from the next touch. A handler's entry is found from the handler itself (or, for
+// one registered with another dispatcher too, through an index) and entries are kept per
+// priority, so registering or removing one neither scans nor reorders the others.
 class TouchDispatcher {
 public:
     TouchDispatcher() = default;
@@ -48,6 +49,7 @@ public:
     void cancelAllTouches();
 
 private:
+    friend class TouchDelegate;
     using Phase = TouchEvent::Phase;
     struct Handler {
         TouchDelegate* delegate = nullptr;
@@ -56,9 +58,13 @@ private:
         bool targeted = true;
         bool swallows = false;
         bool dead = false;
+        bool ownsSlot = false; // holds the delegate's own entry slot
         std::vector<int> claims;
     };
 
+    // Handlers are kept for reuse, so that registering and removing allocate little.
+    Handler* make();
+    void recycle(Handler* handler);
     void add(Handler* handler);
     void insert(Handler* handler);
     void dispatch(Touch* touch, Phase phase);
@@ -68,20 +74,25 @@ private:
     void dispatchStandard(Touch* touch, TouchEvent* event);
     void finishTouch(int id, const Point& location, Phase phase);
     void kill(Handler* handler);
+    // The delegate is being destroyed.
+    void forget(TouchDelegate* delegate);
     // Frees dead handlers (once half are dead) and files those added during a dispatch.
     void compact(bool force = false);
     Handler* find(const TouchDelegate* delegate) const;
 
     // Per priority, lower first; each in registration order (asked from the back, newest first).
     std::map<int, std::vector<Handler*>> m_handlers;
-    std::unordered_map<const TouchDelegate*, Handler*> m_index;
+    // Handlers whose own entry slot another dispatcher holds.
+    PointerMap<Handler> m_others;
     size_t m_count = 0;
     size_t m_dead = 0;
     std::vector<Handler*> m_pending;
+    std::vector<Handler*> m_spare;
     std::vector<Ref*> m_toRelease;
     std::map<int, Touch*> m_touches;
     bool m_dispatchEvents = true;
     int m_dispatching = 0;
+    bool m_releasing = false;
 };
 
 } // namespace engine

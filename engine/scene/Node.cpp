@@ -23,6 +23,48 @@ ActionManager* actionManager()
     return Director::getInstance()->getActionManager();
 }
 
+// Searched from the back: the children that come and go (effects, numbers) are the recent ones.
+std::vector<Node*>::iterator findChild(std::vector<Node*>& children, const Node* child)
+{
+    auto found = std::find(children.rbegin(), children.rend(), child);
+    return found == children.rend() ? children.end() : std::next(found).base();
+}
+
+// A copy of a children list to walk while callbacks change the original. The copies' storage is
+// kept for reuse (one per nesting level), so walking thousands of children allocates nothing.
+class ChildrenCopy {
+public:
+    explicit ChildrenCopy(const std::vector<Node*>& children)
+    {
+        if (spare().empty()) {
+            spare().emplace_back();
+        }
+        m_nodes.swap(spare().back());
+        spare().pop_back();
+        m_nodes.assign(children.begin(), children.end());
+    }
+    ~ChildrenCopy()
+    {
+        m_nodes.clear();
+        spare().push_back(std::vector<Node*>());
+        spare().back().swap(m_nodes);
+    }
+    ChildrenCopy(const ChildrenCopy&) = delete;
+    ChildrenCopy& operator=(const ChildrenCopy&) = delete;
+
+    std::vector<Node*>::const_iterator begin() const { return m_nodes.begin(); }
+    std::vector<Node*>::const_iterator end() const { return m_nodes.end(); }
+
+private:
+    static std::vector<std::vector<Node*>>& spare()
+    {
+        static std::vector<std::vector<Node*>> lists;
+        return lists;
+    }
+
+    std::vector<Node*> m_nodes;
+};
+
 } // namespace
 
 Node* Node::create()
@@ -88,7 +130,7 @@ void Node::insertChild(Node* child, int zOrder)
 
 void Node::removeChild(Node* child, bool cleanup)
 {
-    auto found = std::find(m_children.begin(), m_children.end(), child);
+    auto found = findChild(m_children, child);
     if (found == m_children.end()) {
         return;
     }
@@ -99,7 +141,7 @@ void Node::removeChild(Node* child, bool cleanup)
         child->cleanup();
     }
     // onExit or cleanup may have changed the children already.
-    found = std::find(m_children.begin(), m_children.end(), child);
+    found = findChild(m_children, child);
     if (found != m_children.end()) {
         m_children.erase(found);
         child->m_parent = nullptr;
@@ -119,7 +161,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
     // Every child exits and is cleaned up first, then all leave in one pass: removing them one by
     // one would shift the list once per child. Held here so that callbacks cannot free them.
-    std::vector<Node*> children = m_children;
+    const ChildrenCopy children(m_children);
     for (Node* child : children) {
         child->retain();
         child->m_leaving = true;
@@ -316,7 +358,7 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const
 void Node::onEnter()
 {
     m_running = true;
-    std::vector<Node*> children = m_children;
+    const ChildrenCopy children(m_children);
     for (Node* child : children) {
         if (child->m_parent == this && !child->m_running) {
             child->onEnter();
@@ -329,7 +371,7 @@ void Node::onExit()
 {
     pauseSchedulerAndActions();
     m_running = false;
-    std::vector<Node*> children = m_children;
+    const ChildrenCopy children(m_children);
     for (Node* child : children) {
         if (child->m_parent == this && child->m_running) {
             child->onExit();
@@ -341,7 +383,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
-    std::vector<Node*> children = m_children;
+    const ChildrenCopy children(m_children);
     for (Node* child : children) {
         child->cleanup();
     }

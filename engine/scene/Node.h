@@ -15,6 +15,7 @@
 namespace engine {
 
 class Action;
+class ActionManager;
 class Renderer;
 class Touch;
 
@@ -194,6 +195,13 @@ protected:
     bool m_running = false;
     // Set while removeAllChildrenWithCleanup takes the node away.
     bool m_leaving = false;
+
+private:
+    friend class ActionManager;
+    // The action manager running this node's actions and its entry there, so that finding them
+    // reads only the node itself.
+    ActionManager* m_actionManager = nullptr;
+    void* m_actionEntry = nullptr;
 };
 
 } // namespace engine
