@@ -37,6 +37,9 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The replacements pair malloc with free; the compiler cannot see that they belong together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -46,6 +49,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 using namespace engine;
 

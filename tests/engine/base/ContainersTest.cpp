@@ -5,11 +5,13 @@
 #include "engine/base/Double.h"
 #include "engine/base/Float.h"
 #include "engine/base/Integer.h"
+#include "engine/base/PointerMap.h"
 #include "engine/base/Set.h"
 #include "engine/base/String.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,36 @@ TEST_F(ContainersTest, SetIsUniqueAndKeepsArrivalOrder)
     set->removeObject(b);
     EXPECT_FALSE(set->containsObject(b));
     EXPECT_EQ(set->anyObject(), a);
+}
+
+// Inserts, replacements and erasures in a crowded table agree with std::map all the way; erasing
+// from the middle of a run of colliding keys must keep the later keys findable.
+TEST(PointerMap, AgreesWithAnOrderedMapThroughInsertsAndErasures)
+{
+    std::vector<int> objects(300);
+    for (unsigned seed : {1u, 7u, 42u}) {
+        engine::PointerMap<int> map;
+        std::map<const void*, int*> expected;
+        unsigned state = seed;
+        for (int step = 0; step < 5000; ++step) {
+            state = state * 1103515245u + 12345u;
+            const size_t which = (state >> 8) % objects.size();
+            const void* key = &objects[which];
+            int* value = &objects[(which + step) % objects.size()];
+            if ((state >> 4) % 3 == 0) {
+                map.erase(key);
+                expected.erase(key);
+            } else {
+                map.insert(key, value);
+                expected[key] = value;
+            }
+        }
+        ASSERT_EQ(map.size(), expected.size()) << seed;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            auto found = expected.find(&objects[i]);
+            EXPECT_EQ(map.find(&objects[i]), found == expected.end() ? nullptr : found->second) << seed << " " << i;
+        }
+    }
 }
 
 } // namespace

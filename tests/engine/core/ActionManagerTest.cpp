@@ -2,6 +2,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Set.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
@@ -105,6 +106,52 @@ TEST(ActionManager, AnActionMayStopOtherActionsWhileTheyRun)
     EXPECT_EQ(secondTicks, 0);
     EXPECT_EQ(first->numberOfRunningActions(), 1u);
     EXPECT_GT(first->getPositionX(), 0);
+}
+
+// Many targets come and go: the ones left keep their order, one that starts again runs last.
+TEST(ActionManager, TargetsThatComeAndGoLeaveTheOthersInOrder)
+{
+    qvtest::HeadlessEngine engine;
+    std::vector<std::string> order;
+    std::vector<engine::Node*> nodes;
+    for (int i = 0; i < 10; ++i) {
+        engine::Node* node = addNode(engine);
+        const std::string name = std::to_string(i);
+        node->runAction(forever([&order, name] { order.push_back(name); }));
+        nodes.push_back(node);
+    }
+    for (int i : {1, 2, 4, 5, 7, 8}) {
+        nodes[i]->stopAllActions();
+    }
+    nodes[4]->runAction(forever([&order] { order.push_back("4 again"); }));
+    engine.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "3", "6", "9", "4 again"}));
+}
+
+// A removed action is released at once between frames, and only once the frame is over when a
+// step removes it.
+TEST(ActionManager, RemovedActionsAreReleasedOnceNoFrameRuns)
+{
+    qvtest::HeadlessEngine engine;
+    engine::Node* node = addNode(engine);
+    engine::Action* slide = engine::MoveBy::create(10, Point(30, 0));
+    slide->retain();
+    engine::AutoreleasePool::getInstance()->clear();
+    node->runAction(slide);
+    node->stopAction(slide);
+    EXPECT_EQ(slide->getReferenceCount(), 1u);
+
+    node->runAction(slide);
+    unsigned int duringFrame = 0;
+    node->runAction(engine::CallFunc::create([&] {
+        node->stopAction(slide);
+        duringFrame = slide->getReferenceCount();
+    }));
+    engine.step();
+    EXPECT_GT(duringFrame, 1u);
+    EXPECT_EQ(slide->getReferenceCount(), 1u);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    slide->release();
 }
 
 } // namespace

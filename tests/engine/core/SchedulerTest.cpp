@@ -203,4 +203,34 @@ TEST_F(SchedulerTest, TheSchedulerKeepsItsTargetsAliveUntilUnscheduled)
     ticker->release();
 }
 
+// Many targets come and go: the updates left run by priority then insertion, the timers left in
+// the order they were scheduled, and a timer scheduled afresh starts from nothing.
+TEST_F(SchedulerTest, TargetsThatComeAndGoLeaveTheOthersInOrder)
+{
+    std::vector<std::string> order;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    std::vector<engine::Node*> nodes;
+    for (int i = 0; i < 12; ++i) {
+        engine::Node* node = engine::Node::create();
+        engine.scene()->addChild(node);
+        const std::string name = std::to_string(i);
+        scheduler->scheduleUpdate(node, i % 3 - 1, false, [&order, name](float) { order.push_back("u" + name); });
+        node->schedule([&order, name](float) { order.push_back("t" + name); }, "tick", 0);
+        nodes.push_back(node);
+    }
+    engine.step(2);
+    for (int i : {0, 2, 3, 5, 6, 8, 10}) {
+        nodes[i]->unscheduleAllSelectors();
+    }
+    order.clear();
+    engine.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"u9", "u1", "u4", "u7", "u11", "t1", "t4", "t7", "t9", "t11"}));
+
+    std::vector<int> fired;
+    nodes[1]->schedule([&](float) { fired.push_back(ticker->frame); }, "late", 0.5f);
+    ticker->frame = 0;
+    run(20);
+    EXPECT_EQ(fired, (std::vector<int>{15}));
+}
+
 } // namespace

@@ -197,4 +197,35 @@ TEST_F(TouchTest, ABeganForAnIdStillDownCancelsTheOldTouch)
     EXPECT_EQ(log, (std::vector<std::string>{"h began 3", "h cancelled 3", "h began 3"}));
 }
 
+// Many handlers come and go: the ones left are still asked lower priority first and newest first
+// among equals, a moved one as the newest of its new priority.
+TEST_F(TouchTest, HandlersThatComeAndGoLeaveTheOthersInOrder)
+{
+    std::vector<Handler*> all;
+    for (int i = 0; i < 10; ++i) {
+        all.push_back(targeted("h" + std::to_string(i), i % 2, false, false));
+    }
+    for (int i : {0, 3, 4, 7, 8, 9}) {
+        dispatcher->removeDelegate(all[i]);
+    }
+    targeted("late", 1, false, false);
+    dispatcher->setPriority(1, all[2]);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"h6 began 0", "h2 began 0", "late began 0", "h5 began 0", "h1 began 0"}));
+}
+
+// A handler that is no Ref object and goes while registered is forgotten, not called.
+TEST_F(TouchTest, AHandlerThatGoesWhileRegisteredIsForgotten)
+{
+    struct Plain : engine::TouchDelegate {
+        bool ccTouchBegan(engine::Touch*, engine::TouchEvent*) override { return true; }
+    };
+    auto* plain = new Plain();
+    dispatcher->addTargetedDelegate(plain, -1, true);
+    targeted("after", 0, false);
+    delete plain;
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"after began 0", "after ended 0"}));
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/actions/MoveBy.h"
 #include "engine/base/String.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,47 @@ TEST_F(NodeTest, UserObjectIsRetainedAndReplaced)
     int data = 3;
     node->setUserData(&data);
     EXPECT_EQ(node->getUserData(), &data);
+}
+
+// Removing all children: a child's exit may take a sibling away or add a new child; what was there
+// is gone (exited, its actions ended), the new child stays and runs.
+TEST_F(NodeTest, RemovingAllChildrenSurvivesCallbacksThatChangeTheChildren)
+{
+    struct Leaving : Node {
+        std::function<void()> onLeave;
+        void onExit() override
+        {
+            Node::onExit();
+            if (onLeave) {
+                onLeave();
+            }
+        }
+    };
+    Node* parent = Node::create();
+    engine.scene()->addChild(parent);
+    auto* first = new Leaving();
+    first->autorelease();
+    Node* second = named("second");
+    Node* third = named("third");
+    for (Node* child : {static_cast<Node*>(first), second, third}) {
+        parent->addChild(child);
+        child->runAction(engine::MoveBy::create(10, Point(100, 0)));
+    }
+    second->retain();
+    third->retain();
+    first->onLeave = [&] {
+        third->removeFromParent();
+        parent->addChild(named("new"));
+    };
+    parent->removeAllChildren();
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"new"}));
+    EXPECT_TRUE(parent->getChildren()[0]->isRunning());
+    for (Node* gone : {second, third}) {
+        EXPECT_EQ(gone->getParent(), nullptr);
+        EXPECT_FALSE(gone->isRunning());
+        EXPECT_EQ(gone->numberOfRunningActions(), 0u);
+        gone->release();
+    }
 }
 
 } // namespace

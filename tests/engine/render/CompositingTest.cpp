@@ -1,0 +1,113 @@
+// What the renderer leaves out under a picture that hides the whole canvas, and how turned pictures
+// blend: the pixels stay what drawing everything would give.
+#include "engine/assets/Texture2D.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/PixelScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+using qvtest::near;
+using qvtest::PixelScene;
+using qvtest::Rgb;
+
+namespace {
+
+Sprite* picture(const Color4B& colour, const Color4B& corner)
+{
+    Texture2D* texture = PixelScene::texture(16, 16, [=](int x, int y) { return x == 0 && y == 0 ? corner : colour; });
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint(Point(0, 0));
+    return sprite;
+}
+
+} // namespace
+
+TEST(Compositing, OnlyAPictureThatHidesTheWholeCanvasLeavesOutWhatLiesUnder)
+{
+    const Color4B blue(0, 0, 255, 255);
+    struct Case {
+        const char* name;
+        std::function<Node*()> cover;
+        int hidden;
+        bool cleared;
+        Rgb atRed; // the pixel (2, 2), over the small red layer drawn first
+    };
+    const Case cases[] = {
+        {"opaque colour layer", [] { return LayerColor::create(Color4B(0, 0, 255, 255), 16, 16); }, 1, false,
+            {0, 0, 255}},
+        {"translucent colour layer", [] { return LayerColor::create(Color4B(0, 0, 255, 128), 16, 16); }, 0, true,
+            {127, 0, 128}},
+        {"opaque picture", [=] { return picture(blue, blue); }, 1, false, {0, 0, 255}},
+        {"picture with a clear texel", [=] { return picture(blue, Color4B(0, 0, 0, 0)); }, 0, true, {0, 0, 255}},
+        {"faded picture", [=] {
+             Sprite* sprite = picture(blue, blue);
+             sprite->setOpacity(254);
+             return sprite;
+         }, 0, true, {1, 0, 254}},
+        {"additive picture", [=] {
+             Sprite* sprite = picture(Color4B(0, 0, 200, 255), Color4B(0, 0, 200, 255));
+             sprite->setBlendFunc(BlendFunc::ADDITIVE);
+             return sprite;
+         }, 0, true, {255, 0, 200}},
+        {"layer a pixel short", [] { return LayerColor::create(Color4B(0, 0, 255, 255), 16, 15); }, 0, true,
+            {0, 0, 255}},
+        {"layer inside a clipping node", [] {
+             ClippingNode* clip = ClippingNode::create(Rect(0, 0, 16, 16));
+             clip->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 16, 16));
+             return clip;
+         }, 0, true, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        PixelScene scene(16, 16);
+        scene.scene()->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 8, 8));
+        scene.scene()->addChild(c.cover());
+        scene.render();
+        const Renderer::FrameStats& stats = scene.renderer().lastFrameStats();
+        EXPECT_EQ(stats.hidden, c.hidden) << c.name;
+        EXPECT_EQ(stats.cleared, c.cleared) << c.name;
+        EXPECT_TRUE(near(scene.at(2, 2), c.atRed, 1)) << c.name;
+    }
+}
+
+TEST(Compositing, TurnedPicturesCoverTheSamePixelsWithEveryBlendAndTint)
+{
+    struct Case {
+        const char* name;
+        Color4B texel;
+        BlendFunc blend;
+        Color3B tint;
+        Rgb centre; // over grey (100, 100, 100)
+    };
+    const Case cases[] = {
+        {"normal", Color4B(255, 255, 255, 255), BlendFunc::ALPHA_PREMULTIPLIED, Color3B::WHITE, {255, 255, 255}},
+        {"tinted", Color4B(255, 255, 255, 255), BlendFunc::ALPHA_PREMULTIPLIED, Color3B(255, 128, 0), {255, 128, 0}},
+        {"additive", Color4B(40, 60, 80, 255), BlendFunc::ADDITIVE, Color3B::WHITE, {140, 160, 180}},
+        {"multiply", Color4B(128, 255, 0, 255), BlendFunc::MULTIPLY, Color3B::WHITE, {50, 100, 0}},
+    };
+    int covered = -1;
+    for (const Case& c : cases) {
+        PixelScene scene(32, 32);
+        scene.scene()->addChild(LayerColor::create(Color4B(100, 100, 100, 255)));
+        Sprite* sprite = Sprite::createWithTexture(PixelScene::texture(12, 12, [&](int, int) { return c.texel; }));
+        sprite->setPosition(16, 16);
+        sprite->setRotation(30);
+        sprite->setBlendFunc(c.blend);
+        sprite->setColor(c.tint);
+        scene.scene()->addChild(sprite);
+        scene.render();
+        EXPECT_TRUE(near(scene.at(16, 16), c.centre, 2)) << c.name;
+        const int changed = scene.count(0, 0, 32, 32, [](const Rgb& p) { return p != Rgb{100, 100, 100}; });
+        if (covered < 0) {
+            covered = changed;
+            // A 12 x 12 square covers about 144 pixel centres, whatever its turn.
+            EXPECT_NEAR(covered, 144, 8);
+        }
+        EXPECT_EQ(changed, covered) << c.name;
+    }
+}
