@@ -1,7 +1,7 @@
 // The scene graph's bookkeeping at 1,000 and 10,000 nodes; each 10,000 figure is read against the
 // 1,000 one of the same run (linear work gives 10x): tearing down nodes that run actions and
 // timers, scheduling and unscheduling them, registering and removing touch handlers. A steady
-// frame counts its heap allocations through the counting operator new below.
+// frame counts its heap allocations (tests/support/CountingAllocator.h).
 // Run: build/release/bench_SceneGraph (docs/renderer.md).
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -14,42 +14,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-// The replacements pair malloc with free; the compiler cannot see that they belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -184,12 +153,12 @@ void steadyFrame(benchmark::State& state)
     for (int i = 0; i < 10; ++i) {
         director->mainLoop(1.0f / 30);
     }
-    const long before = g_allocations.load();
+    const long before = qvtest::allocationCount().load();
     for (auto _ : state) {
         director->mainLoop(1.0f / 30);
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(qvtest::allocationCount().load() - before) / static_cast<double>(state.iterations());
     state.SetComplexityN(count);
 }
 

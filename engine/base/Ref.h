@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/EntrySlot.h"
+
 namespace engine {
 
 class Scheduler;
@@ -25,10 +27,8 @@ private:
     Ref& operator=(const Ref&) = delete;
 
     unsigned int m_referenceCount;
-    // The scheduler holding this object's timers and its record there, so that finding them
-    // reads only the object itself.
-    Scheduler* m_scheduler = nullptr;
-    void* m_schedulerEntry = nullptr;
+    // The scheduler's record of this object's timers.
+    EntrySlot m_schedulerSlot;
 };
 
 // Retaining assignment used by setters: retains the new value, releases the old one.

@@ -35,12 +35,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         element->paused = paused;
         target->retain();
         m_elements.push_back(element);
-        if (!target->m_actionManager) {
-            target->m_actionManager = this;
-            target->m_actionEntry = element;
-        } else {
-            m_others.insert(target, element);
-        }
+        element->ownsSlot = m_index.insert(target->m_actionSlot, target, element);
     }
     if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
         Console::log("ActionManager: action already running on this target");
@@ -191,13 +186,7 @@ void ActionManager::update(float dt)
 
 ActionManager::Element* ActionManager::find(const Node* target) const
 {
-    if (!target) {
-        return nullptr;
-    }
-    if (target->m_actionManager == this) {
-        return static_cast<Element*>(target->m_actionEntry);
-    }
-    return m_others.size() > 0 ? m_others.find(target) : nullptr;
+    return target ? m_index.find(target->m_actionSlot, target) : nullptr;
 }
 
 ActionManager::Element* ActionManager::findHolding(Action* action) const
@@ -231,7 +220,7 @@ void ActionManager::detach(Element& element, size_t index)
         element.actions.erase(element.actions.begin() + static_cast<long>(index));
     }
     --element.live;
-    m_toRelease.push_back(action);
+    m_toRelease.push(action);
     if (element.live == 0 && m_updating == 0) {
         retire(element);
     }
@@ -240,15 +229,11 @@ void ActionManager::detach(Element& element, size_t index)
 void ActionManager::retire(Element& element)
 {
     Node* target = element.target;
-    if (target->m_actionManager == this && target->m_actionEntry == &element) {
-        target->m_actionManager = nullptr;
-        target->m_actionEntry = nullptr;
-    } else {
-        m_others.erase(target);
-    }
+    m_index.erase(element.ownsSlot ? &target->m_actionSlot : nullptr, target);
+    element.ownsSlot = false;
     element.retired = true;
     ++m_retired;
-    m_toRelease.push_back(target);
+    m_toRelease.push(target);
 }
 
 void ActionManager::tidy()
@@ -284,22 +269,7 @@ void ActionManager::purge(bool frameEnded)
     if (frameEnded || m_retired * 2 > m_elements.size()) {
         tidy();
     }
-    releaseLeft();
-}
-
-void ActionManager::releaseLeft()
-{
-    // Releasing may free objects whose destructors come back here; the outer loop releases what
-    // they leave.
-    if (m_releasing) {
-        return;
-    }
-    m_releasing = true;
-    for (size_t i = 0; i < m_toRelease.size(); ++i) {
-        m_toRelease[i]->release();
-    }
-    m_toRelease.clear();
-    m_releasing = false;
+    m_toRelease.release();
 }
 
 } // namespace engine

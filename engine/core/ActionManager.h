@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/PointerMap.h"
+#include "engine/base/EntrySlot.h"
+#include "engine/base/ReleaseQueue.h"
 
 #include <cstddef>
 #include <vector>
@@ -51,6 +52,7 @@ private:
         bool paused = false;
         bool holes = false;
         bool retired = false; // no actions left; kept for reuse once the list is closed up
+        bool ownsSlot = false; // the record is in the node's own slot
     };
 
     Element* find(const Node* target) const;
@@ -60,17 +62,14 @@ private:
     // Closes the gaps of the list (after a frame, or once half of it is retired).
     void tidy();
     void purge(bool frameEnded = false);
-    void releaseLeft();
 
     std::vector<Element*> m_elements;
-    // Targets whose own entry slot another manager holds.
-    PointerMap<Element> m_others;
+    SlotIndex<Element> m_index{this};
     // Freed entries kept for reuse, so that targets coming and going allocate little.
     std::vector<Element*> m_spare;
     size_t m_retired = 0;
-    std::vector<Ref*> m_toRelease;
+    ReleaseQueue m_toRelease;
     int m_updating = 0;
-    bool m_releasing = false;
 };
 
 } // namespace engine

@@ -223,13 +223,7 @@ void Scheduler::update(float dt)
 
 Scheduler::Target* Scheduler::findTarget(const Ref* target) const
 {
-    if (!target) {
-        return nullptr;
-    }
-    if (target->m_scheduler == this) {
-        return static_cast<Target*>(target->m_schedulerEntry);
-    }
-    return m_others.size() > 0 ? m_others.find(target) : nullptr;
+    return target ? m_index.find(target->m_schedulerSlot, target) : nullptr;
 }
 
 Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const std::string& key, const Ref* target) const
@@ -276,12 +270,7 @@ Scheduler::Target* Scheduler::adoptTarget(Ref* target, bool paused)
     owner->target = target;
     owner->uses = 1;
     owner->paused = paused;
-    if (!target->m_scheduler) {
-        target->m_scheduler = this;
-        target->m_schedulerEntry = owner;
-    } else {
-        m_others.insert(target, owner);
-    }
+    owner->ownsSlot = m_index.insert(target->m_schedulerSlot, target, owner);
     target->retain();
     return owner;
 }
@@ -292,13 +281,9 @@ void Scheduler::dropTarget(Target* owner)
         return;
     }
     Ref* target = owner->target;
-    if (target->m_scheduler == this && target->m_schedulerEntry == owner) {
-        target->m_scheduler = nullptr;
-        target->m_schedulerEntry = nullptr;
-    } else {
-        m_others.erase(target);
-    }
-    m_toRelease.push_back(target);
+    m_index.erase(owner->ownsSlot ? &target->m_schedulerSlot : nullptr, target);
+    owner->ownsSlot = false;
+    m_toRelease.push(target);
     m_spareTargets.push_back(owner);
 }
 
@@ -380,22 +365,7 @@ void Scheduler::purge(bool frameEnded)
         m_updateCount -= m_deadUpdates;
         m_deadUpdates = 0;
     }
-    releaseLeft();
-}
-
-void Scheduler::releaseLeft()
-{
-    // Releasing may free objects whose destructors come back here; the outer loop releases what
-    // they leave.
-    if (m_releasing) {
-        return;
-    }
-    m_releasing = true;
-    for (size_t i = 0; i < m_toRelease.size(); ++i) {
-        m_toRelease[i]->release();
-    }
-    m_toRelease.clear();
-    m_releasing = false;
+    m_toRelease.release();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/PointerMap.h"
+#include "engine/base/EntrySlot.h"
+#include "engine/base/ReleaseQueue.h"
 #include "engine/base/Selectors.h"
 
 #include <climits>
@@ -88,12 +89,13 @@ private:
         unsigned long frame = 0;
         bool dead = false;
     };
-    // What one target has scheduled; found from the target itself (or, for one that another
-    // scheduler holds too, through m_others), so nothing scans the global lists.
+    // What one target has scheduled; found from the target itself (m_index), so nothing scans
+    // the global lists.
     struct Target {
         Ref* target = nullptr;
         int uses = 0;
         bool paused = false;
+        bool ownsSlot = false; // the record is in the target's own slot
         Update* update = nullptr;
         std::vector<Timer*> timers;
     };
@@ -109,7 +111,6 @@ private:
     void fire(Timer& timer, float dt);
     // Frees dead entries (after a frame, or once half of a list is dead) and releases targets.
     void purge(bool frameEnded = false);
-    void releaseLeft();
 
     template <typename Entry>
     static Entry* take(std::vector<Entry*>& spare);
@@ -117,7 +118,7 @@ private:
     // Updates by priority, each priority in insertion order; dead entries wait for purge().
     std::map<int, std::vector<Update*>> m_updates;
     std::vector<Timer*> m_timers;
-    PointerMap<Target> m_others;
+    SlotIndex<Target> m_index{this};
     // Freed entries and records kept for reuse, so that scheduling allocates little.
     std::vector<Timer*> m_spareTimers;
     std::vector<Update*> m_spareUpdates;
@@ -126,10 +127,9 @@ private:
     size_t m_deadUpdates = 0;
     size_t m_deadTimers = 0;
     unsigned long m_frame = 0;
-    std::vector<Ref*> m_toRelease;
+    ReleaseQueue m_toRelease;
     float m_timeScale = 1;
     int m_updating = 0;
-    bool m_releasing = false;
 };
 
 } // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 TouchDelegate::~TouchDelegate()
 {
-    if (m_dispatcher) {
-        m_dispatcher->forget(this);
+    if (m_touchSlot.owner) {
+        static_cast<TouchDispatcher*>(const_cast<void*>(m_touchSlot.owner))->forget(this);
     }
 }
 

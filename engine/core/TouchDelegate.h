@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/EntrySlot.h"
+
 namespace engine {
 
 class Set;
@@ -30,10 +32,8 @@ public:
 
 private:
     friend class TouchDispatcher;
-    // The dispatcher this handler is registered with and its entry there, so that finding it
-    // reads only the handler itself.
-    TouchDispatcher* m_dispatcher = nullptr;
-    void* m_entry = nullptr;
+    // The dispatcher's record of this handler (the slot's owner is the dispatcher).
+    EntrySlot m_touchSlot;
 };
 
 } // namespace engine

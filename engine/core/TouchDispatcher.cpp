@@ -66,14 +66,7 @@ void TouchDispatcher::add(Handler* handler)
     if (handler->object) {
         handler->object->retain();
     }
-    TouchDelegate* delegate = handler->delegate;
-    if (!delegate->m_dispatcher) {
-        delegate->m_dispatcher = this;
-        delegate->m_entry = handler;
-        handler->ownsSlot = true;
-    } else {
-        m_others.insert(delegate, handler);
-    }
+    handler->ownsSlot = m_index.insert(handler->delegate->m_touchSlot, handler->delegate, handler);
     if (m_dispatching > 0) {
         m_pending.push_back(handler);
     } else {
@@ -305,16 +298,11 @@ void TouchDispatcher::kill(Handler* handler)
     // Only a handler holding the slot reads its delegate, which then is alive (it forgets
     // itself when it goes).
     TouchDelegate* delegate = handler->delegate;
-    if (handler->ownsSlot) {
-        delegate->m_dispatcher = nullptr;
-        delegate->m_entry = nullptr;
-        handler->ownsSlot = false;
-    } else {
-        m_others.erase(delegate);
-    }
+    m_index.erase(handler->ownsSlot ? &delegate->m_touchSlot : nullptr, delegate);
+    handler->ownsSlot = false;
     ++m_dead;
     if (handler->object) {
-        m_toRelease.push_back(handler->object);
+        m_toRelease.push(handler->object);
         handler->object = nullptr;
     }
 }
@@ -351,16 +339,7 @@ void TouchDispatcher::compact(bool force)
             insert(handler);
         }
     }
-    // Releasing may free handlers that come back here; the outer loop releases what they leave.
-    if (m_releasing) {
-        return;
-    }
-    m_releasing = true;
-    for (size_t i = 0; i < m_toRelease.size(); ++i) {
-        m_toRelease[i]->release();
-    }
-    m_toRelease.clear();
-    m_releasing = false;
+    m_toRelease.release();
 }
 
 void TouchDispatcher::forget(TouchDelegate* delegate)
@@ -373,13 +352,7 @@ void TouchDispatcher::forget(TouchDelegate* delegate)
 
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const
 {
-    if (!delegate) {
-        return nullptr;
-    }
-    if (delegate->m_dispatcher == this) {
-        return static_cast<Handler*>(delegate->m_entry);
-    }
-    return m_others.size() > 0 ? m_others.find(delegate) : nullptr;
+    return delegate ? m_index.find(delegate->m_touchSlot, delegate) : nullptr;
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/base/Point.h"
-#include "engine/base/PointerMap.h"
+#include "engine/base/EntrySlot.h"
+#include "engine/base/ReleaseQueue.h"
 #include "engine/core/TouchEvent.h"
 
 #include <cstddef>
@@ -82,17 +83,15 @@ private:
 
     // Per priority, lower first; each in registration order (asked from the back, newest first).
     std::map<int, std::vector<Handler*>> m_handlers;
-    // Handlers whose own entry slot another dispatcher holds.
-    PointerMap<Handler> m_others;
+    SlotIndex<Handler> m_index{this};
     size_t m_count = 0;
     size_t m_dead = 0;
     std::vector<Handler*> m_pending;
     std::vector<Handler*> m_spare;
-    std::vector<Ref*> m_toRelease;
+    ReleaseQueue m_toRelease;
     std::map<int, Touch*> m_touches;
     bool m_dispatchEvents = true;
     int m_dispatching = 0;
-    bool m_releasing = false;
 };
 
 } // namespace engine

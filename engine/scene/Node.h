@@ -2,6 +2,7 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color3B.h"
+#include "engine/base/EntrySlot.h"
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
@@ -198,10 +199,8 @@ protected:
 
 private:
     friend class ActionManager;
-    // The action manager running this node's actions and its entry there, so that finding them
-    // reads only the node itself.
-    ActionManager* m_actionManager = nullptr;
-    void* m_actionEntry = nullptr;
+    // The action manager's record of this node's actions.
+    EntrySlot m_actionSlot;
 };
 
 } // namespace engine

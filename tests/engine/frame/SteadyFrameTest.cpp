@@ -5,42 +5,12 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-// The replacements pair malloc with free; the compiler cannot see that they belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include <vector>
 
 namespace {
 
@@ -79,9 +49,9 @@ TEST(SteadyFrame, UpdatesTimersActionsAndTouchLayersAllocateNothingPerFrame)
         engine.scene()->addChild(layer);
     }
     engine.step(10);
-    const long before = g_allocations.load();
+    const long before = qvtest::allocationCount().load();
     engine.step(30);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(qvtest::allocationCount().load() - before, 0);
     EXPECT_EQ(nodes[0]->updates, 40);
     EXPECT_GT(nodes[0]->ticks, 80);
 }
