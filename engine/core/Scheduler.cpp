@@ -30,6 +30,21 @@ Scheduler::~Scheduler()
 }
 
 template <typename Entry>
+void Scheduler::recycleDead(std::vector<Entry*>& list, std::vector<Entry*>& spare)
+{
+    list.erase(std::remove_if(list.begin(), list.end(),
+                   [&spare](Entry* entry) {
+                       if (!entry->dead) {
+                           return false;
+                       }
+                       *entry = Entry();
+                       spare.push_back(entry);
+                       return true;
+                   }),
+        list.end());
+}
+
+template <typename Entry>
 Entry* Scheduler::take(std::vector<Entry*>& spare)
 {
     if (spare.empty()) {
@@ -335,31 +350,13 @@ void Scheduler::purge(bool frameEnded)
         return;
     }
     if (m_deadTimers > 0 && (frameEnded || m_deadTimers * 2 > m_timers.size())) {
-        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
-                           [this](Timer* timer) {
-                               if (timer->dead) {
-                                   *timer = Timer();
-                                   m_spareTimers.push_back(timer);
-                                   return true;
-                               }
-                               return false;
-                           }),
-            m_timers.end());
+        recycleDead(m_timers, m_spareTimers);
         m_deadTimers = 0;
     }
     if (m_deadUpdates > 0 && (frameEnded || m_deadUpdates * 2 > m_updateCount)) {
         for (auto priority = m_updates.begin(); priority != m_updates.end();) {
             std::vector<Update*>& updates = priority->second;
-            updates.erase(std::remove_if(updates.begin(), updates.end(),
-                              [this](Update* update) {
-                                  if (update->dead) {
-                                      *update = Update();
-                                      m_spareUpdates.push_back(update);
-                                      return true;
-                                  }
-                                  return false;
-                              }),
-                updates.end());
+            recycleDead(updates, m_spareUpdates);
             priority = updates.empty() ? m_updates.erase(priority) : std::next(priority);
         }
         m_updateCount -= m_deadUpdates;

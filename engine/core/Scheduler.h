@@ -114,6 +114,9 @@ private:
 
     template <typename Entry>
     static Entry* take(std::vector<Entry*>& spare);
+    // Takes the dead entries out of the list, reset, into the spare ones.
+    template <typename Entry>
+    static void recycleDead(std::vector<Entry*>& list, std::vector<Entry*>& spare);
 
     // Updates by priority, each priority in insertion order; dead entries wait for purge().
     std::map<int, std::vector<Update*>> m_updates;
