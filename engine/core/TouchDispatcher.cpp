@@ -300,7 +300,7 @@ void TouchDispatcher::kill(Handler* handler)
     TouchDelegate* delegate = handler->delegate;
     m_index.erase(handler->ownsSlot ? &delegate->m_touchSlot : nullptr, delegate);
     handler->ownsSlot = false;
-    ++m_dead;
+    m_killed.push_back(handler);
     if (handler->object) {
         m_toRelease.push(handler->object);
         handler->object = nullptr;
@@ -314,30 +314,28 @@ void TouchDispatcher::compact(bool force)
     }
     std::vector<Handler*> pending;
     pending.swap(m_pending);
-    if (m_dead > 0 && (force || m_dead * 2 > m_count + pending.size())) {
+    for (Handler* handler : pending) {
+        if (!handler->dead) {
+            insert(handler);
+        }
+    }
+    // Dead handlers stay listed until most of the lists are dead; they are then reused in the
+    // order they died, which keeps a wave of new handlers close together in memory.
+    if (!m_killed.empty() && (force || m_killed.size() * 4 > m_count * 3)) {
         for (auto priority = m_handlers.begin(); priority != m_handlers.end();) {
             std::vector<Handler*>& handlers = priority->second;
-            handlers.erase(std::remove_if(handlers.begin(), handlers.end(),
-                               [this](Handler* handler) {
-                                   if (handler->dead) {
-                                       recycle(handler);
-                                       --m_count;
-                                       --m_dead;
-                                       return true;
-                                   }
-                                   return false;
-                               }),
+            handlers.erase(std::remove_if(handlers.begin(), handlers.end(), [](Handler* h) { return h->dead; }),
                 handlers.end());
             priority = handlers.empty() ? m_handlers.erase(priority) : std::next(priority);
         }
-    }
-    for (Handler* handler : pending) {
-        if (handler->dead) {
-            --m_dead;
-            recycle(handler);
-        } else {
-            insert(handler);
+        m_count = 0;
+        for (const auto& priority : m_handlers) {
+            m_count += priority.second.size();
         }
+        for (Handler* handler : m_killed) {
+            recycle(handler);
+        }
+        m_killed.clear();
     }
     m_toRelease.release();
 }

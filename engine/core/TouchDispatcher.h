@@ -77,15 +77,15 @@ private:
     void kill(Handler* handler);
     // The delegate is being destroyed.
     void forget(TouchDelegate* delegate);
-    // Frees dead handlers (once half are dead) and files those added during a dispatch.
+    // Files the handlers added during a dispatch and, once most are dead, takes the dead ones out.
     void compact(bool force = false);
     Handler* find(const TouchDelegate* delegate) const;
 
     // Per priority, lower first; each in registration order (asked from the back, newest first).
     std::map<int, std::vector<Handler*>> m_handlers;
     SlotIndex<Handler> m_index{this};
-    size_t m_count = 0;
-    size_t m_dead = 0;
+    size_t m_count = 0; // handlers in m_handlers, dead ones included
+    std::vector<Handler*> m_killed;
     std::vector<Handler*> m_pending;
     std::vector<Handler*> m_spare;
     ReleaseQueue m_toRelease;
