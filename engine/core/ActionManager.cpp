@@ -13,9 +13,6 @@ ActionManager::~ActionManager()
 {
     removeAllActions();
     tidy();
-    for (Element* element : m_spare) {
-        delete element;
-    }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -25,12 +22,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     Element* element = find(target);
     if (!element) {
-        if (m_spare.empty()) {
-            element = new Element();
-        } else {
-            element = m_spare.back();
-            m_spare.pop_back();
-        }
+        element = m_pool.take();
         element->target = target;
         element->paused = paused;
         target->retain();
@@ -249,10 +241,7 @@ void ActionManager::tidy()
             retire(*element);
         }
         if (element->retired) {
-            element->actions.clear();
-            element->retired = false;
-            element->paused = false;
-            m_spare.push_back(element);
+            m_pool.give(element);
             continue;
         }
         m_elements[kept++] = element;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EntryPool.h"
 #include "engine/base/EntrySlot.h"
 #include "engine/base/ReleaseQueue.h"
 
@@ -65,8 +66,7 @@ private:
 
     std::vector<Element*> m_elements;
     SlotIndex<Element> m_index{this};
-    // Freed entries kept for reuse, so that targets coming and going allocate little.
-    std::vector<Element*> m_spare;
+    EntryPool<Element> m_pool;
     size_t m_retired = 0;
     ReleaseQueue m_toRelease;
     int m_updating = 0;

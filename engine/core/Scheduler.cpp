@@ -18,41 +18,20 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler()
 {
     unscheduleAll();
-    for (Timer* timer : m_spareTimers) {
-        delete timer;
-    }
-    for (Update* update : m_spareUpdates) {
-        delete update;
-    }
-    for (Target* target : m_spareTargets) {
-        delete target;
-    }
 }
 
 template <typename Entry>
-void Scheduler::recycleDead(std::vector<Entry*>& list, std::vector<Entry*>& spare)
+void Scheduler::recycleDead(std::vector<Entry*>& list, EntryPool<Entry>& pool)
 {
     list.erase(std::remove_if(list.begin(), list.end(),
-                   [&spare](Entry* entry) {
+                   [&pool](Entry* entry) {
                        if (!entry->dead) {
                            return false;
                        }
-                       *entry = Entry();
-                       spare.push_back(entry);
+                       pool.give(entry);
                        return true;
                    }),
         list.end());
-}
-
-template <typename Entry>
-Entry* Scheduler::take(std::vector<Entry*>& spare)
-{
-    if (spare.empty()) {
-        return new Entry();
-    }
-    Entry* entry = spare.back();
-    spare.pop_back();
-    return entry;
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
@@ -65,7 +44,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
         setTimer(*existing, interval, repeat, delay);
         return;
     }
-    Timer* timer = take(m_spareTimers);
+    Timer* timer = m_timerPool.take();
     timer->target = target;
     timer->selector = selector;
     addTimer(timer, interval, repeat, delay, paused);
@@ -87,7 +66,7 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
         setTimer(*existing, interval, repeat, delay);
         return;
     }
-    Timer* timer = take(m_spareTimers);
+    Timer* timer = m_timerPool.take();
     timer->target = target;
     timer->key = key;
     timer->callback = std::make_shared<Callback>(std::move(callback));
@@ -104,7 +83,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
     if (owner->update) {
         killUpdate(owner->update);
     }
-    Update* entry = take(m_spareUpdates);
+    Update* entry = m_updatePool.take();
     entry->owner = owner;
     entry->callback = std::move(update);
     entry->frame = m_frame;
@@ -281,7 +260,7 @@ Scheduler::Target* Scheduler::adoptTarget(Ref* target, bool paused)
         ++owner->uses;
         return owner;
     }
-    owner = take(m_spareTargets);
+    owner = m_targetPool.take();
     owner->target = target;
     owner->uses = 1;
     owner->paused = paused;
@@ -299,7 +278,7 @@ void Scheduler::dropTarget(Target* owner)
     m_index.erase(owner->ownsSlot ? &target->m_schedulerSlot : nullptr, target);
     owner->ownsSlot = false;
     m_toRelease.push(target);
-    m_spareTargets.push_back(owner);
+    m_targetPool.give(owner);
 }
 
 void Scheduler::killTimer(Timer* timer)
@@ -350,13 +329,13 @@ void Scheduler::purge(bool frameEnded)
         return;
     }
     if (m_deadTimers > 0 && (frameEnded || m_deadTimers * 2 > m_timers.size())) {
-        recycleDead(m_timers, m_spareTimers);
+        recycleDead(m_timers, m_timerPool);
         m_deadTimers = 0;
     }
     if (m_deadUpdates > 0 && (frameEnded || m_deadUpdates * 2 > m_updateCount)) {
         for (auto priority = m_updates.begin(); priority != m_updates.end();) {
             std::vector<Update*>& updates = priority->second;
-            recycleDead(updates, m_spareUpdates);
+            recycleDead(updates, m_updatePool);
             priority = updates.empty() ? m_updates.erase(priority) : std::next(priority);
         }
         m_updateCount -= m_deadUpdates;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EntryPool.h"
 #include "engine/base/EntrySlot.h"
 #include "engine/base/ReleaseQueue.h"
 #include "engine/base/Selectors.h"
@@ -112,20 +113,17 @@ private:
     // Frees dead entries (after a frame, or once half of a list is dead) and releases targets.
     void purge(bool frameEnded = false);
 
+    // Takes the dead entries out of the list, back into the pool.
     template <typename Entry>
-    static Entry* take(std::vector<Entry*>& spare);
-    // Takes the dead entries out of the list, reset, into the spare ones.
-    template <typename Entry>
-    static void recycleDead(std::vector<Entry*>& list, std::vector<Entry*>& spare);
+    static void recycleDead(std::vector<Entry*>& list, EntryPool<Entry>& pool);
 
     // Updates by priority, each priority in insertion order; dead entries wait for purge().
     std::map<int, std::vector<Update*>> m_updates;
     std::vector<Timer*> m_timers;
     SlotIndex<Target> m_index{this};
-    // Freed entries and records kept for reuse, so that scheduling allocates little.
-    std::vector<Timer*> m_spareTimers;
-    std::vector<Update*> m_spareUpdates;
-    std::vector<Target*> m_spareTargets;
+    EntryPool<Timer> m_timerPool;
+    EntryPool<Update> m_updatePool;
+    EntryPool<Target> m_targetPool;
     size_t m_updateCount = 0;
     size_t m_deadUpdates = 0;
     size_t m_deadTimers = 0;

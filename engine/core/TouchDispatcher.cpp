@@ -16,30 +16,11 @@ TouchDispatcher::~TouchDispatcher()
     for (auto& entry : m_touches) {
         entry.second->release();
     }
-    for (Handler* handler : m_spare) {
-        delete handler;
-    }
-}
-
-TouchDispatcher::Handler* TouchDispatcher::make()
-{
-    if (m_spare.empty()) {
-        return new Handler();
-    }
-    Handler* handler = m_spare.back();
-    m_spare.pop_back();
-    return handler;
-}
-
-void TouchDispatcher::recycle(Handler* handler)
-{
-    *handler = Handler();
-    m_spare.push_back(handler);
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches)
 {
-    Handler* handler = make();
+    Handler* handler = m_pool.take();
     handler->delegate = delegate;
     handler->priority = priority;
     handler->swallows = swallowsTouches;
@@ -48,7 +29,7 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
 {
-    Handler* handler = make();
+    Handler* handler = m_pool.take();
     handler->delegate = delegate;
     handler->priority = priority;
     handler->targeted = false;
@@ -59,7 +40,7 @@ void TouchDispatcher::add(Handler* handler)
 {
     if (!handler->delegate || find(handler->delegate)) {
         Console::log("TouchDispatcher: handler missing or already registered");
-        recycle(handler);
+        m_pool.give(handler);
         return;
     }
     handler->object = dynamic_cast<Ref*>(handler->delegate);
@@ -111,7 +92,7 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate)
     if (!old || old->priority == priority) {
         return;
     }
-    Handler* handler = make();
+    Handler* handler = m_pool.take();
     *handler = *old;
     handler->priority = priority;
     handler->object = nullptr;
@@ -333,7 +314,7 @@ void TouchDispatcher::compact(bool force)
             m_count += priority.second.size();
         }
         for (Handler* handler : m_killed) {
-            recycle(handler);
+            m_pool.give(handler);
         }
         m_killed.clear();
     }

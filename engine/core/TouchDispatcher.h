@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Point.h"
+#include "engine/base/EntryPool.h"
 #include "engine/base/EntrySlot.h"
 #include "engine/base/ReleaseQueue.h"
 #include "engine/core/TouchEvent.h"
@@ -63,9 +64,6 @@ private:
         std::vector<int> claims;
     };
 
-    // Handlers are kept for reuse, so that registering and removing allocate little.
-    Handler* make();
-    void recycle(Handler* handler);
     void add(Handler* handler);
     void insert(Handler* handler);
     void dispatch(Touch* touch, Phase phase);
@@ -87,7 +85,7 @@ private:
     size_t m_count = 0; // handlers in m_handlers, dead ones included
     std::vector<Handler*> m_killed;
     std::vector<Handler*> m_pending;
-    std::vector<Handler*> m_spare;
+    EntryPool<Handler> m_pool;
     ReleaseQueue m_toRelease;
     std::map<int, Touch*> m_touches;
     bool m_dispatchEvents = true;
