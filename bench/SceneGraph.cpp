@@ -84,7 +84,6 @@ void teardown(benchmark::State& state)
         layer->removeAllChildren();
         AutoreleasePool::getInstance()->clear();
     }
-    state.SetComplexityN(count);
 }
 
 // Scheduling N running nodes (a per-frame update and a timer each), one frame, unscheduling them.
@@ -110,7 +109,6 @@ void scheduling(benchmark::State& state)
             node->unscheduleAllSelectors();
         }
     }
-    state.SetComplexityN(count);
 }
 
 // Registering N touch layers (four priorities) and removing them again in the same order.
@@ -137,7 +135,6 @@ void touchRegistration(benchmark::State& state)
     for (Layer* layer : layers) {
         layer->release();
     }
-    state.SetComplexityN(count);
 }
 
 // One frame of a steady scene of N busy nodes (no drawing); counts heap allocations per frame.
@@ -159,12 +156,11 @@ void steadyFrame(benchmark::State& state)
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(qvtest::allocationCount().load() - before) / static_cast<double>(state.iterations());
-    state.SetComplexityN(count);
 }
 
 } // namespace
 
-BENCHMARK(teardown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(scheduling)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(touchRegistration)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(steadyFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(teardown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(scheduling)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(touchRegistration)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(steadyFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
