@@ -208,6 +208,7 @@ void ActionManager::detach(Element& element, size_t index)
     if (m_updating > 0) {
         element.actions[index] = nullptr;
         element.holes = true;
+        m_holes = true;
     } else {
         element.actions.erase(element.actions.begin() + static_cast<long>(index));
     }
@@ -248,6 +249,7 @@ void ActionManager::tidy()
     }
     m_elements.resize(kept);
     m_retired = 0;
+    m_holes = false;
 }
 
 void ActionManager::purge(bool frameEnded)
@@ -255,7 +257,7 @@ void ActionManager::purge(bool frameEnded)
     if (m_updating > 0) {
         return;
     }
-    if (frameEnded || m_retired * 2 > m_elements.size()) {
+    if ((frameEnded && m_holes) || m_retired * 2 > m_elements.size()) {
         tidy();
     }
     m_toRelease.release();

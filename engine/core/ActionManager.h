@@ -60,7 +60,7 @@ private:
     Element* findHolding(Action* action) const;
     void detach(Element& element, size_t index);
     void retire(Element& element);
-    // Closes the gaps of the list (after a frame, or once half of it is retired).
+    // Closes the gaps of the list (after a frame that left some, or once half of it is retired).
     void tidy();
     void purge(bool frameEnded = false);
 
@@ -68,6 +68,7 @@ private:
     SlotIndex<Element> m_index{this};
     EntryPool<Element> m_pool;
     size_t m_retired = 0;
+    bool m_holes = false; // a frame left gaps in some target's actions
     ReleaseQueue m_toRelease;
     int m_updating = 0;
 };
