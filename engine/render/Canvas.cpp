@@ -318,7 +318,9 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
         unref(factors);
         unref(scratch);
         unref(picture);
-        picture = wrap(format, areaW, areaH, m_tinted.data(), areaW * 4);
+        // The opacity went into the texels' alpha.
+        const bool stillOpaque = quad.opaque && bytes[3] == 255;
+        picture = wrap(stillOpaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, areaW, areaH, m_tinted.data(), areaW * 4);
     }
     pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
     // Destination pixels of the box (from its corner) -> local points -> texels of the area.

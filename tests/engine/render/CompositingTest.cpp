@@ -75,20 +75,24 @@ TEST(Compositing, OnlyAPictureThatHidesTheWholeCanvasLeavesOutWhatLiesUnder)
     }
 }
 
-TEST(Compositing, TurnedPicturesCoverTheSamePixelsWithEveryBlendAndTint)
+TEST(Compositing, TurnedPicturesCoverTheSamePixelsWithEveryBlendTintAndOpacity)
 {
     struct Case {
         const char* name;
         Color4B texel;
         BlendFunc blend;
         Color3B tint;
+        uint8_t opacity;
         Rgb centre; // over grey (100, 100, 100)
     };
+    const Color4B white(255, 255, 255, 255);
     const Case cases[] = {
-        {"normal", Color4B(255, 255, 255, 255), BlendFunc::ALPHA_PREMULTIPLIED, Color3B::WHITE, {255, 255, 255}},
-        {"tinted", Color4B(255, 255, 255, 255), BlendFunc::ALPHA_PREMULTIPLIED, Color3B(255, 128, 0), {255, 128, 0}},
-        {"additive", Color4B(40, 60, 80, 255), BlendFunc::ADDITIVE, Color3B::WHITE, {140, 160, 180}},
-        {"multiply", Color4B(128, 255, 0, 255), BlendFunc::MULTIPLY, Color3B::WHITE, {50, 100, 0}},
+        {"normal", white, BlendFunc::ALPHA_PREMULTIPLIED, Color3B::WHITE, 255, {255, 255, 255}},
+        {"tinted", white, BlendFunc::ALPHA_PREMULTIPLIED, Color3B(255, 128, 0), 255, {255, 128, 0}},
+        {"tinted and faded", white, BlendFunc::ALPHA_PREMULTIPLIED, Color3B(255, 128, 0), 128, {178, 114, 50}},
+        {"faded", white, BlendFunc::ALPHA_PREMULTIPLIED, Color3B::WHITE, 128, {178, 178, 178}},
+        {"additive", Color4B(40, 60, 80, 255), BlendFunc::ADDITIVE, Color3B::WHITE, 255, {140, 160, 180}},
+        {"multiply", Color4B(128, 255, 0, 255), BlendFunc::MULTIPLY, Color3B::WHITE, 255, {50, 100, 0}},
     };
     int covered = -1;
     for (const Case& c : cases) {
@@ -99,6 +103,7 @@ TEST(Compositing, TurnedPicturesCoverTheSamePixelsWithEveryBlendAndTint)
         sprite->setRotation(30);
         sprite->setBlendFunc(c.blend);
         sprite->setColor(c.tint);
+        sprite->setOpacity(c.opacity);
         scene.scene()->addChild(sprite);
         scene.render();
         EXPECT_TRUE(near(scene.at(16, 16), c.centre, 2)) << c.name;
