@@ -296,38 +296,40 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
     const int textureW = texture.getWidth();
     const int textureH = texture.getHeight();
     // The texel area, at least one texel; edge texels repeat outward (pad), never a neighbour.
-    const Rect& area = quad.texClamp;
-    const int x0 = std::min(textureW - 1, std::max(0, static_cast<int>(std::floor(area.getMinX()))));
-    const int y0 = std::min(textureH - 1, std::max(0, static_cast<int>(std::floor(area.getMinY()))));
-    const int x1 = std::max(x0 + 1, std::min(textureW, static_cast<int>(std::ceil(area.getMaxX()))));
-    const int y1 = std::max(y0 + 1, std::min(textureH, static_cast<int>(std::ceil(area.getMaxY()))));
-    const int areaW = x1 - x0;
-    const int areaH = y1 - y0;
-    const pixman_format_code_t format = quad.opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8;
-    auto* texels = const_cast<uint8_t*>(texture.getData().data()) + (static_cast<size_t>(y0) * textureW + x0) * 4;
-    pixman_image_t* picture = wrap(format, areaW, areaH, texels, textureW * 4);
-    if (tinted) {
-        // Each channel times its own factor (component alpha), into scratch texels.
-        m_tinted.resize(static_cast<size_t>(areaW) * areaH);
-        pixman_image_t* scratch = wrap(PIXMAN_a8b8g8r8, areaW, areaH, m_tinted.data(), areaW * 4);
-        const uint8_t bytes[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
-        const pixman_color_t tint = pixmanColor(bytes);
-        pixman_image_t* factors = pixman_image_create_solid_fill(&tint);
-        pixman_image_set_component_alpha(factors, 1);
-        pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, scratch, 0, 0, 0, 0, 0, 0, areaW, areaH);
-        unref(factors);
-        unref(scratch);
-        unref(picture);
-        // The opacity went into the texels' alpha.
-        const bool stillOpaque = quad.opaque && bytes[3] == 255;
-        picture = wrap(stillOpaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, areaW, areaH, m_tinted.data(), areaW * 4);
-    }
-    pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
+    const Rect& rect = quad.texClamp;
+    const int x0 = std::min(textureW - 1, std::max(0, static_cast<int>(std::floor(rect.getMinX()))));
+    const int y0 = std::min(textureH - 1, std::max(0, static_cast<int>(std::floor(rect.getMinY()))));
+    const int x1 = std::max(x0 + 1, std::min(textureW, static_cast<int>(std::ceil(rect.getMaxX()))));
+    const int y1 = std::max(y0 + 1, std::min(textureH, static_cast<int>(std::ceil(rect.getMaxY()))));
+    auto* first = reinterpret_cast<const uint32_t*>(texture.getData().data()) + static_cast<size_t>(y0) * textureW + x0;
+    TexelArea area{const_cast<uint32_t*>(first), x1 - x0, y1 - y0, textureW};
     // Destination pixels of the box (from its corner) -> local points -> texels of the area.
     const Affine texel{quad.texPerX.x, quad.texPerX.y, quad.texPerY.x, quad.texPerY.y,
         quad.texOrigin.x - x0, quad.texOrigin.y - y0};
     const Affine fromBox{1, 0, 0, 1, static_cast<double>(box.x0), static_cast<double>(box.y0)};
-    const Affine s = compose(texel, compose(toLocal, fromBox));
+    Affine s = compose(texel, compose(toLocal, fromBox));
+    orientUpright(s, area, box);
+    bool opaque = quad.opaque;
+    pixman_image_t* picture = wrap(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, area.width, area.height, area.bits,
+        area.stride * 4);
+    if (tinted) {
+        // Each channel times its own factor (component alpha), into scratch texels.
+        m_tinted.resize(static_cast<size_t>(area.width) * area.height);
+        pixman_image_t* scratch = wrap(PIXMAN_a8b8g8r8, area.width, area.height, m_tinted.data(), area.width * 4);
+        const uint8_t bytes[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
+        const pixman_color_t tint = pixmanColor(bytes);
+        pixman_image_t* factors = pixman_image_create_solid_fill(&tint);
+        pixman_image_set_component_alpha(factors, 1);
+        pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, scratch, 0, 0, 0, 0, 0, 0, area.width, area.height);
+        unref(factors);
+        unref(scratch);
+        unref(picture);
+        // The opacity went into the texels' alpha.
+        opaque = opaque && bytes[3] == 255;
+        picture = wrap(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, area.width, area.height, m_tinted.data(),
+            area.width * 4);
+    }
+    pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
     Source source;
     source.image = picture;
     double dx = 0;
@@ -346,6 +348,59 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
     pixman_image_set_transform(picture, &transform);
     pixman_image_set_filter(picture, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     return source;
+}
+
+namespace {
+
+// Where texel k of a row or column of the turned copy comes from along one axis of the area:
+// the same index (1), counted from the far end (-1), or nothing (0, the other axis supplies it).
+int fromIndex(int sign, int k)
+{
+    return sign > 0 ? k : sign < 0 ? -k - 1 : 0;
+}
+
+} // namespace
+
+void Canvas::orientUpright(Affine& s, TexelArea& area, const PixelBox& box)
+{
+    // area = L * upright + t, with L a quarter turn and/or mirror: which one the box reads.
+    const double tiny = 1e-6 * std::max(std::max(std::fabs(s.a), std::fabs(s.b)), std::max(std::fabs(s.c), std::fabs(s.d)));
+    int l00 = 0;
+    int l01 = 0;
+    int l10 = 0;
+    int l11 = 0;
+    if (std::fabs(s.b) <= tiny && std::fabs(s.c) <= tiny) {
+        l00 = s.a > 0 ? 1 : -1;
+        l11 = s.d > 0 ? 1 : -1;
+    } else if (std::fabs(s.a) <= tiny && std::fabs(s.d) <= tiny) {
+        l01 = s.c > 0 ? 1 : -1;
+        l10 = s.b > 0 ? 1 : -1;
+    }
+    const bool upright = l00 == 1 && l11 == 1;
+    const bool small = static_cast<long>(area.width) * area.height <=
+        4L * (box.x1 - box.x0) * (box.y1 - box.y0);
+    // Turned at an angle, already upright, or mostly outside the box: pixman maps it as it is.
+    if ((l00 == 0 && l01 == 0) || upright || !small) {
+        return;
+    }
+    const int width = l00 != 0 ? area.width : area.height;
+    const int height = l00 != 0 ? area.height : area.width;
+    const int tx = (l00 < 0 ? width : 0) + (l01 < 0 ? height : 0);
+    const int ty = (l10 < 0 ? width : 0) + (l11 < 0 ? height : 0);
+    m_oriented.resize(static_cast<size_t>(width) * height);
+    for (int j = 0; j < height; ++j) {
+        uint32_t* out = &m_oriented[static_cast<size_t>(j) * width];
+        int ax = fromIndex(l01, j) + tx + (l00 < 0 ? -1 : 0);
+        int ay = fromIndex(l11, j) + ty + (l10 < 0 ? -1 : 0);
+        for (int i = 0; i < width; ++i, ax += l00, ay += l10) {
+            out[i] = area.bits[static_cast<size_t>(ay) * area.stride + ax];
+        }
+    }
+    // s' = L^T (s - t): the box now reads the upright copy.
+    const Affine turned{l00 * s.a + l10 * s.b, l01 * s.a + l11 * s.b, l00 * s.c + l10 * s.d, l01 * s.c + l11 * s.d,
+        l00 * (s.tx - tx) + l10 * (s.ty - ty), l01 * (s.tx - tx) + l11 * (s.ty - ty)};
+    s = turned;
+    area = TexelArea{m_oriented.data(), width, height, width};
 }
 
 void Canvas::draw(const CanvasQuad& quad)

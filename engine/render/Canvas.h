@@ -78,6 +78,13 @@ private:
     struct Affine {
         double a, b, c, d, tx, ty;
     };
+    // Texels in memory: the first one, the size, and texels from one row to the next.
+    struct TexelArea {
+        uint32_t* bits;
+        int width;
+        int height;
+        int stride;
+    };
     // A picture ready to composite: its pixman image and where the box's first pixel reads it.
     struct Source {
         pixman_image* image = nullptr;
@@ -99,6 +106,9 @@ private:
     // The texture mapped onto the box (tinted first when the colour is not a plain opacity).
     Source makeTextureSource(const CanvasQuad& quad, const float color[4], const Affine& toLocal,
         const PixelBox& box, bool tinted);
+    // A picture the box reads mirrored or turned by quarter turns is copied upright first (and s
+    // changed to match), so that pixman takes its fast paths instead of its general one.
+    void orientUpright(Affine& s, TexelArea& area, const PixelBox& box);
     // Blend functions pixman has no operator for: the source is composited into scratch space
     // and blended here with the fixed-function factors.
     void blendGeneric(const CanvasQuad& quad, const Source& source, pixman_image* mask, const PixelBox& box,
@@ -107,10 +117,12 @@ private:
     Image m_image;
     pixman_image* m_target = nullptr;
     std::vector<PixelBox> m_clips;
-    // Scratch space kept between draws: row spans, the coverage mask, tinted texels, blended source.
+    // Scratch space kept between draws: row spans, the coverage mask, tinted and upright texels,
+    // the blended source.
     std::vector<int> m_spans;
     std::vector<uint8_t> m_mask;
     std::vector<uint32_t> m_tinted;
+    std::vector<uint32_t> m_oriented;
     std::vector<uint32_t> m_blended;
 };
 

@@ -116,3 +116,58 @@ TEST(Compositing, TurnedPicturesCoverTheSamePixelsWithEveryBlendTintAndOpacity)
         EXPECT_EQ(changed, covered) << c.name;
     }
 }
+
+namespace {
+
+// 6 x 4 texels, every one a different colour.
+Color4B patch(int x, int y)
+{
+    return Color4B(static_cast<uint8_t>(40 * x), static_cast<uint8_t>(60 * y), static_cast<uint8_t>(200 - 30 * x), 255);
+}
+
+} // namespace
+
+// A mirrored or quarter-turned picture (copied upright before pixman maps it) draws the pixels of
+// a picture already painted that way, at positions between pixels and scaled.
+TEST(Compositing, MirroredAndTurnedPicturesMatchCopiesPaintedThatWay)
+{
+    struct Case {
+        const char* name;
+        bool flipX;
+        bool flipY;
+        float rotation;
+        std::function<Color4B(int, int)> painted; // the picture as it shows
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"mirrored", true, false, 0, [](int x, int y) { return patch(5 - x, y); }, 6, 4},
+        {"upside down", false, true, 0, [](int x, int y) { return patch(x, 3 - y); }, 6, 4},
+        {"both", true, true, 0, [](int x, int y) { return patch(5 - x, 3 - y); }, 6, 4},
+        {"quarter turn", false, false, 90, [](int x, int y) { return patch(y, 3 - x); }, 4, 6},
+        {"three quarters, mirrored", true, false, 270, [](int x, int y) { return patch(y, x); }, 4, 6},
+    };
+    for (const Case& c : cases) {
+        PixelScene scene(40, 24);
+        Sprite* drawn = Sprite::createWithTexture(PixelScene::texture(6, 4, patch));
+        drawn->setFlipX(c.flipX);
+        drawn->setFlipY(c.flipY);
+        drawn->setRotation(c.rotation);
+        Sprite* painted = Sprite::createWithTexture(PixelScene::texture(c.width, c.height, c.painted));
+        for (Sprite* sprite : {drawn, painted}) {
+            sprite->setScale(1.5f);
+            scene.scene()->addChild(sprite);
+        }
+        drawn->setPosition(10.3f, 12.6f);
+        painted->setPosition(30.3f, 12.6f);
+        scene.render();
+        int compared = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                EXPECT_TRUE(near(scene.at(x, y), scene.at(x + 20, y), 1)) << c.name << " at " << x << "," << y;
+                compared += scene.at(x, y) != Rgb{0, 0, 0} ? 1 : 0;
+            }
+        }
+        EXPECT_GT(compared, 40) << c.name;
+    }
+}
