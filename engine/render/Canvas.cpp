@@ -309,25 +309,35 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
     const Affine fromBox{1, 0, 0, 1, static_cast<double>(box.x0), static_cast<double>(box.y0)};
     Affine s = compose(texel, compose(toLocal, fromBox));
     orientUpright(s, area, box);
+    // pixman's general affine path reads its own byte order twice as fast as ours: a picture
+    // turned at an angle is copied into that order first (tinted on the way when it is tinted).
+    const double tiny = 1e-6 * std::max(std::fabs(s.a), std::fabs(s.d));
+    const bool turned = std::fabs(s.b) > tiny || std::fabs(s.c) > tiny;
+    const bool reorder = turned && covers(area, box);
     bool opaque = quad.opaque;
     pixman_image_t* picture = wrap(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, area.width, area.height, area.bits,
         area.stride * 4);
-    if (tinted) {
-        // Each channel times its own factor (component alpha), into scratch texels.
-        m_tinted.resize(static_cast<size_t>(area.width) * area.height);
-        pixman_image_t* scratch = wrap(PIXMAN_a8b8g8r8, area.width, area.height, m_tinted.data(), area.width * 4);
-        const uint8_t bytes[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
-        const pixman_color_t tint = pixmanColor(bytes);
-        pixman_image_t* factors = pixman_image_create_solid_fill(&tint);
-        pixman_image_set_component_alpha(factors, 1);
-        pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, scratch, 0, 0, 0, 0, 0, 0, area.width, area.height);
+    if (tinted || reorder) {
+        std::vector<uint32_t>& scratch = tinted ? m_tinted : m_oriented;
+        scratch.resize(static_cast<size_t>(area.width) * area.height);
+        pixman_image_t* copy = wrap(reorder ? PIXMAN_a8r8g8b8 : PIXMAN_a8b8g8r8, area.width, area.height,
+            scratch.data(), area.width * 4);
+        pixman_image_t* factors = nullptr;
+        if (tinted) {
+            // Each channel times its own factor (component alpha); the opacity goes into alpha.
+            const uint8_t bytes[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
+            const pixman_color_t tint = pixmanColor(bytes);
+            factors = pixman_image_create_solid_fill(&tint);
+            pixman_image_set_component_alpha(factors, 1);
+            opaque = opaque && bytes[3] == 255;
+        }
+        pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, copy, 0, 0, 0, 0, 0, 0, area.width, area.height);
         unref(factors);
-        unref(scratch);
+        unref(copy);
         unref(picture);
-        // The opacity went into the texels' alpha.
-        opaque = opaque && bytes[3] == 255;
-        picture = wrap(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, area.width, area.height, m_tinted.data(),
-            area.width * 4);
+        const pixman_format_code_t format = reorder ? (opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8)
+                                                    : (opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8);
+        picture = wrap(format, area.width, area.height, scratch.data(), area.width * 4);
     }
     pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
     Source source;
@@ -361,6 +371,12 @@ int fromIndex(int sign, int k)
 
 } // namespace
 
+bool Canvas::covers(const TexelArea& area, const PixelBox& box)
+{
+    // Copying an area much larger than what is drawn of it would cost more than it saves.
+    return static_cast<long>(area.width) * area.height <= 4L * (box.x1 - box.x0) * (box.y1 - box.y0);
+}
+
 void Canvas::orientUpright(Affine& s, TexelArea& area, const PixelBox& box)
 {
     // area = L * upright + t, with L a quarter turn and/or mirror: which one the box reads.
@@ -377,10 +393,8 @@ void Canvas::orientUpright(Affine& s, TexelArea& area, const PixelBox& box)
         l10 = s.b > 0 ? 1 : -1;
     }
     const bool upright = l00 == 1 && l11 == 1;
-    const bool small = static_cast<long>(area.width) * area.height <=
-        4L * (box.x1 - box.x0) * (box.y1 - box.y0);
     // Turned at an angle, already upright, or mostly outside the box: pixman maps it as it is.
-    if ((l00 == 0 && l01 == 0) || upright || !small) {
+    if ((l00 == 0 && l01 == 0) || upright || !covers(area, box)) {
         return;
     }
     const int width = l00 != 0 ? area.width : area.height;

@@ -109,6 +109,8 @@ private:
     // A picture the box reads mirrored or turned by quarter turns is copied upright first (and s
     // changed to match), so that pixman takes its fast paths instead of its general one.
     void orientUpright(Affine& s, TexelArea& area, const PixelBox& box);
+    // The area is not much larger than the box: a copy of it pays.
+    static bool covers(const TexelArea& area, const PixelBox& box);
     // Blend functions pixman has no operator for: the source is composited into scratch space
     // and blended here with the fixed-function factors.
     void blendGeneric(const CanvasQuad& quad, const Source& source, pixman_image* mask, const PixelBox& box,
@@ -117,8 +119,8 @@ private:
     Image m_image;
     pixman_image* m_target = nullptr;
     std::vector<PixelBox> m_clips;
-    // Scratch space kept between draws: row spans, the coverage mask, tinted and upright texels,
-    // the blended source.
+    // Scratch space kept between draws: row spans, the coverage mask, tinted texels, upright or
+    // reordered texels, the blended source.
     std::vector<int> m_spans;
     std::vector<uint8_t> m_mask;
     std::vector<uint32_t> m_tinted;
