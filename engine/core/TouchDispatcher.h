@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/Point.h"
 #include "engine/base/EntryPool.h"
 #include "engine/base/EntrySlot.h"
+#include "engine/base/Point.h"
 #include "engine/base/ReleaseQueue.h"
 #include "engine/core/TouchEvent.h"
 

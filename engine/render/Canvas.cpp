@@ -502,6 +502,11 @@ bool Canvas::hidesEverything(const CanvasQuad& quad)
     if (!replaces || !solid || quad.mask || quad.color[3] < 1) {
         return false;
     }
+    const Rect bounds = quad.transform.applyToRect(Rect(0, 0, quad.width, quad.height));
+    if (bounds.getMinX() > 0 || bounds.getMinY() > 0 || bounds.getMaxX() < getWidth() ||
+        bounds.getMaxY() < getHeight()) {
+        return false;
+    }
     Affine toLocal;
     PixelBox box;
     bool rectangle = false;
