@@ -8,6 +8,7 @@
 #include "game/common/HostHooks.h"
 #include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/ShopHooks.h"
 #include "game/data/UIHooks.h"
@@ -16,6 +17,9 @@
 #include "game/data/VZMonsterData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
+#include "game/modes/EndlessGameNumber.h"
+#include "game/modes/SeasonKeyData.h"
+#include "game/modes/TowerHookAnswers.h"
 #include "game/shop/ShortfallOffer.h"
 #include "game/ui/CityHooks.h"
 #include "game/ui/Toast.h"
@@ -57,6 +61,7 @@ void HookConnections::connectAll()
     connectBattle();
     connectCity();
     connectShop();
+    connectModes();
 }
 
 void HookConnections::connectData()
@@ -111,4 +116,39 @@ void HookConnections::connectCity()
 void HookConnections::connectShop()
 {
     ShopHooks::shared().offerTopUp = &ShortfallOffer::offerTopUp;
+}
+
+void HookConnections::connectModes()
+{
+    ModesHooks& modes = ModesHooks::shared();
+    modes.addSeasonChest = &TowerHookAnswers::addSeasonChest;
+    modes.seasonKeyCheckSaveTime = [](long long now) { SeasonKeyData::sharedManager()->checkSaveTime(now); };
+    modes.dayCounterAnswer = &applyEndlessGameNumber;
+    modes.seasonKeyCost = &TowerHookAnswers::seasonKeyCost;
+    modes.seasonKeyCount = &TowerHookAnswers::seasonKeyCount;
+    modes.saveSeasonKeyCount = &TowerHookAnswers::saveSeasonKeyCount;
+    modes.towerGroupTable = &TowerHookAnswers::towerGroupTable;
+    modes.towerInspireLevel = &TowerHookAnswers::towerInspireLevel;
+    modes.inspireValue = &TowerHookAnswers::inspireValue;
+    modes.towerMainUiId = &TowerHookAnswers::towerMainUiId;
+    modes.uploadTowerScore = &TowerHookAnswers::uploadTowerScore;
+    modes.towerFloor = &TowerHookAnswers::towerFloor;
+    modes.towerScore = &TowerHookAnswers::towerScore;
+    modes.updateTowerScore = &TowerHookAnswers::updateTowerScore;
+    modes.towerMissionType = &TowerHookAnswers::towerMissionType;
+    modes.setTowerMissionStatus = &TowerHookAnswers::setTowerMissionStatus;
+    modes.towerHeroHp = &TowerHookAnswers::towerHeroHp;
+    modes.towerHeroAlive = &TowerHookAnswers::towerHeroAlive;
+    modes.saveTowerHero = &TowerHookAnswers::saveTowerHero;
+    modes.towerAllHeroDead = &TowerHookAnswers::towerAllHeroDead;
+    modes.towerBattleHeroes = &TowerHookAnswers::towerBattleHeroes;
+    modes.isTowerHeroLastBattle = &TowerHookAnswers::isTowerHeroLastBattle;
+    modes.towerDropChest = &TowerHookAnswers::towerDropChest;
+    modes.seasonChestRoom = &TowerHookAnswers::seasonChestRoom;
+    modes.addTowerChest = &TowerHookAnswers::addTowerChest;
+    modes.towerFloorChests = &TowerHookAnswers::towerFloorChests;
+    modes.towerChestImageId = &TowerHookAnswers::towerChestImageId;
+    modes.finishTowerPlays = &TowerHookAnswers::finishTowerPlays;
+    modes.isCurrentSeasonEquip = [](int itemId) { return isCurrentSeasonEquip(itemId, false); };
+    modes.isSeasonChest = &isSeasonChest;
 }

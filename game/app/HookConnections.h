@@ -21,6 +21,8 @@ public:
     static void connectCity();
     // ShopHooks (game/data): the shortfall offer.
     static void connectShop();
+    // ModesHooks (game/data): the towers' stores, keys, chests and daily counters.
+    static void connectModes();
 
     HookConnections() = delete;
 };

@@ -3,6 +3,7 @@
 #include "game/common/StringUtils.h"
 #include "game/common/TimeUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -57,4 +58,13 @@ void randomList(std::vector<int>& list)
     for (long long i = 0; i < size; ++i) {
         std::swap(list[i], list[i + drawBelow(size - i)]);
     }
+}
+
+std::vector<int> randomPickMask(size_t size, int picks)
+{
+    std::vector<int> mask(size, 0);
+    const size_t ones = static_cast<size_t>(std::clamp(picks, 0, static_cast<int>(size)));
+    std::fill(mask.begin(), mask.begin() + static_cast<long>(ones), 1);
+    randomList(mask);
+    return mask;
 }

@@ -3,6 +3,7 @@
 #include "game/common/VZLanguage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,6 +47,12 @@ std::vector<float> getArrayFloat(const std::string& text)
         values.push_back(std::strtof(piece.c_str(), nullptr));
     }
     return values;
+}
+
+std::string exactNumberText(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::vector<std::string> getArrayString(const std::string& text)

@@ -50,6 +50,10 @@ std::string ConvertToString(T value, bool plus = false)
     return stream.str();
 }
 
+// The shortest decimal text that reads back to the same number ("3599" for 3599.0): whole seconds
+// and large times stay exact, unlike ConvertToString's six significant digits.
+std::string exactNumberText(double value);
+
 // Cuts at every separator; empty pieces are kept, so "" gives one empty piece.
 std::vector<std::string> split(std::string text, const std::string& sep);
 

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
                        const std::string& value, const std::string& condition,
                        const std::string& type);
     static int deleteData(sqlite3* handle, const std::string& table, const std::string& condition);
+    // Runs the writes as one transaction: kept when they all answer true, else rolled back.
+    static int runInTransaction(sqlite3* handle, const std::function<bool()>& writes);
     // The column's value in the first matching row; empty when none, NULL or on failure.
     static std::string select(sqlite3* handle, const std::string& table, const std::string& column,
                               const std::string& condition);

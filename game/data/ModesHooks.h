@@ -1,15 +1,96 @@
 #pragma once
 
-#include <functional>
+#include "game/common/EndlessChestLocalData.h"
 
-// What the folders below the tower modes and the arena ask of them (game/modes). Temporary until
-// they are built: nothing fills these yet, so a season chest is not kept, the arena stays locked and
-// the season keys do not move; their owner fills them in a HookConnections::connectModes (game/app).
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the folders below the tower modes and the arena ask of them (game/modes), and what the
+// battle and the hero screens, side by side with them, read of the towers. Tower entries take the
+// mode: 5 the endless tower, 6 the season tower. HookConnections::connectModes (game/app) fills the
+// tower entries; the arena's are temporary and stay unfilled until the arena is built (the arena
+// stays locked).
 struct ModesHooks {
     static ModesHooks& shared();
 
-    // The save gained one season-tower chest of the chest type.
+    // ---- the save, the records, the message boxes and the host facade
+
+    // The save gained one season chest of the chest type: the season bag's addChest (count 1,
+    // notified).
     std::function<void(int chestId)> addSeasonChest = [](int) {};
+    // The season keys by server time: SeasonKeyData::checkSaveTime.
+    std::function<void(long long now)> seasonKeyCheckSaveTime = [](long long) {};
+    // A host answer for a daily counter: applyEndlessGameNumber. False for a key of no counter.
+    std::function<bool(const std::string& key, long long storedTime, long long hostTime, const std::string& value)>
+        dayCounterAnswer = [](const std::string&, long long, long long, const std::string&) { return false; };
+    // The season chest keys: SeasonKeyData::getKeyCost, getTotalKeyCount, saveKeyCount (reason a
+    // SAVE_CHEST_KEY_TYPE; false when the count was not stored).
+    std::function<int()> seasonKeyCost = [] { return 10; };
+    std::function<int()> seasonKeyCount = [] { return 0; };
+    std::function<bool(int count, int reason, bool notify)> saveSeasonKeyCount = [](int, int, bool) { return false; };
+    // The mode's drop-group table (EndlessTable::groupTable); "" for another mode.
+    std::function<std::string(int mode)> towerGroupTable = [](int) { return std::string(); };
+    // The run's inspire level (EndlessFloorUserData::getInspireLevel).
+    std::function<int(int mode)> towerInspireLevel = [](int) { return 0; };
+    // The inspire value of a level (TowerInspireData::getInspireValue); -1 when the level has none.
+    std::function<int(int level)> inspireValue = [](int) { return -1; };
+
+    // ---- the battle's set-up, drops and settlement, and the tower hero selection
+
+    // The mode's floor screen (EndlessTable::mainUiId); 0 for another mode.
+    std::function<int(int mode)> towerMainUiId = [](int) { return 0; };
+    // EndlessTable::uploadEnldessScore of the mode.
+    std::function<bool(int mode, int score, int floor, int season)> uploadTowerScore = [](int, int, int, int) {
+        return false;
+    };
+    // The open floor's id (counted from 0) and the run score; updateScore stores a new score.
+    std::function<int(int mode)> towerFloor = [](int) { return 0; };
+    std::function<int(int mode)> towerScore = [](int) { return 0; };
+    std::function<bool(int mode, int score)> updateTowerScore = [](int, int) { return false; };
+    // The type of a mission on the open floor (EndlessMisionType).
+    std::function<int(int mode, const std::string& missionId)> towerMissionType = [](int, const std::string&) {
+        return 0;
+    };
+    // Sets a mission's status on the open floor and saves the floor (EndlessMissionStatus).
+    std::function<bool(int mode, const std::string& missionId, int status)> setTowerMissionStatus =
+        [](int, const std::string&, int) { return false; };
+    // A hero's run record (EndlessRoleUserData::getHero): his life percent and whether he lives.
+    std::function<int(int mode, const std::string& heroId)> towerHeroHp = [](int, const std::string&) { return 100; };
+    std::function<bool(int mode, const std::string& heroId)> towerHeroAlive = [](int, const std::string&) {
+        return true;
+    };
+    // Saves a hero of the run's line-up, alive with his life percent or dead.
+    std::function<bool(int mode, const std::string& heroId, bool alive, int hp)> saveTowerHero =
+        [](int, const std::string&, bool, int) { return false; };
+    std::function<bool(int mode)> towerAllHeroDead = [](int) { return false; };
+    // The run's line-up; without all only the living heroes.
+    std::function<std::vector<std::string>(int mode, bool all)> towerBattleHeroes = [](int, bool) {
+        return std::vector<std::string>();
+    };
+    // EndlessRoleUserData::isHeroLastBattle.
+    std::function<bool(int mode, const std::vector<std::string>& heroIds, const std::string& heroId, int status)>
+        isTowerHeroLastBattle = [](int, const std::vector<std::string>&, const std::string&, int) { return false; };
+    // Whether chests may drop (the bag's getDropChest), and whether the season bag has room
+    // (SeasonChestUserData::checkDropChestStatus).
+    std::function<bool(int mode)> towerDropChest = [](int) { return false; };
+    std::function<bool()> seasonChestRoom = [] { return false; };
+    // Adds chests to the mode's bag (EndlessChestUserData::addChest).
+    std::function<bool(int mode, const EndlessChestLocalData& chest, bool notify)> addTowerChest =
+        [](int, const EndlessChestLocalData&, bool) { return false; };
+    // The chests a won mission of the type drops on the floor (counted from 1): EndlessFloorChest.
+    std::function<std::vector<EndlessChestLocalData>(int mode, int floor, int missionType)> towerFloorChests =
+        [](int, int, int) { return std::vector<EndlessChestLocalData>(); };
+    // The item whose drop icon shows a chest type in battle (EndlessChestDataType::imageID).
+    std::function<int(int mode, int boxType)> towerChestImageId = [](int, int) { return 0; };
+    // Ends the mode's play counter for the day (finishEndlessGameNumber of its play key).
+    std::function<void(int mode)> finishTowerPlays = [](int) {};
+    // isCurrentSeasonEquip and isSeasonChest.
+    std::function<bool(int itemId)> isCurrentSeasonEquip = [](int) { return false; };
+    std::function<bool(int itemId)> isSeasonChest = [](int) { return false; };
+
+    // ---- the arena (temporary: unfilled until the arena is built)
+
     // The arena rebuilds the player's side after its line-up was saved.
     std::function<void()> updateArenaTeam = [] {};
     // ArenaManager::getInstance()->startArenaMain() for the registry: true once the arena's first
@@ -17,6 +98,4 @@ struct ModesHooks {
     std::function<bool()> startArenaMain = [] { return false; };
     // The arena's first upload after a login (host facade).
     std::function<void(bool force)> firstCollectData = [](bool) {};
-    // The season keys by server time (host facade).
-    std::function<void(long long now)> seasonKeyCheckSaveTime = [](long long) {};
 };

@@ -6,7 +6,7 @@
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
-#include "game/data/EndlessTable.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/StaticTable.h"
 #include "game/data/UpStarData.h"
 #include "game/data/VZDropItemData.h"
@@ -96,12 +96,11 @@ void VZDropData::initWithEndModeID(const std::string& groupId)
 bool VZDropData::initWithEndless(const std::string& name, int kind, int mode)
 {
     m_ID = name + "_" + std::to_string(kind);
-    const EndlessTable* tower = getEndlessTable(mode);
-    if (!tower) {
+    const std::string table = ModesHooks::shared().towerGroupTable(mode);
+    if (table.empty()) {
         return false;
     }
-    StaticTable rows("select * from " + tower->getGroupTable() + " where id = " +
-                     DBUtil::quoteText(m_ID));
+    StaticTable rows("select * from " + table + " where id = " + DBUtil::quoteText(m_ID));
     return rows.firstRow(kTowerColumns, [this](char** cells, int& cursor) {
         m_MonsterLevel = StaticTable::integer(cells, cursor + 1);
         m_Exp = StaticTable::integer(cells, cursor + 2);

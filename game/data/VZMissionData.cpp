@@ -7,9 +7,8 @@
 #include "game/data/DBUtil.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
-#include "game/data/EndlessFloorUserData.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/StaticTable.h"
-#include "game/data/TowerInspireData.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZMissionCache.h"
 #include "game/data/VZMonsterData.h"
@@ -252,13 +251,11 @@ void VZMissionData::initEndModeItems()
 
 void VZMissionData::initTowerInspire()
 {
-    const EndlessFloorUserData* floors = getEndlessFloorUserData(kEndlessTowerType);
-    if (!floors) {
-        return;
-    }
-    if (const TowerInspireData* inspire = TowerInspireData::create(floors->getInspireLevel())) {
-        m_EndModeAttackAttrPer = inspire->getInspireValue();
-        m_EndModeDefenseAttrPer = inspire->getInspireValue();
+    const ModesHooks& modes = ModesHooks::shared();
+    const int inspire = modes.inspireValue(modes.towerInspireLevel(kEndlessTowerType));
+    if (inspire >= 0) {
+        m_EndModeAttackAttrPer = inspire;
+        m_EndModeDefenseAttrPer = inspire;
     }
 }
 

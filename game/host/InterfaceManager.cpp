@@ -112,6 +112,20 @@ UserData* userData()
     return DataManager::shareDataManager()->getUserData();
 }
 
+// Digits only, at most 18 of them, so that the number fits.
+bool isWholeNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 18) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool hasUIObject(int uiId)
@@ -700,14 +714,26 @@ void InterfaceManager::isBetweenTimesCallBack(int between, int action)
     post("INT_BETWEEN_TIMES_BACK", payload);
 }
 
-// Temporary: the tower modes' daily counters are not built yet, so no record names one of them
-// and the answer only closes the wait overlay.
+// The host's record of a counter: field 0 the time it was stored and field 1 the host's time, both
+// in whole seconds, field 4 the key, field 5 the stored value (possibly empty). The towers apply
+// it to their daily counters; a record without those fields changes nothing.
 void InterfaceManager::qureyEventToCpp(const std::string& record)
 {
     const bool has = isJsonHasData(record);
     UIHooks::shared().hideNetworkConnectLayer(has, true, true);
     Log::sharedLog()->logInfo(3, "InterfaceManager::qureyEventToCpp(%s),re:%s", record.c_str(),
                               has ? "true" : "false");
+    if (!has) {
+        return;
+    }
+    const std::vector<std::string> fields = split(record, ";");
+    if (fields.size() < 6 || !isWholeNumber(fields[0]) || !isWholeNumber(fields[1])) {
+        Log::sharedLog()->logInfo(3, "InterfaceManager::qureyEventToCpp(%s) - not a counter record, ignored.",
+                                  record.c_str());
+        return;
+    }
+    ModesHooks::shared().dayCounterAnswer(fields[4], std::atoll(fields[0].c_str()), std::atoll(fields[1].c_str()),
+                                          fields[5]);
 }
 
 void InterfaceManager::ahievementsCallBack(const std::string& ids)

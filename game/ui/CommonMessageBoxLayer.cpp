@@ -17,8 +17,8 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/UserData.h"
-#include "game/ui/SeasonKeyData.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
@@ -27,6 +27,8 @@ namespace {
 
 const int kPurchaseScreen = 1013;
 const int kDiamonds = 2;
+// The key-change reason of a bought key (SAVE_CHEST_KEY_TYPE of the towers).
+const int kKeyBought = 0;
 const float kLayoutMiddle = 480;
 
 template <typename T>
@@ -185,12 +187,14 @@ void CommonMessageBoxLayer::onClickBtnRight(engine::Ref*, engine::ui::TouchEvent
 
 void CommonMessageBoxLayer::buyKey()
 {
-    SeasonKeyData* keys = SeasonKeyData::sharedManager();
-    const int price = keys->getKeyCost();
+    const ModesHooks& keys = ModesHooks::shared();
+    const int price = keys.seasonKeyCost();
     if (!DataManager::shareDataManager()->isEnoughVirNumber(kPurchaseScreen, kDiamonds, price, true, 0)) {
         return;
     }
-    keys->saveKeyCount(keys->getTotalKeyCount() + 1, kSaveKeyBuy, true);
+    if (!keys.saveSeasonKeyCount(keys.seasonKeyCount() + 1, kKeyBought, true)) {
+        return;
+    }
     Toast::showToast(VZLanguage::share()->getString("购买成功").c_str());
     DataManager::shareDataManager()->getUserData()->subVirNumber(kPurchaseScreen, kDiamonds, price, true);
     closeBox();

@@ -1,10 +1,9 @@
--- Temporary until the tower modes bring their own tables: the attack and defence percentage of
--- each inspire level of the endless tower.
-CREATE TABLE Endless_Boost (id TEXT, upgradeLv TEXT, value TEXT);
+-- The endless tower's inspire levels: the value is the heroes' starting life percent and the
+-- attack and defence percent of the run's battles; a level is bought with the item and count.
+CREATE TABLE Endless_Boost (upgradeLv TEXT, value TEXT, percent TEXT, itemId TEXT, itemCount TEXT);
 INSERT INTO Endless_Boost VALUES
-  ('编号', '鼓舞等级', '加成'),
-  ('string', 'int', 'int'),
-  ('1', '0', '100'),
-  ('2', '1', '110'),
-  ('3', '2', '120'),
-  ('4', '3', '135');
+  ('鼓舞等级', '加成', '加成文字', '消耗物品', '消耗数量'),
+  ('int', 'int', 'string', 'int', 'int'),
+  ('1', '110', '+10%', '2', '20'),
+  ('2', '120', '+20%', '2', '40'),
+  ('3', '135', '+35%', '2', '80');

@@ -20,4 +20,10 @@ INSERT INTO itemdata VALUES
   ('11', '1101', '铁剑', '2', '1', '0', '100', '1', '1', 'equip_sword_1.png', '武器描述', '', '0', '1', '0', '0', 'equip_sword_1_s.png', 'drop_equip.png'),
   ('12', '1102', '皮甲', '2', '1', '1', '101', '1', '1', 'equip_armor_1.png', '护甲描述', '', '0', '1', '0', '0', 'equip_armor_1_s.png', 'drop_equip.png'),
   ('13', '1103', '护符', '2', '1', '2', '102', '1', '2', 'equip_amulet_1.png', '饰品描述', '', '0', '1', '0', '0', 'equip_amulet_1_s.png', 'drop_equip.png'),
-  ('14', '1201', '钢剑', '2', '1', '0', '110', '5', '3', 'equip_sword_2.png', '武器描述', '', '0', '1', '0', '0', 'equip_sword_2_s.png', 'drop_equip.png');
+  ('14', '1201', '钢剑', '2', '1', '0', '110', '5', '3', 'equip_sword_2.png', '武器描述', '', '0', '1', '0', '0', 'equip_sword_2_s.png', 'drop_equip.png'),
+  ('15', '8001', '青铜塔箱', '1', '3', '0', '315', '1', '3', 'chest_tower_1.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_tower_1_s.png', 'drop_chest_tower_1.png'),
+  ('16', '8002', '白银塔箱', '1', '3', '0', '316', '1', '3', 'chest_tower_2.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_tower_2_s.png', 'drop_chest_tower_2.png'),
+  ('17', '8003', '黄金塔箱', '1', '3', '0', '317', '1', '3', 'chest_tower_3.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_tower_3_s.png', 'drop_chest_tower_3.png'),
+  ('18', '8011', '赛季青铜箱', '1', '4', '0', '318', '1', '3', 'chest_season_1.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_season_1_s.png', 'drop_chest_season_1.png'),
+  ('19', '8012', '赛季白银箱', '1', '4', '0', '319', '1', '3', 'chest_season_2.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_season_2_s.png', 'drop_chest_season_2.png'),
+  ('20', '8013', '赛季黄金箱', '1', '4', '0', '320', '1', '3', 'chest_season_3.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_season_3_s.png', 'drop_chest_season_3.png');

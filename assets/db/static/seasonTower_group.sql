@@ -1,8 +1,29 @@
--- Temporary until the tower modes bring their own tables: the season tower's monster level and
--- score per mission and kind (no elite row: elites of the season tower give nothing).
+-- The season tower's monster level and score per mission and kind, laid out as
+-- endless_tower_group (no elite row for 6001: its elites give nothing).
 CREATE TABLE seasonTower_group (id TEXT, monsterLevel TEXT, exp TEXT);
 INSERT INTO seasonTower_group VALUES
   ('编号', '怪物等级', '积分'),
   ('string', 'int', 'int'),
   ('6001_1', '7', '12'),
-  ('6001_3', '9', '120');
+  ('6001_3', '9', '120'),
+  ('6002_1', '8', '80'),
+  ('6002_2', '9', '240'),
+  ('6002_3', '10', '800'),
+  ('6003_1', '9', '90'),
+  ('6003_2', '10', '270'),
+  ('6003_3', '11', '900'),
+  ('6004_1', '10', '100'),
+  ('6004_2', '11', '300'),
+  ('6004_3', '12', '1000'),
+  ('6005_1', '11', '110'),
+  ('6005_2', '12', '330'),
+  ('6005_3', '13', '1100'),
+  ('6006_1', '12', '120'),
+  ('6006_2', '13', '360'),
+  ('6006_3', '14', '1200'),
+  ('6007_1', '13', '130'),
+  ('6007_2', '14', '390'),
+  ('6007_3', '15', '1300'),
+  ('6008_1', '14', '140'),
+  ('6008_2', '15', '420'),
+  ('6008_3', '16', '1400');

@@ -10,11 +10,11 @@
 #include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
+#include "game/modes/SeasonKeyData.h"
 #include "game/ui/CommonMessageBoxLayer.h"
 #include "game/ui/CommonMessageBoxLayerUI.h"
 #include "game/ui/MessageBox2.h"
 #include "game/ui/MessageBoxUI.h"
-#include "game/ui/SeasonKeyData.h"
 
 #include <algorithm>
 
@@ -163,6 +163,7 @@ protected:
     CommonBoxTest()
     {
         HookConnections::connectShop();
+        HookConnections::connectModes();
         m_save = DataManager::shareDataManager()->getUserData();
     }
 

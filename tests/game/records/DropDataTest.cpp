@@ -1,5 +1,6 @@
 #include "engine/base/Array.h"
 #include "engine/core/Clock.h"
+#include "game/app/HookConnections.h"
 #include "game/data/DataManager.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZDropItemData.h"
@@ -142,6 +143,7 @@ TEST(DropRollTest, ItemTextsDefaultsAndHeroCopySoul)
 
 TEST(DropRollTest, TowerRecordsReadLevelAndScoreOnlyWhenARowExists)
 {
+    HookConnections::connectModes();
     qvtest::DataPackage package({
         tableSql("endless_tower_group", {"id", "monsterLevel", "exp"},
                  {{"note", "", ""}, {"note", "", ""}, {"5001_2", "6", "30"}}),

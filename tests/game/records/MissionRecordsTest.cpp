@@ -6,7 +6,6 @@
 #include "game/common/DataHooks.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
-#include "game/data/EndlessFloorUserData.h"
 #include "game/data/LoadingQueueSeam.h"
 #include "game/data/UserData.h"
 #include "game/data/VZDropData.h"
@@ -20,6 +19,7 @@
 #include "game/data/VZMonsterData.h"
 #include "game/data/VZMonsterGroupData.h"
 #include "game/data/VZTriggerData.h"
+#include "game/modes/EndlessFloorUserData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 
@@ -37,6 +37,7 @@ protected:
     {
         HookConnections::connectData();
         HookConnections::connectBattle();
+        HookConnections::connectModes();
         engine::FileUtils::getInstance()->setPackageRoot(QV_PACKAGE_DIR);
         engine::FileUtils::getInstance()->setWritablePath(m_writable.path());
         ASSERT_NE(DataManager::shareDataManager()->getUserData(), nullptr);
@@ -145,7 +146,7 @@ TEST_F(SampleMissions, EndModeUsesUpSingleBonusItemsAndKeysDropsByWave)
 
 TEST_F(SampleMissions, TowersTakeTheInspirePercentAndKeyDropsByKind)
 {
-    getEndlessFloorUserData(5)->setInspireLevel(2);
+    ASSERT_TRUE(getEndlessFloorUserData(5)->updateInsprite(2));
     VZMissionData* tower = loadBattle("5001");
     EXPECT_EQ(tower->getEndModeAttackAttrPer(), 120);
     EXPECT_EQ(tower->getEndModeDefenseAttrPer(), 120);

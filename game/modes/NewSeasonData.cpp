@@ -1,0 +1,12 @@
+#include "game/modes/NewSeasonData.h"
+
+#include "game/modes/EndlessDefines.h"
+
+NewSeasonData::NewSeasonData() : NewEndlessData(kSeasonMode)
+{
+}
+
+bool NewSeasonData::init()
+{
+    return NewEndlessData::init();
+}

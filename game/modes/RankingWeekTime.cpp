@@ -1,0 +1,13 @@
+#include "game/modes/RankingWeekTime.h"
+
+#include "game/common/VZLeakUtils.h"
+
+RankingWeekTime::RankingWeekTime()
+{
+    VZLeakUtils::share()->addClass("RankingWeekTime");
+}
+
+RankingWeekTime::~RankingWeekTime()
+{
+    VZLeakUtils::share()->removeClass("RankingWeekTime");
+}
