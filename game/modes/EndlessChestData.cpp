@@ -14,25 +14,11 @@
 
 namespace {
 
-std::string textOf(const rapidjson::Value& object, const char* name)
+// A number written as a text member; the fallback when the member is missing or empty.
+int numberOf(const rapidjson::Value& object, const char* name, int fallback)
 {
-    const auto found = object.FindMember(name);
-    return found != object.MemberEnd() && found->value.IsString() ? found->value.GetString() : std::string();
-}
-
-bool hasText(const rapidjson::Value& object, const char* name)
-{
-    const auto found = object.FindMember(name);
-    return found != object.MemberEnd() && found->value.IsString();
-}
-
-const rapidjson::Value* arrayOf(const rapidjson::Document& document, const char* name)
-{
-    if (!document.IsObject()) {
-        return nullptr;
-    }
-    const auto found = document.FindMember(name);
-    return found != document.MemberEnd() && found->value.IsArray() ? &found->value : nullptr;
+    const std::string text = jsonText(object, name);
+    return text.empty() ? fallback : std::atoi(text.c_str());
 }
 
 } // namespace
@@ -55,8 +41,8 @@ bool EndlessChestData::init()
     if (!readJsonDocument(m_dataFile, true, document)) {
         return false;
     }
-    const rapidjson::Value* items = arrayOf(document, "chest_items");
-    const rapidjson::Value* types = arrayOf(document, "chest");
+    const rapidjson::Value* items = jsonArray(document, "chest_items");
+    const rapidjson::Value* types = jsonArray(document, "chest");
     if (!items || !types || !readItems(*items)) {
         return false;
     }
@@ -77,7 +63,7 @@ bool EndlessChestData::readItems(const rapidjson::Value& items)
                 ranges[name] = member.value.GetString();
             }
         }
-        EndlessChestDataItem* item = EndlessChestDataItem::create(textOf(element, "itemID"), ranges);
+        EndlessChestDataItem* item = EndlessChestDataItem::create(jsonText(element, "itemID"), ranges);
         if (!item) {
             return false;
         }
@@ -93,19 +79,20 @@ void EndlessChestData::readTypes(const rapidjson::Value& types)
             continue;
         }
         EndlessChestDataType type;
-        type.boxType = std::atoi(textOf(element, "boxType").c_str());
-        type.resID = std::atoi(textOf(element, "resID").c_str());
-        type.imageID = hasText(element, "imageID") ? std::atoi(textOf(element, "imageID").c_str()) : type.boxType;
-        type.itemID = textOf(element, "itemID");
-        type.sItemID = textOf(element, "sItemID");
-        type.sItemCount = textOf(element, "sItemCount");
+        type.boxType = numberOf(element, "boxType", 0);
+        type.resID = numberOf(element, "resID", 0);
+        type.imageID = numberOf(element, "imageID", type.boxType);
+        type.itemID = jsonText(element, "itemID");
+        type.sItemID = jsonText(element, "sItemID");
+        type.sItemCount = jsonText(element, "sItemCount");
         for (int n = 1;; ++n) {
             const std::string key = "sItemID" + std::to_string(n);
-            if (!hasText(element, key.c_str())) {
+            const rapidjson::Value::ConstMemberIterator found = element.FindMember(key.c_str());
+            if (found == element.MemberEnd() || !found->value.IsString()) {
                 break;
             }
             EndlessChestChance chance;
-            if (chance.init(key, textOf(element, key.c_str()))) {
+            if (chance.init(key, found->value.GetString())) {
                 type.chances.push_back(chance);
             }
         }

@@ -14,14 +14,6 @@ namespace {
 
 const size_t kUsedEntries = 3;
 
-void copyText(const rapidjson::Value& floor, const char* name, std::string& out)
-{
-    const auto found = floor.FindMember(name);
-    if (found != floor.MemberEnd() && found->value.IsString()) {
-        out = found->value.GetString();
-    }
-}
-
 } // namespace
 
 EndlessFloorChest::EndlessFloorChest()
@@ -68,9 +60,9 @@ bool EndlessFloorChest::init(int floor, int mode)
     if (!description || !description->IsObject()) {
         return false;
     }
-    copyText(*description, "Normal", m_normal);
-    copyText(*description, "Elite", m_elite);
-    copyText(*description, "Boss", m_boss);
+    m_normal = jsonText(*description, "Normal");
+    m_elite = jsonText(*description, "Elite");
+    m_boss = jsonText(*description, "Boss");
     return true;
 }
 

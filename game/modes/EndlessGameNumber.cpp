@@ -53,12 +53,7 @@ bool readAmounts(int mode, rapidjson::Document& document, const rapidjson::Value
     if (!table || !readJsonDocument(table->dataFile, true, document)) {
         return false;
     }
-    if (document.IsObject()) {
-        const auto found = document.FindMember("Amount");
-        if (found != document.MemberEnd() && found->value.IsArray()) {
-            amounts = &found->value;
-        }
-    }
+    amounts = jsonArray(document, "Amount");
     return true;
 }
 

@@ -9,16 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string textOf(const rapidjson::Value& object, const char* name)
-{
-    const auto found = object.FindMember(name);
-    return found != object.MemberEnd() && found->value.IsString() ? found->value.GetString() : std::string();
-}
-
-} // namespace
-
 TowerWeekData::TowerWeekData() : m_Rank(0), m_Count(0)
 {
     VZLeakUtils::share()->addClass("TowerWeekData");
@@ -42,22 +32,21 @@ bool TowerWeekData::init(int rank, int count)
         return false;
     }
     rapidjson::Document document;
-    if (!readJsonDocument(getEndlessTable(kEndlessMode)->dataFile, true, document) || !document.IsObject()) {
+    if (!readJsonDocument(getEndlessTable(kEndlessMode)->dataFile, true, document)) {
         return false;
     }
-    const auto rewards = document.FindMember("Endless_Reward");
-    if (rewards == document.MemberEnd() || !rewards->value.IsArray() || rewards->value.Empty()) {
+    const rapidjson::Value* rewards = jsonArray(document, "Endless_Reward");
+    if (!rewards || rewards->Empty()) {
         return false;
     }
-    const rapidjson::SizeType size = rewards->value.Size();
-    const rapidjson::Value& element = rewards->value[std::min(static_cast<rapidjson::SizeType>(count), size) - 1];
+    const rapidjson::Value& element = (*rewards)[std::min(static_cast<rapidjson::SizeType>(count), rewards->Size()) - 1];
     if (!element.IsObject()) {
         return false;
     }
     m_Rank = std::min(rank, count);
     m_Count = count;
-    m_Amount = textOf(element, "amount");
-    m_RankRewards = textOf(element, "rankRewards");
+    m_Amount = jsonText(element, "amount");
+    m_RankRewards = jsonText(element, "rankRewards");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
 #include "game/data/UserData.h"
+#include "game/modes/EndlessSaveTable.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -83,32 +84,13 @@ protected:
         ASSERT_EQ(sqlite3_exec(saveDB(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
 
-    // The cells of every row of a query on the save, as texts.
-    std::vector<std::vector<std::string>> query(const std::string& sql) const
-    {
-        std::vector<std::vector<std::string>> found;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(saveDB(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "query failed: " << sql;
-            return found;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                const unsigned char* text = sqlite3_column_text(statement, i);
-                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-            found.push_back(row);
-        }
-        sqlite3_finalize(statement);
-        return found;
-    }
-
     // Every row of a save table in rowid order as "key=value" ("key=value|more" for more columns).
     std::vector<std::string> rows(const std::string& table) const
     {
         std::vector<std::string> found;
-        for (const auto& row : query("select * from " + table + " order by rowid")) {
+        EndlessSaveTable::Rows cells;
+        EXPECT_TRUE(EndlessSaveTable(table, {"key"}).selectAll(cells, "rowid")) << table;
+        for (const auto& row : cells) {
             std::string line = row.empty() ? "" : row[0];
             for (size_t i = 1; i < row.size(); ++i) {
                 line += (i == 1 ? "=" : "|") + row[i];

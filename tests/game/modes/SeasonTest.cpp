@@ -32,8 +32,9 @@ protected:
 
     std::string stored(const std::string& key)
     {
-        const auto found = query("select column2 from season_key where column1 = '" + key + "'");
-        return found.empty() ? std::string() : found[0][0];
+        EndlessSaveTable::Rows found;
+        EXPECT_TRUE(EndlessSaveTable("season_key", {"column1", "column2"}).selectKey(key, found));
+        return found.empty() ? std::string() : found[0][1];
     }
 
     SeasonKeyData* m_keys = nullptr;
