@@ -16,6 +16,8 @@
 #include "game/ui/MessageBox2.h"
 #include "game/ui/MessageBoxUI.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace {
@@ -219,6 +221,27 @@ TEST_F(CommonBoxTest, KeyPurchaseByDiamonds)
         ui()->removeUIByID(CommonMessageBoxLayer::kUiId);
         m_engine.step();
     }
+}
+
+// A key whose count the save refuses is not sold: the diamonds stay and the box stays open.
+TEST_F(CommonBoxTest, AKeyThatCannotBeStoredCostsNothing)
+{
+    ASSERT_NE(m_save, nullptr);
+    listen("EVENT_SEASON_KEY_CHANGE");
+    SeasonKeyData* keys = SeasonKeyData::sharedManager();
+    ASSERT_EQ(sqlite3_exec(m_save->getUserInfoDB(),
+                           "CREATE TRIGGER refuse BEFORE INSERT ON season_key WHEN NEW.column1 = '9999' "
+                           "BEGIN SELECT RAISE(ABORT, 'full disk'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    m_save->setVirNumber(2, 50, true);
+    ASSERT_NE(openBox(CommonMessageBoxLayer::kModeBuyKey, 0, 1), nullptr);
+    tap(630, 190);
+    m_engine.step();
+    EXPECT_TRUE(ui()->hasUIObject(CommonMessageBoxLayer::kUiId));
+    EXPECT_EQ(m_save->getVirNumber(2), 50);
+    EXPECT_EQ(keys->getTotalKeyCount(), keys->getKeyMax());
+    EXPECT_TRUE(m_postedNumbers.empty());
 }
 
 TEST_F(CommonBoxTest, PrizeModeShowsOneButtonAndTheCount)
