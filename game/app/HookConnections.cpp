@@ -16,6 +16,8 @@
 #include "game/data/VZMonsterData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
+#include "game/shop/AdUIManager.h"
+#include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
 #include "game/ui/CityHooks.h"
 #include "game/ui/Toast.h"
@@ -110,5 +112,9 @@ void HookConnections::connectCity()
 
 void HookConnections::connectShop()
 {
-    ShopHooks::shared().offerTopUp = &ShortfallOffer::offerTopUp;
+    ShopHooks& shop = ShopHooks::shared();
+    shop.offerTopUp = &ShortfallOffer::offerTopUp;
+    shop.payCallBack = &PurchaseGrants::payCallBack;
+    shop.ckdCallBack = &PurchaseGrants::ckdCallBack;
+    shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
 }
