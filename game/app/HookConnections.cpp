@@ -20,6 +20,8 @@
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
+#include "game/shop/AdUIManager.h"
+#include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
 #include "game/ui/CityHooks.h"
 #include "game/ui/Toast.h"
@@ -115,7 +117,11 @@ void HookConnections::connectCity()
 
 void HookConnections::connectShop()
 {
-    ShopHooks::shared().offerTopUp = &ShortfallOffer::offerTopUp;
+    ShopHooks& shop = ShopHooks::shared();
+    shop.offerTopUp = &ShortfallOffer::offerTopUp;
+    shop.payCallBack = &PurchaseGrants::payCallBack;
+    shop.ckdCallBack = &PurchaseGrants::ckdCallBack;
+    shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
 }
 
 void HookConnections::connectModes()

@@ -19,7 +19,7 @@ public:
     static void connectBattle();
     // CityHooks (game/ui): the tutorial's state.
     static void connectCity();
-    // ShopHooks (game/data): the shortfall offer.
+    // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's video count.
     static void connectShop();
     // ModesHooks (game/data): the towers' stores, keys, chests and daily counters.
     static void connectModes();

@@ -77,21 +77,6 @@ LoadingLayer* openLoadingScreen()
     return ui ? ui->getLoadingLayer() : nullptr;
 }
 
-// The screen a wrapper carries, when it is of the type asked for.
-template <typename Screen>
-Screen* screenOf(UIObject* ui)
-{
-    if (!ui || !ui->getLayer()) {
-        return nullptr;
-    }
-    for (engine::Node* child : ui->getLayer()->getChildren()) {
-        if (Screen* screen = dynamic_cast<Screen*>(child)) {
-            return screen;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 VZGameScene* VZGameScene::shareGameScene()

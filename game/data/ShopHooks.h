@@ -13,10 +13,16 @@ struct ShopHooks {
     // ShortfallOffer::offerTopUp: the gift-pack offer or the top-up prompt for a short currency.
     std::function<void(int sourceUiId, int currencyId, int tipsValue)> offerTopUp = [](int, int, int) {};
 
-    // Temporary until the shop is built, none of the following is filled.
-    // The grants of a purchase.
+    // PurchaseGrants::payCallBack: the grant of a payment answer (rewarded videos included).
     std::function<void(bool ok, const std::string& productId, const std::string& payload, int money, int type)>
         payCallBack = [](bool, const std::string&, const std::string&, int, int) {};
+    // PurchaseGrants::ckdCallBack: the grant of a gift-code answer.
+    std::function<void(bool ok, const std::string& items, const std::string& message)> ckdCallBack =
+        [](bool, const std::string&, const std::string&) {};
+    // AdUIManager::getAdWatchCount: the rewarded videos completed in this run.
+    std::function<int()> adWatchCount = [] { return 0; };
+
+    // Temporary until their owners are built, the following are not filled.
     // The offer wall's answers, by handler name ("receiveData", "FreeRewardClickCallBack",
     // "setFreeRewardGet").
     std::function<void(const std::string& name, const std::string& json)> freeReward =
@@ -27,10 +33,9 @@ struct ShopHooks {
     std::function<void(const std::string& timeStr, int action, const std::string& dataStr,
                        const std::string& longTime)>
         queryGiftTimeBack = [](const std::string&, int, const std::string&, const std::string&) {};
-    // Rewarded videos: whether the partner gate is open, videos watched this run, the partner
-    // interstitial's mode, a video started, no video for a placement.
+    // Rewarded videos: whether the partner gate is open, the partner interstitial's mode, a video
+    // started, no video for a placement.
     std::function<bool()> checkToShowAd = [] { return false; };
-    std::function<int()> adWatchCount = [] { return 0; };
     std::function<void(int mode)> setOskraAdData = [](int) {};
     std::function<void(const std::string& placement)> onAdStart = [](const std::string&) {};
     std::function<void(const std::string& placement, bool toast)> onAdError = [](const std::string&, bool) {};

@@ -20,6 +20,7 @@
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager_Android.h"
+#include "game/host/PurchaseLedger.h"
 #include "game/ui/CityHooks.h"
 
 #include <cstdlib>
@@ -186,9 +187,13 @@ void InterfaceManager::getRankingData(const std::string& boardId, int boardType,
     InterfaceManager_Android::queryForLBoard(boardId, boardType, classd, timeIndex);
 }
 
-void InterfaceManager::gotoPay(const std::string& productId, const std::string& payload, int type)
+bool InterfaceManager::gotoPay(const std::string& productId, const std::string& payload, int price)
 {
-    InterfaceManager_Android::gotoPay(productId, payload, type);
+    if (!InterfaceManager_Android::gotoPay(productId, payload, price)) {
+        return false;
+    }
+    PurchaseLedger::sharedManager()->expect(productId, payload);
+    return true;
 }
 
 void InterfaceManager::isLoginFacebook()
@@ -431,6 +436,16 @@ std::string InterfaceManager::getToken()
     return state().token;
 }
 
+std::string InterfaceManager::getPlaceId()
+{
+    return state().placeId;
+}
+
+void InterfaceManager::clearPlaceId()
+{
+    state().placeId.clear();
+}
+
 std::string InterfaceManager::getUnid()
 {
     return state().unid;
@@ -559,15 +574,9 @@ void InterfaceManager::payCallBack(bool ok, const std::string& productId, const 
     ShopHooks::shared().payCallBack(ok, productId, payload, money, type);
 }
 
-// Temporary: the shop's gift-code grant; until it exists only the player is told.
 void InterfaceManager::ckdCallBack(bool ok, const std::string& items, const std::string& message)
 {
-    if (ok) {
-        removeUIObject(202);
-        UIHooks::shared().showSystemRemind(VZLanguage::share()->getString("获得") + items);
-        return;
-    }
-    UIHooks::shared().showSystemRemind(message);
+    ShopHooks::shared().ckdCallBack(ok, items, message);
 }
 
 void InterfaceManager::shareCallBack(bool ok)

@@ -18,7 +18,9 @@ public:
     static void gotoLogin(bool flag, const std::string& reason);
     static void gotoShare(engine::String* title, engine::String* text, engine::String* link, engine::String* picture);
     static void getRankingData(const std::string& boardId, int boardType, int classd, int timeIndex);
-    static void gotoPay(const std::string& productId, const std::string& payload, int type);
+    // Hands a purchase to the host and notes it as waiting for its answer; false when the host
+    // has no purchase method.
+    static bool gotoPay(const std::string& productId, const std::string& payload, int price);
     static void isLoginFacebook();
     static void connectFacebook();
     static void pushEvent(const std::string& name, const std::string& value);
@@ -67,6 +69,9 @@ public:
     static std::string getToken();
     static std::string getUnid();
     static std::string getNickName();
+    // The placement of the rewarded video asked of the host, empty when none waits.
+    static std::string getPlaceId();
+    static void clearPlaceId();
     static bool getFacebookStatus();
     static void setFacebookStatus(bool status);
     static int getBattleCount();

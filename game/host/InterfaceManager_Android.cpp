@@ -198,13 +198,15 @@ void InterfaceManager_Android::queryForLBoard(const std::string& boardId, int bo
     }
 }
 
-void InterfaceManager_Android::gotoPay(const std::string& productId, const std::string& payload, int type)
+bool InterfaceManager_Android::gotoPay(const std::string& productId, const std::string& payload, int price)
 {
     HostMethod method("gotoPay", "(Ljava/lang/String;Ljava/lang/String;I)V");
-    if (method.found()) {
-        JavaArgs args(method.env());
-        method.callVoid(args.text(productId).text(payload).integer(type));
+    if (!method.found()) {
+        return false;
     }
+    JavaArgs args(method.env());
+    method.callVoid(args.text(productId).text(payload).integer(price));
+    return true;
 }
 
 void InterfaceManager_Android::pushEvent(const std::string& name, const std::string& value)

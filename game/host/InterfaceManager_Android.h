@@ -14,7 +14,8 @@ public:
     static void gotoShare(const std::string& title, const std::string& text, const std::string& link,
                           const std::string& picture, int kind);
     static void queryForLBoard(const std::string& boardId, int boardType, int classd, int timeIndex);
-    static void gotoPay(const std::string& productId, const std::string& payload, int type);
+    // False when the host has no purchase method.
+    static bool gotoPay(const std::string& productId, const std::string& payload, int price);
     static void pushEvent(const std::string& name, const std::string& value);
     static void logEvent(const std::string& name, const std::string& value);
     static void qureyEvent(const std::string& name);

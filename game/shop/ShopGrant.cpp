@@ -78,12 +78,12 @@ RoleData* ShopGrant::heroRow(const std::string& heroId)
     return role;
 }
 
-bool ShopGrant::ownHero(const std::string& heroId)
+RoleData* ShopGrant::ownHero(const std::string& heroId)
 {
     RoleData* role = heroRow(heroId);
     if (!role || role->getISOwen()) {
-        return false;
+        return nullptr;
     }
     DataManager::shareDataManager()->ownHero(role);
-    return true;
+    return role;
 }

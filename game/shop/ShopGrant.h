@@ -22,9 +22,9 @@ public:
     // The save row of a hero id that came from a data file or a remote text: only digits, a
     // hero of the catalogue with a save row. Nothing otherwise (logged).
     static RoleData* heroRow(const std::string& heroId);
-    // Makes the hero owned when it is not yet; false when the id is no hero of the save or the
-    // hero is owned already.
-    static bool ownHero(const std::string& heroId);
+    // Makes the hero owned when it is not yet and gives its row; nothing when the id is no hero
+    // of the save or the hero is owned already.
+    static RoleData* ownHero(const std::string& heroId);
 
     ShopGrant() = delete;
 };

@@ -27,6 +27,9 @@ struct CityHooks {
                        const std::string& result2)>
         rankingDataCallBack = [](const std::string&, int, int, const std::string&, const std::string&) {};
     std::function<void()> drawRankView = [] {};
+    // VZMainUIMenu::OnAdware on the open main menu (UI 3): a video or an ad was paid (the shop's
+    // payment answers of types 0 and 100000).
+    std::function<void()> onAdware = [] {};
     // The main menu's seven-day sign-in by server time.
     std::function<void(int action, const std::string& timeStr)> querySevenGiftData = [](int, const std::string&) {};
 };

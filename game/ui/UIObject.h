@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
 #include "game/ui/UIIdTable.h"
 
 namespace engine {
 class Invocation;
-class Layer;
-class Node;
 } // namespace engine
 
 // Base of every screen wrapper: the UI id the registry knows it by, a window-sized layer that
@@ -45,3 +44,18 @@ private:
     int m_hideCount = 0;
     engine::Invocation* m_onCloseListener = nullptr;
 };
+
+// The screen a wrapper carries, when it is of the type asked for (none for a placeholder).
+template <typename Screen>
+Screen* screenOf(UIObject* ui)
+{
+    if (!ui || !ui->getLayer()) {
+        return nullptr;
+    }
+    for (engine::Node* child : ui->getLayer()->getChildren()) {
+        if (Screen* screen = dynamic_cast<Screen*>(child)) {
+            return screen;
+        }
+    }
+    return nullptr;
+}

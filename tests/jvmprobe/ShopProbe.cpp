@@ -1,0 +1,192 @@
+// Test-only entry points of the shop's JVM tests (class ShopProbe): they start purchases and
+// gift codes through the host facade, open screens, set the hub's activity texts, and read what
+// the desktop host's answers left in the save, the notifications and the reminders.
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/JniHelper.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/UserDefault.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLanguage.h"
+#include "game/data/BackPackData.h"
+#include "game/data/DataManager.h"
+#include "game/data/RoleData.h"
+#include "game/data/UserData.h"
+#include "game/host/InterfaceManager.h"
+#include "game/shop/GiftChargeLayer.h"
+#include "game/shop/UIDiscountpacks.h"
+#include "game/ui/SystemRemindBar.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIIdTable.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/BareScreenUI.h"
+
+#include <string>
+
+using engine::JniHelper;
+
+namespace {
+
+std::string g_log;
+
+std::string text(jstring value)
+{
+    return JniHelper::jstring2string(value);
+}
+
+engine::Node* observer()
+{
+    static engine::Node* node = [] {
+        engine::Node* kept = engine::Node::create();
+        kept->retain();
+        return kept;
+    }();
+    return node;
+}
+
+// "name{fun=..,productId=..}" for the pay-back payloads, "name{hero}" for a hero purchase;
+// empty for the combat-power updates without a payload.
+std::string describe(const std::string& name, engine::Ref* object)
+{
+    auto* payload = dynamic_cast<engine::Dictionary*>(object);
+    if (!payload) {
+        return name == "EVENT_COMBAT_CHANGE" ? "" : name;
+    }
+    if (payload->objectForKey("hero")) {
+        return name + "{" + payload->valueForKey("hero")->getString() + "}";
+    }
+    return name + "{fun=" + payload->valueForKey("fun")->getString() + ",productId=" +
+           payload->valueForKey("productId")->getString() + "}";
+}
+
+// Takes the reminders off the screen into the log.
+void takeReminders()
+{
+    engine::Node* banners = Toast::sharedToast()->getRootNode();
+    for (engine::Node* child : banners->getChildren()) {
+        if (auto* bar = dynamic_cast<SystemRemindBar*>(child)) {
+            g_log += "remind " + bar->getTitleLabel()->getString() + ";";
+        }
+    }
+    banners->removeAllChildren();
+}
+
+std::string number(long long value)
+{
+    return std::to_string(value);
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_ShopProbe_ready(JNIEnv*, jclass)
+{
+    return UIManager::shareManager()->hasUIObject(3) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_ShopProbe_pay(JNIEnv*, jclass, jstring product, jstring payload, jint price)
+{
+    return InterfaceManager::gotoPay(text(product), text(payload), price) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_useCdkey(JNIEnv*, jclass, jstring code)
+{
+    InterfaceManager::useCdkey(text(code));
+}
+
+// Opens a screen: with real, a bare screen object of its class instead of the placeholder.
+JNIEXPORT void JNICALL Java_ShopProbe_open(JNIEnv*, jclass, jint id, jboolean real)
+{
+    if (real && id == GiftChargeLayer::kUiId) {
+        UIIdTable::setCreator(id, &qvtest::BareScreenUI<GiftChargeLayer>::make);
+    } else if (real && id == UIDiscountpacks::kUiId) {
+        UIIdTable::setCreator(id, &qvtest::BareScreenUI<UIDiscountpacks>::make);
+    } else {
+        UIIdTable::setCreator(id, nullptr);
+    }
+    UIManager::shareManager()->showUIById(id, nullptr);
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_close(JNIEnv*, jclass, jint id)
+{
+    UIManager::shareManager()->removeUIByID(id);
+}
+
+// An activity text of the hub ("Holidaygifts", "Discountpacks"); the save's versions follow.
+JNIEXPORT void JNICALL Java_ShopProbe_setText(JNIEnv*, jclass, jstring key, jstring value)
+{
+    DataManager* hub = DataManager::shareDataManager();
+    if (text(key) == "Holidaygifts") {
+        hub->setChristmasData(text(value));
+        hub->getUserData()->resetChristmasGiftData();
+    } else {
+        hub->setDiscountpacks(text(value));
+    }
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_observe(JNIEnv*, jclass, jstring name)
+{
+    const std::string key = text(name);
+    engine::NotificationCenter::getInstance()->addObserver(
+        observer(),
+        [key](engine::Ref* object) {
+            const std::string line = describe(key, object);
+            g_log += line.empty() ? "" : line + ";";
+        },
+        key, nullptr);
+}
+
+// The notifications and reminders since the last call, each ended by ";".
+JNIEXPORT jstring JNICALL Java_ShopProbe_takeLog(JNIEnv*, jclass)
+{
+    takeReminders();
+    const std::string log = g_log;
+    g_log.clear();
+    return JniHelper::string2jstring(log);
+}
+
+// "key=value;..." of what the grants change, with the purchase count of the product.
+JNIEXPORT jstring JNICALL Java_ShopProbe_state(JNIEnv*, jclass, jstring product)
+{
+    DataManager* hub = DataManager::shareDataManager();
+    UserData* save = hub->getUserData();
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    std::string count = "0";
+    for (const std::string& entry : split(save->getChargeCountData(), ";")) {
+        const std::vector<std::string> pair = split(entry, ",");
+        if (pair.size() == 2 && pair[0] == text(product)) {
+            count = pair[1];
+        }
+    }
+    std::string state;
+    auto add = [&state](const std::string& key, const std::string& value) { state += key + "=" + value + ";"; };
+    add("coins", number(static_cast<long long>(save->getVirNumber(1))));
+    add("diamonds", number(static_cast<long long>(save->getVirNumber(2))));
+    add("crystals", number(static_cast<long long>(save->getVirNumber(4))));
+    add("arena", number(static_cast<long long>(save->getVirNumber(6))));
+    for (int item : {101, 204, 301, 1101}) {
+        add("bp" + std::to_string(item), number(hub->getBackPackItemNum(item)));
+    }
+    add("total0", number(save->getRechareTotal0()));
+    add("total1", number(save->getRechareTotal1()));
+    add("count", count);
+    add("mask", save->getGiftChargeData());
+    add("SCLB", number(settings->getIntegerForKey("SCLB", 0)));
+    add("weekly", number(settings->getIntegerForKey("Discountpacks", 0)));
+    add("festival", number(save->getIsChristmasGift()));
+    add("hero1004", save->getRoleDataByID("1004")->getISOwen() ? "1" : "0");
+    for (int id : {210, 223, 308}) {
+        add("ui" + std::to_string(id), UIManager::shareManager()->hasUIObject(id) ? "1" : "0");
+    }
+    return JniHelper::string2jstring(state);
+}
+
+JNIEXPORT jstring JNICALL Java_ShopProbe_tr(JNIEnv*, jclass, jstring key)
+{
+    return JniHelper::string2jstring(VZLanguage::share()->getString(text(key)));
+}
+
+} // extern "C"
