@@ -14,7 +14,8 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 # The software renderer composites through pixman.
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
-find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
+find_package(JPEG REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_path(B64_INCLUDE_DIR b64/cencode.h REQUIRED)
 find_library(B64_LIBRARY b64 REQUIRED)
 # Only the JNI headers: the library is loaded into a running JVM and links no libjvm.

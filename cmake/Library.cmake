@@ -6,7 +6,7 @@ file(GLOB_RECURSE QV_SOURCES CONFIGURE_DEPENDS
 
 add_library(quovarent_obj OBJECT ${QV_SOURCES})
 target_include_directories(quovarent_obj PUBLIC
-  ${CMAKE_SOURCE_DIR} ${RAPIDJSON_INCLUDE_DIR} ${STB_INCLUDE_DIR} ${B64_INCLUDE_DIR}
+  ${CMAKE_SOURCE_DIR} ${RAPIDJSON_INCLUDE_DIR} ${B64_INCLUDE_DIR}
   ${JNI_INCLUDE_DIRS} ${FREETYPE_INCLUDE_DIRS})
 target_compile_definitions(quovarent_obj PUBLIC SQLITE_HAS_CODEC)
 # The key material of both databases (static data and save): a setting of the build, never a
@@ -20,7 +20,7 @@ endif()
 target_compile_definitions(quovarent_obj PRIVATE "QV_DB_KEY=\"${QV_DB_KEY}\"")
 target_link_libraries(quovarent_obj PUBLIC
   PkgConfig::SQLCIPHER PkgConfig::CJSON PkgConfig::PUGIXML PkgConfig::PIXMAN ${B64_LIBRARY}
-  ZLIB::ZLIB CURL::libcurl PNG::PNG Freetype::Freetype Threads::Threads ${CMAKE_DL_LIBS})
+  ZLIB::ZLIB PkgConfig::LIBZIP CURL::libcurl PNG::PNG JPEG::JPEG Freetype::Freetype Threads::Threads ${CMAKE_DL_LIBS})
 
 add_library(quovarent SHARED $<TARGET_OBJECTS:quovarent_obj>)
 target_link_libraries(quovarent PUBLIC quovarent_obj)

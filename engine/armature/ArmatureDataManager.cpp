@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/ConsoleLog.h"
 
 #include <rapidjson/document.h>
@@ -32,7 +33,10 @@ float number(const Json& object, const char* key, float fallback)
 int integer(const Json& object, const char* key, int fallback)
 {
     const Json* value = member(object, key);
-    return value && value->IsNumber() ? static_cast<int>(value->GetDouble()) : fallback;
+    if (!value || !value->IsNumber()) {
+        return fallback;
+    }
+    return WholeNumber::toInt(value->GetDouble(), (std::string("armature: ") + key).c_str()).value_or(fallback);
 }
 
 bool flag(const Json& object, const char* key, bool fallback)

@@ -14,7 +14,11 @@ public:
     Image() = default;
     Image(int width, int height);
 
-    // PNG and JPEG (stb_image) or PKM with ETC1 data; false with getError() set otherwise.
+    // Pictures wider or taller than this are refused before any pixel memory is allocated.
+    static constexpr int kMaxSide = 8192;
+
+    // PNG (libpng), JPEG (libjpeg-turbo) or PKM with ETC1 data; false with getError() set
+    // otherwise, the image then empty.
     bool initWithFileData(const unsigned char* data, size_t size);
     bool initWithFile(const std::string& path);
 
@@ -35,7 +39,10 @@ public:
     bool saveToPNG(const std::string& path) const;
 
 private:
-    bool decodeWithStb(const unsigned char* data, size_t size);
+    bool decodePng(const unsigned char* data, size_t size);
+    bool decodeJpeg(const unsigned char* data, size_t size);
+    bool takeSize(unsigned long width, unsigned long height);
+    bool fail(const std::string& error);
 
     int m_width = 0;
     int m_height = 0;

@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/base/Console.h"
 
 
@@ -176,7 +177,8 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* root, Texture2D
         return;
     }
     const Dictionary* metadata = dynamic_cast<const Dictionary*>(root->objectForKey("metadata"));
-    const int format = metadata ? static_cast<int>(number(metadata, "format")) : 0;
+    const int format =
+        metadata ? WholeNumber::toInt(number(metadata, "format"), "sprite frames: format").value_or(0) : 0;
     m_loadedFiles.insert(fileKey);
     for (const Dictionary::Element& element : *frames) {
         const Dictionary* entry = dynamic_cast<const Dictionary*>(element.getObject());

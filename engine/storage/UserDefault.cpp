@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <signal.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -66,6 +68,24 @@ bool syncDirectory(const std::string& path)
     return ok;
 }
 
+// The process id of "<file>.<pid>.tmp", or 0 when the name is not such a temporary file.
+pid_t writerOf(const std::string& name, const std::string& file)
+{
+    const std::string suffix = ".tmp";
+    if (name.size() <= file.size() + 1 + suffix.size() || name.compare(0, file.size() + 1, file + ".") != 0
+        || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return 0;
+    }
+    const std::string digits = name.substr(file.size() + 1, name.size() - file.size() - 1 - suffix.size());
+    pid_t pid = 0;
+    return parseNumber(digits, pid) && pid > 0 ? pid : 0;
+}
+
+bool isRunning(pid_t pid)
+{
+    return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
 } // namespace
 
 UserDefault* UserDefault::getInstance()
@@ -81,6 +101,27 @@ const char* UserDefault::fileName()
 
 UserDefault::UserDefault() : m_path(FileUtils::getInstance()->getWritablePath() + fileName())
 {
+    removeStaleTemporaries();
+    load();
+}
+
+// A process killed between writing its temporary file and renaming it leaves the file behind;
+// one of a process that still runs may be in the middle of its rename and is left alone.
+void UserDefault::removeStaleTemporaries()
+{
+    std::error_code error;
+    const std::filesystem::path directory = FileUtils::getInstance()->getWritablePath();
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const pid_t writer = writerOf(entry.path().filename().string(), fileName());
+        if (writer != 0 && !isRunning(writer) && std::filesystem::remove(entry.path(), error)) {
+            Console::log("UserDefault: removed the stale %s", entry.path().c_str());
+        }
+    }
+}
+
+void UserDefault::reload()
+{
+    m_values.clear();
     load();
 }
 

@@ -34,12 +34,15 @@ public:
 
     // Makes every change durable: the file is written, synced and renamed into place.
     bool flush();
+    // Drops the values in memory and reads the file again (after something else replaced it).
+    void reload();
 
 private:
     UserDefault();
 
     const std::string* find(const char* key) const;
     void set(const char* key, const std::string& value);
+    void removeStaleTemporaries();
     void load();
     bool save(bool sync);
 

@@ -1,5 +1,7 @@
 #include "engine/text/BitmapFont.h"
 
+#include "engine/base/WholeNumber.h"
+
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -70,10 +72,15 @@ bool BitmapFont::parse(const std::string& text, std::string& error)
             glyph.xOffset = number(fields, "xoffset");
             glyph.yOffset = number(fields, "yoffset");
             glyph.xAdvance = number(fields, "xadvance");
-            m_glyphs[static_cast<unsigned int>(number(fields, "id"))] = glyph;
+            if (const auto id = WholeNumber::toUnsigned(number(fields, "id"), "bitmap font: glyph id")) {
+                m_glyphs[*id] = glyph;
+            }
         } else if (kind == "kerning") {
-            m_kernings[{static_cast<unsigned int>(number(fields, "first")),
-                static_cast<unsigned int>(number(fields, "second"))}] = number(fields, "amount");
+            const auto first = WholeNumber::toUnsigned(number(fields, "first"), "bitmap font: kerning first");
+            const auto second = WholeNumber::toUnsigned(number(fields, "second"), "bitmap font: kerning second");
+            if (first && second) {
+                m_kernings[{*first, *second}] = number(fields, "amount");
+            }
         }
     }
     if (!hasCommon || m_pageFile.empty() || m_glyphs.empty()) {

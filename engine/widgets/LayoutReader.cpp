@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/ConsoleLog.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
@@ -42,7 +43,21 @@ public:
     int integer(const char* key, int fallback) const
     {
         const Json* value = find(key);
-        return value && value->IsNumber() ? static_cast<int>(value->GetDouble()) : fallback;
+        if (!value || !value->IsNumber()) {
+            return fallback;
+        }
+        return WholeNumber::toInt(value->GetDouble(), (std::string("LayoutReader: ") + key).c_str()).value_or(fallback);
+    }
+
+    // 0..2 (left, centre, right or top, middle, bottom); anything else is logged and reads as 0.
+    int alignment(const char* key) const
+    {
+        const int value = integer(key, 0);
+        if (value < 0 || value > 2) {
+            consoleLog("LayoutReader: %s %d is not an alignment, 0 used", key, value);
+            return 0;
+        }
+        return value;
     }
 
     bool flag(const char* key, bool fallback) const
@@ -189,8 +204,8 @@ void readLabel(Label* label, const Options& options)
 {
     label->setFontName(options.text("fontName", label->getFontName()));
     label->setFontSize(options.integer("fontSize", label->getFontSize()));
-    label->setTextHorizontalAlignment(static_cast<TextHAlignment>(options.integer("hAlignment", 0) % 3));
-    label->setTextVerticalAlignment(static_cast<TextVAlignment>(options.integer("vAlignment", 0) % 3));
+    label->setTextHorizontalAlignment(static_cast<TextHAlignment>(options.alignment("hAlignment")));
+    label->setTextVerticalAlignment(static_cast<TextVAlignment>(options.alignment("vAlignment")));
     label->setTextAreaSize(Size(options.number("areaWidth", 0), options.number("areaHeight", 0)));
     if (options.flag("strokeEnable", false)) {
         label->enableStroke(options.color("strokeColor", Color3B::BLACK), options.number("strokeSize", 1));

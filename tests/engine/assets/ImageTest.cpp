@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <fstream>
 
 using namespace engine;
@@ -25,6 +27,9 @@ std::vector<unsigned char> pkmHeader(int paddedW, int paddedH, int w, int h)
 // (4,2,1)x17 with table 7; every pixel index 0 except the pixel at (3,0), index 3 (largest
 // negative modifier).
 const unsigned char kIndividualBlock[8] = {0x84, 0x42, 0x21, 0x1C, 0x10, 0x00, 0x10, 0x00};
+
+// The baseline start-of-frame marker of a JPEG; its height and width follow at offsets 5 and 7.
+const unsigned char kStartOfFrame[] = {0xFF, 0xC0};
 
 } // namespace
 
@@ -105,4 +110,30 @@ TEST(Image, DecodesJpegAndRejectsGarbage)
     EXPECT_FALSE(bad.initWithFileData(garbage, sizeof garbage));
     EXPECT_FALSE(bad.getError().empty());
     EXPECT_FALSE(bad.initWithFile(QV_FIXTURES_DIR "/images/none.png"));
+}
+
+// Sizes come from the headers: beyond 8192 on either side nothing is allocated or decoded.
+TEST(Image, PicturesBeyondTheSizeCapAreRefused)
+{
+    std::ifstream in(QV_FIXTURES_DIR "/images/orange16x8.jpg", std::ios::binary);
+    std::vector<unsigned char> jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto frame = std::search(jpeg.begin(), jpeg.end(), std::begin(kStartOfFrame), std::end(kStartOfFrame));
+    ASSERT_NE(frame, jpeg.end());
+    frame[5] = 0x24; // height 9216
+    frame[6] = 0x00;
+
+    Image big;
+    EXPECT_FALSE(big.initWithFileData(jpeg.data(), jpeg.size()));
+    EXPECT_NE(big.getError().find("9216"), std::string::npos) << big.getError();
+    EXPECT_TRUE(big.isEmpty());
+
+    qvtest::TempDir dir;
+    Image wide(Image::kMaxSide + 1, 1);
+    ASSERT_TRUE(wide.saveToPNG(dir.file("wide.png")));
+    Image loaded;
+    EXPECT_FALSE(loaded.initWithFile(dir.file("wide.png")));
+    EXPECT_NE(loaded.getError().find("8193x1"), std::string::npos) << loaded.getError();
+    Image largest(Image::kMaxSide, 1);
+    ASSERT_TRUE(largest.saveToPNG(dir.file("largest.png")));
+    EXPECT_TRUE(loaded.initWithFile(dir.file("largest.png"))) << loaded.getError();
 }

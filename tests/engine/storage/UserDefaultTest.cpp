@@ -122,6 +122,37 @@ TEST(UserDefaultTest, ValuesCrossToAnotherProcessBothWays)
     EXPECT_EQ(files, std::vector<std::string>{UserDefault::fileName()});
 }
 
+TEST(UserDefaultTest, OpeningRemovesTheTemporaryFilesOfDeadWriters)
+{
+    qvtest::TempDir dir;
+    const std::string file = UserDefault::fileName();
+    // A finished child's id stands for a writer killed before its rename.
+    pid_t dead = 0;
+    char program[] = "/bin/true";
+    char* argv[] = {program, nullptr};
+    ASSERT_EQ(posix_spawn(&dead, program, nullptr, nullptr, argv, environ), 0);
+    waitpid(dead, nullptr, 0);
+    const std::string stale[] = {file + "." + std::to_string(dead) + ".tmp",
+        file + "." + std::to_string(getpid()) + ".tmp"};
+    const std::string kept[] = {file + "." + std::to_string(getppid()) + ".tmp", file + ".abc.tmp",
+        "Other.xml.1.tmp"};
+    for (const std::string& name : stale) {
+        std::ofstream(dir.file(name)) << "<settings>";
+    }
+    for (const std::string& name : kept) {
+        std::ofstream(dir.file(name)) << "<settings>";
+    }
+
+    FileUtils::getInstance()->setWritablePath(dir.path());
+    UserDefault::getInstance()->setIntegerForKey("a", 1);
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+    }
+}
+
 TEST(UserDefaultTest, MissingOrMistypedValuesGiveTheDefault)
 {
     qvtest::TempDir dir;
