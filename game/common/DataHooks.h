@@ -27,6 +27,4 @@ struct DataHooks {
     std::function<std::vector<Chapter>()> currentChapters = [] { return std::vector<Chapter>(); };
     // RedPointManager::setRedPointStatus: a badge's state by id.
     std::function<void(int id, int status)> setRedPointStatus = [](int, int) {};
-    // Temporary: the analytics record of a currency spend ("mission_cost"); nothing fills it yet.
-    std::function<void(int uiId, int itemId, long long amount)> recordCost = [](int, int, long long) {};
 };

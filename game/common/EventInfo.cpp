@@ -4,6 +4,7 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "game/common/InAppEventManager.h"
+#include "game/common/ItemsCostData.h"
 #include "game/common/JsonConverter.h"
 #include "game/common/Log.h"
 #include "game/common/RapidData.h"
@@ -106,4 +107,12 @@ int EventInfo::trank(engine::Dictionary* details) const
     event->setObject(details, "tab_data");
     InAppEventManager::sharedManager()->postEventData("[" + JsonConverter::strFrom(event, true) + "]");
     return 0;
+}
+
+int EventInfo::trankItems(const std::string& tableName, int uiId, int itemId, int count)
+{
+    engine::Dictionary* details = engine::Dictionary::create();
+    details->setObject(engine::String::create(getItemsString(itemId, count)), "items");
+    details->setObject(engine::Integer::create(uiId), "ui_id");
+    return EventInfo(tableName, std::to_string(uiId), 1).trank(details);
 }

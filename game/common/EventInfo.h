@@ -26,6 +26,9 @@ public:
     engine::Dictionary* getDict() const;
     // Sends the event with details under "tab_data"; null details send nothing. Always 0.
     int trank(engine::Dictionary* details) const;
+    // Sends the event of a table that lists one spent or gained item: key the screen's UI id,
+    // value 1, details "items" ("id,count;") and "ui_id" (a number). Always 0.
+    static int trankItems(const std::string& tableName, int uiId, int itemId, int count);
 
     const std::string& getTableName() const { return m_tableName; }
     TABLE_DATA_OP getTableDataOp() const { return m_op; }

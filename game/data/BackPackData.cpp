@@ -112,10 +112,23 @@ bool BackPackData::init()
 engine::Dictionary* BackPackData::getDicPackItems() { return m_dicPackItems; }
 void BackPackData::setDicPackItems(engine::Dictionary* value) { engine::assignRetained(m_dicPackItems, value); }
 
-void BackPackData::writeColumn(BackPackItemData* row, const std::string& column,
+bool BackPackData::writeColumn(BackPackItemData* row, const std::string& column,
                                const std::string& value)
 {
-    DBUtil::update(saveDB(), "backpack", column, value, serialCondition(row), "TEXT");
+    return !saveDB() || DBUtil::update(saveDB(), "backpack", column, value, serialCondition(row), "TEXT");
+}
+
+bool BackPackData::store(const std::function<bool()>& writes)
+{
+    sqlite3* handle = saveDB();
+    return handle ? DBUtil::runInTransaction(handle, writes) == 1 : writes();
+}
+
+void BackPackData::forgetRow(BackPackItemData* row)
+{
+    if (row) {
+        m_dicPackItems->removeObjectForKey(static_cast<intptr_t>(row->getMainKey()));
+    }
 }
 
 int BackPackData::nextMemorySerial()
@@ -139,7 +152,6 @@ BackPackItemData* BackPackData::insertItemData(ItemData* item)
                                    std::to_string(item->getItemNum())})) {
         serial = static_cast<int>(sqlite3_last_insert_rowid(handle));
     } else {
-        Log::sharedLog()->logError("BackPackData::insertItemData(%d) failed", item->getID());
         return nullptr;
     }
     BackPackItemData* row = BackPackItemData::create();
@@ -160,18 +172,18 @@ int BackPackData::findLooseRow(int itemId, int level, int count, int foldCount)
     return serial.empty() ? 0 : std::atoi(serial.c_str());
 }
 
-void BackPackData::addItemData(ItemData* item)
+bool BackPackData::addItemData(ItemData* item)
 {
     const int id = item->getID();
     if (id == kScorePickupId || item->getBigType() == 3) {
-        return;
+        return true;
     }
     if (item->getBigType() == 4) {
         ModesHooks::shared().addSeasonChest(id);
-        return;
+        return true;
     }
     if (id <= 99) {
-        return;
+        return true;
     }
     const int count = item->getItemNum();
     const int level = item->getItemLV();
@@ -179,20 +191,38 @@ void BackPackData::addItemData(ItemData* item)
     auto* row = serial ? static_cast<BackPackItemData*>(
                              m_dicPackItems->objectForKey(static_cast<intptr_t>(serial)))
                        : nullptr;
-    if (row) {
-        const int total = row->getItemNum() + count;
-        writeColumn(row, "num", std::to_string(total));
-        row->setItemID(id);
-        row->setItemNum(total);
-    } else if ((row = insertItemData(item))) {
-        row->setLV(level);
-        row->setItemID(id);
-        row->setItemNum(count);
-        writeColumn(row, "num", std::to_string(count));
-        writeColumn(row, "lv", std::to_string(level));
+    const bool kept = row ? addToRow(row, id, row->getItemNum() + count) : addRow(item, level);
+    if (kept) {
+        countAchievements(item);
+        removeItemNotification();
     }
-    countAchievements(item);
-    removeItemNotification();
+    return kept;
+}
+
+bool BackPackData::addToRow(BackPackItemData* row, int itemId, int total)
+{
+    if (!writeColumn(row, "num", std::to_string(total))) {
+        return false;
+    }
+    row->setItemID(itemId);
+    row->setItemNum(total);
+    return true;
+}
+
+bool BackPackData::addRow(ItemData* item, int level)
+{
+    BackPackItemData* row = nullptr;
+    const bool kept = store([&] {
+        row = insertItemData(item);
+        return row && writeColumn(row, "num", std::to_string(item->getItemNum())) &&
+            writeColumn(row, "lv", std::to_string(level));
+    });
+    if (!kept) {
+        forgetRow(row);
+        return false;
+    }
+    row->setLV(level);
+    return true;
 }
 
 void BackPackData::countAchievements(ItemData* item)
@@ -206,57 +236,80 @@ void BackPackData::countAchievements(ItemData* item)
     save->dealAchievementsCountData(14, 1);
 }
 
-void BackPackData::removeItem(BackPackItemData* request, bool notify)
+bool BackPackData::removeItem(BackPackItemData* request, bool notify)
 {
     const auto key = static_cast<intptr_t>(request->getMainKey());
     auto* stored = static_cast<BackPackItemData*>(m_dicPackItems->objectForKey(key));
+    bool kept = true;
     if (stored) {
         const int left = stored->getItemNum() - request->getItemNum();
         if (left > 0) {
-            stored->setItemNum(left);
-            writeColumn(stored, "num", std::to_string(left));
+            kept = writeColumn(stored, "num", std::to_string(left));
+            if (kept) {
+                stored->setItemNum(left);
+            }
         } else {
-            DBUtil::deleteData(saveDB(), "backpack", serialCondition(stored));
-            m_dicPackItems->removeObjectForKey(key);
+            kept = !saveDB() || DBUtil::deleteData(saveDB(), "backpack", serialCondition(stored));
+            if (kept) {
+                m_dicPackItems->removeObjectForKey(key);
+            }
         }
     }
     if (notify) {
         removeItemNotification();
     }
+    return kept;
 }
 
-void BackPackData::equip(BackPackItemData* row, const std::string& heroId, int equipIndex,
+bool BackPackData::equip(BackPackItemData* row, const std::string& heroId, int equipIndex,
                          bool notify)
 {
-    if (row->getItemNum() <= 1) {
-        row->setEquipIndex(equipIndex);
-        row->setRoleID(heroId);
-        writeColumn(row, "roleid", heroId);
-        writeColumn(row, "equipindex", std::to_string(equipIndex));
-    } else {
-        ItemData* unit = ItemData::create();
-        unit->setID(row->getItemID());
-        unit->setItemNum(1);
-        // The worn unit is made first: when it cannot be stored the stack keeps its units.
-        BackPackItemData* worn = insertItemData(unit);
-        if (worn) {
-            row->setItemNum(row->getItemNum() - 1);
-            writeColumn(row, "num", std::to_string(row->getItemNum()));
-            worn->setRoleID(heroId);
-            worn->setEquipIndex(equipIndex);
-            worn->setItemID(row->getItemID());
-            worn->setLV(row->getLV());
-            writeColumn(worn, "roleid", heroId);
-            writeColumn(worn, "equipindex", std::to_string(equipIndex));
-            writeColumn(worn, "lv", std::to_string(worn->getLV()));
-        }
-    }
+    const bool kept = row->getItemNum() <= 1 ? equipRow(row, heroId, equipIndex)
+                                             : equipUnitOf(row, heroId, equipIndex);
     if (notify) {
         postEquipChangeNotification();
     }
+    return kept;
 }
 
-void BackPackData::unEquip(BackPackItemData* row, bool notify)
+bool BackPackData::equipRow(BackPackItemData* row, const std::string& heroId, int equipIndex)
+{
+    if (!store([&] {
+            return writeColumn(row, "roleid", heroId) &&
+                writeColumn(row, "equipindex", std::to_string(equipIndex));
+        })) {
+        return false;
+    }
+    row->setEquipIndex(equipIndex);
+    row->setRoleID(heroId);
+    return true;
+}
+
+// One unit of a stack becomes a row of its own that the hero wears; the stack keeps the rest.
+bool BackPackData::equipUnitOf(BackPackItemData* row, const std::string& heroId, int equipIndex)
+{
+    ItemData* unit = ItemData::create();
+    unit->setID(row->getItemID());
+    unit->setItemNum(1);
+    BackPackItemData* worn = nullptr;
+    const bool kept = store([&] {
+        worn = insertItemData(unit);
+        return worn && writeColumn(row, "num", std::to_string(row->getItemNum() - 1)) &&
+            writeColumn(worn, "roleid", heroId) && writeColumn(worn, "equipindex", std::to_string(equipIndex)) &&
+            writeColumn(worn, "lv", std::to_string(row->getLV()));
+    });
+    if (!kept) {
+        forgetRow(worn);
+        return false;
+    }
+    row->setItemNum(row->getItemNum() - 1);
+    worn->setRoleID(heroId);
+    worn->setEquipIndex(equipIndex);
+    worn->setLV(row->getLV());
+    return true;
+}
+
+bool BackPackData::unEquip(BackPackItemData* row, bool notify)
 {
     engine::Dictionary* items = DataCacheManager::shareManager()->getDicItemDataCache();
     auto* record =
@@ -270,17 +323,17 @@ void BackPackData::unEquip(BackPackItemData* row, bool notify)
     copy->setItemLV(row->getLV());
     copy->setID(row->getItemID());
     row->retain();
-    removeItem(row, true);
+    const bool kept = removeItem(row, true) && addItemData(copy);
     row->release();
-    addItemData(copy);
     if (notify) {
         postEquipChangeNotification();
     }
+    return kept;
 }
 
-void BackPackData::upgraceEquip(BackPackItemData* row)
+bool BackPackData::upgraceEquip(BackPackItemData* row)
 {
-    writeColumn(row, "lv", std::to_string(row->getLV()));
+    return writeColumn(row, "lv", std::to_string(row->getLV()));
 }
 
 engine::Array* BackPackData::sortItems()

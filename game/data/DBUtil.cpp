@@ -44,6 +44,12 @@ bool run(sqlite3* handle, const std::string& sql)
     return handle && sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// What the last failed call on the handle reported.
+std::string errorOf(sqlite3* handle)
+{
+    return handle ? sqlite3_errmsg(handle) : "no database";
+}
+
 // The texts of one result column (by header name, else the first) over every row.
 bool queryColumn(sqlite3* handle, const std::string& sql, const char* header,
                  std::vector<std::string>& out, size_t maxRows)
@@ -228,32 +234,51 @@ int DBUtil::insertData(sqlite3* handle, const std::string& table,
         names += (i ? "," : "") + columns[i];
         marks += i ? ",?" : "?";
     }
-    return runBound(handle, "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")",
-                    values)
-        ? 1
-        : 0;
+    if (runBound(handle, "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", values)) {
+        return 1;
+    }
+    Log::sharedLog()->logError("数据插入失败==========TABLE:%s (%s)", table.c_str(), errorOf(handle).c_str());
+    return 0;
 }
 
-void DBUtil::update(sqlite3* handle, const std::string& table, const std::string& column,
-                    const std::string& value, const std::string& condition,
-                    const std::string& type)
+int DBUtil::update(sqlite3* handle, const std::string& table, const std::string& column,
+                   const std::string& value, const std::string& condition, const std::string& type)
 {
     const std::string sql = "UPDATE " + table + " SET " + column + " = ?" + whereClause(condition);
     if (runBound(handle, sql, {value})) {
-        return;
+        return 1;
     }
-    if (!run(handle, " alter table " + table + " add column " + column + " " + type)) {
-        return;
+    const std::string reason = errorOf(handle);
+    if (run(handle, " alter table " + table + " add column " + column + " " + type) &&
+        runBound(handle, sql, {value})) {
+        return 1;
     }
-    if (!runBound(handle, sql, {value})) {
-        Log::sharedLog()->logInfo(3, "数据更新失败==========TABLE:%s, KEY:%s", table.c_str(),
-                                  column.c_str());
+    Log::sharedLog()->logError("数据更新失败==========TABLE:%s, KEY:%s (%s)", table.c_str(),
+                              column.c_str(), reason.c_str());
+    return 0;
+}
+
+// A savepoint rather than BEGIN, so that a transaction may run inside another.
+int DBUtil::runInTransaction(sqlite3* handle, const std::function<bool()>& writes)
+{
+    if (!run(handle, "SAVEPOINT qv_write")) {
+        return 0;
     }
+    if (writes() && run(handle, "RELEASE qv_write")) {
+        return 1;
+    }
+    run(handle, "ROLLBACK TO qv_write");
+    run(handle, "RELEASE qv_write");
+    return 0;
 }
 
 int DBUtil::deleteData(sqlite3* handle, const std::string& table, const std::string& condition)
 {
-    return run(handle, "DELETE FROM " + table + whereClause(condition)) ? 1 : 0;
+    if (run(handle, "DELETE FROM " + table + whereClause(condition))) {
+        return 1;
+    }
+    Log::sharedLog()->logError("数据删除失败==========TABLE:%s (%s)", table.c_str(), errorOf(handle).c_str());
+    return 0;
 }
 
 // A savepoint rather than BEGIN, so that a transaction may run inside another.

@@ -35,8 +35,8 @@ public:
                           const std::vector<std::string>& columns,
                           const std::vector<std::string>& values);
     // Sets the column in the matching rows; a missing column is added as `type` and the write
-    // retried once.
-    static void update(sqlite3* handle, const std::string& table, const std::string& column,
+    // retried once. 0 with one log line when the write failed (a full disk, a read-only file).
+    static int update(sqlite3* handle, const std::string& table, const std::string& column,
                        const std::string& value, const std::string& condition,
                        const std::string& type);
     static int deleteData(sqlite3* handle, const std::string& table, const std::string& condition);

@@ -4,6 +4,7 @@
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/common/DataHooks.h"
+#include "game/common/EventInfo.h"
 #include "game/common/HostHooks.h"
 #include "game/common/JsonConfig.h"
 #include "game/common/Log.h"
@@ -306,10 +307,10 @@ std::string UserData::getSqlResult(const std::string& column)
     return DBUtil::select(m_userInfoDB, "user", column, kPlayerRow);
 }
 
-void UserData::updateData(const std::string& column, const std::string& value,
+bool UserData::updateData(const std::string& column, const std::string& value,
                           const std::string& type)
 {
-    DBUtil::update(m_userInfoDB, "user", column, value, "", type);
+    return m_userInfoDB && DBUtil::update(m_userInfoDB, "user", column, value, "", type);
 }
 
 void UserData::writeInt(const std::string& column, int value)
@@ -430,41 +431,57 @@ bool UserData::hasVirNumber(int id, int64_t amount)
     return getVirNumber(id) >= static_cast<double>(amount);
 }
 
-void UserData::setVirNumber(int id, int64_t amount, bool save)
+bool UserData::setVirNumber(int id, int64_t amount, bool save)
 {
     const int64_t stored = amount * kVirMask;
+    const auto previous = m_virtualItems.find(id);
+    const bool known = previous != m_virtualItems.end();
+    const int64_t before = known ? previous->second : 0;
     m_virtualItems[id] = stored;
-    if (save && m_userInfoDB) {
-        const std::string num = std::to_string(stored);
-        if (m_virtualItemRows.count(id)) {
-            DBUtil::update(m_userInfoDB, "virtualitem", "num", num,
-                           "itemid=" + DBUtil::quoteText(std::to_string(id)), "TEXT");
-        } else if (DBUtil::insertData(m_userInfoDB, "virtualitem", {"itemid", "num"},
-                                      {std::to_string(id), num})) {
-            // A currency without a row (crystals) would otherwise be lost at the next start.
-            m_virtualItemRows.insert(id);
+    const bool written = !save || !m_userInfoDB || writeVirNumber(id, stored);
+    if (!written) {
+        if (known) {
+            m_virtualItems[id] = before;
+        } else {
+            m_virtualItems.erase(id);
         }
     }
     postNotification("EVENT_VIRTUAL_UPDATE");
+    return written;
 }
 
-void UserData::addVirNumber(int id, int64_t amount, bool save)
+bool UserData::writeVirNumber(int id, int64_t stored)
+{
+    const std::string num = std::to_string(stored);
+    if (m_virtualItemRows.count(id)) {
+        return DBUtil::update(m_userInfoDB, "virtualitem", "num", num,
+                              "itemid=" + DBUtil::quoteText(std::to_string(id)), "TEXT");
+    }
+    // A currency without a row (crystals) would otherwise be lost at the next start.
+    if (!DBUtil::insertData(m_userInfoDB, "virtualitem", {"itemid", "num"}, {std::to_string(id), num})) {
+        return false;
+    }
+    m_virtualItemRows.insert(id);
+    return true;
+}
+
+bool UserData::addVirNumber(int id, int64_t amount, bool save)
 {
     const double total = getVirNumber(id) + static_cast<double>(amount);
-    if (total <= 0) {
-        return;
-    }
-    setVirNumber(id, static_cast<int64_t>(total), save);
+    return total > 0 && setVirNumber(id, static_cast<int64_t>(total), save);
 }
 
-void UserData::subVirNumber(int uiId, int id, int64_t amount, bool save)
+bool UserData::subVirNumber(int uiId, int id, int64_t amount, bool save)
 {
     double result = getVirNumber(id) - static_cast<double>(amount);
     if (result < 0) {
         result = 0;
     }
-    setVirNumber(id, static_cast<int64_t>(result), save);
-    DataHooks::shared().recordCost(uiId, id, amount);
+    if (!setVirNumber(id, static_cast<int64_t>(result), save)) {
+        return false;
+    }
+    EventInfo::trankItems("mission_cost", uiId, id, static_cast<int>(amount));
+    return true;
 }
 
 std::string UserData::getVirNumberString(int id)

@@ -74,7 +74,8 @@ public:
 
     // The player row.
     std::string getSqlResult(const std::string& column);
-    void updateData(const std::string& column, const std::string& value, const std::string& type);
+    // False when the write failed (logged once by DBUtil) or there is no working save.
+    bool updateData(const std::string& column, const std::string& value, const std::string& type);
     std::string getUserDataPath();
 
     // Progress per mission type; -1 is the hub's current type.
@@ -85,12 +86,15 @@ public:
     void setChapter(const std::string& id, int type);
     std::string nextMission();
 
-    // Currencies, held masked.
+    // Currencies, held masked. A change asked to be saved whose write fails is undone in memory
+    // too, so that memory never holds what the save lost; the three answer false then (and
+    // addVirNumber when its total would not be above 0).
     double getVirNumber(int id);
     bool hasVirNumber(int id, int64_t amount);
-    void setVirNumber(int id, int64_t amount, bool save);
-    void addVirNumber(int id, int64_t amount, bool save);
-    void subVirNumber(int uiId, int id, int64_t amount, bool save);
+    bool setVirNumber(int id, int64_t amount, bool save);
+    bool addVirNumber(int id, int64_t amount, bool save);
+    // Spends and, when the spend held, sends the analytics event "mission_cost".
+    bool subVirNumber(int uiId, int id, int64_t amount, bool save);
     std::string getVirNumberString(int id);
     void initVirtualItemData();
 
@@ -179,6 +183,8 @@ private:
     void addCatalogueRoles(engine::Array* roles);
     void loadUserRow();
     void writeInt(const std::string& column, int value);
+    // The stored (masked) amount into the currency's row, made when missing.
+    bool writeVirNumber(int id, int64_t stored);
     bool takeNewVersion(const std::string& config, size_t least, int& version);
     bool hasOtherRow(const std::string& key);
     int resolveType(int type);

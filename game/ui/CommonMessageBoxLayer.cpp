@@ -4,14 +4,11 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "game/common/EventInfo.h"
-#include "game/common/ItemsCostData.h"
 #include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/DataCacheManager.h"
@@ -198,8 +195,5 @@ void CommonMessageBoxLayer::buyKey()
     Toast::showToast(VZLanguage::share()->getString("购买成功").c_str());
     DataManager::shareDataManager()->getUserData()->subVirNumber(kPurchaseScreen, kDiamonds, price, true);
     closeBox();
-    engine::Dictionary* details = engine::Dictionary::create();
-    details->setObject(engine::String::create(getItemsString(kDiamonds, price)), "items");
-    details->setObject(engine::Integer::create(kPurchaseScreen), "ui_id");
-    EventInfo("chest_key_recharge", std::to_string(kPurchaseScreen), 1).trank(details);
+    EventInfo::trankItems("chest_key_recharge", kPurchaseScreen, kDiamonds, price);
 }
