@@ -46,15 +46,24 @@ HttpResponse::~HttpResponse()
 std::string HttpResponse::getHeaderValue(const std::string& name) const
 {
     std::istringstream lines(std::string(m_header.begin(), m_header.end()));
-    std::string wanted = lowered(name);
+    const std::string wanted = lowered(name);
+    std::string value;
+    bool found = false;
     std::string line;
     while (std::getline(lines, line)) {
-        size_t colon = line.find(':');
-        if (colon != std::string::npos && lowered(trimmed(line.substr(0, colon))) == wanted) {
-            return trimmed(line.substr(colon + 1));
+        // A redirect or an interim answer comes first: each status line starts the headers anew.
+        if (line.compare(0, 5, "HTTP/") == 0) {
+            value.clear();
+            found = false;
+            continue;
+        }
+        const size_t colon = line.find(':');
+        if (!found && colon != std::string::npos && lowered(trimmed(line.substr(0, colon))) == wanted) {
+            value = trimmed(line.substr(colon + 1));
+            found = true;
         }
     }
-    return std::string();
+    return value;
 }
 
 } // namespace engine

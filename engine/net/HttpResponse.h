@@ -24,7 +24,8 @@ public:
     std::vector<char>* getResponseHeader() { return &m_header; }
     std::vector<char>* getResponseData() { return &m_data; }
     const std::string& getErrorBuffer() const { return m_error; }
-    // The value of the first header of that name (case-insensitive), or an empty text.
+    // The value of the first header of that name (case-insensitive) of the final answer (after
+    // any redirect or interim answer), or an empty text. Every reader of headers asks this.
     std::string getHeaderValue(const std::string& name) const;
 
     void setSucceed(bool succeeded) { m_succeeded = succeeded; }

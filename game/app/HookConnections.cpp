@@ -2,6 +2,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/scene/Layer.h"
+#include "game/app/VZGameScene.h"
 #include "game/battle/DropDataReader.h"
 #include "game/city/GuideManager.h"
 #include "game/common/DataHooks.h"
@@ -15,15 +16,18 @@
 #include "game/data/VZMissionChapterItemData.h"
 #include "game/data/VZMissionChaptersData.h"
 #include "game/data/VZMonsterData.h"
+#include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/FreeRewardResDown.h"
 #include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
 #include "game/ui/CityHooks.h"
+#include "game/ui/NetworkConnectLayer.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 
@@ -64,6 +68,7 @@ void HookConnections::connectAll()
     connectCity();
     connectShop();
     connectModes();
+    connectApp();
 }
 
 void HookConnections::connectData()
@@ -88,6 +93,8 @@ void HookConnections::connectUI()
     ui.removeUi = [](int id) { registry()->removeUIByID(id); };
     ui.removeAllUiByMain = [] { return registry()->removeAllUiByMain(); };
     ui.supportAndroidBackUI = [] { return registry()->supportAndroidBackUI(); };
+    ui.showNetworkConnectLayer = &NetworkConnectLayer::showNetworkConnectLayer;
+    ui.hideNetworkConnectLayer = &NetworkConnectLayer::hideNetworkConnectLayer;
 }
 
 void HookConnections::connectHost()
@@ -122,6 +129,13 @@ void HookConnections::connectShop()
     shop.payCallBack = &PurchaseGrants::payCallBack;
     shop.ckdCallBack = &PurchaseGrants::ckdCallBack;
     shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
+    shop.isOfferListReceived = [] { return FreeRewardResDown::getInstance()->isReceiveData(); };
+    shop.receiveOfferList = [](const std::string& json) { FreeRewardResDown::getInstance()->receiveData(json); };
+}
+
+void HookConnections::connectApp()
+{
+    AppHooks::shared().checkToShowAd = [] { return VZGameScene::shareGameScene()->checkToShowAd(); };
 }
 
 void HookConnections::connectModes()

@@ -11,7 +11,7 @@ public:
     // DataHooks (game/common): the hub's static-data database, the monster and chapter records
     // and the badges.
     static void connectData();
-    // UIHooks (game/data): toasts and the screen registry.
+    // UIHooks (game/data): toasts, the screen registry and the network-wait overlay.
     static void connectUI();
     // HostHooks (game/common): the host facade; and the host's own gift-code answer.
     static void connectHost();
@@ -19,10 +19,13 @@ public:
     static void connectBattle();
     // CityHooks (game/ui): the tutorial's state.
     static void connectCity();
-    // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's video count.
+    // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's
+    // video count and the holder of the install-for-reward offers.
     static void connectShop();
     // ModesHooks (game/data): the towers' stores, keys, chests and daily counters.
     static void connectModes();
+    // AppHooks (game/host): the root scene's partner gate.
+    static void connectApp();
 
     HookConnections() = delete;
 };

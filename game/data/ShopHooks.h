@@ -12,6 +12,9 @@ struct ShopHooks {
 
     // ShortfallOffer::offerTopUp: the gift-pack offer or the top-up prompt for a short currency.
     std::function<void(int sourceUiId, int currencyId, int tipsValue)> offerTopUp = [](int, int, int) {};
+    // FreeRewardResDown::isReceiveData and receiveData: the holder of the run's first offer list.
+    std::function<bool()> isOfferListReceived = [] { return false; };
+    std::function<void(const std::string& json)> receiveOfferList = [](const std::string&) {};
 
     // PurchaseGrants::payCallBack: the grant of a payment answer (rewarded videos included).
     std::function<void(bool ok, const std::string& productId, const std::string& payload, int money, int type)>
@@ -33,9 +36,8 @@ struct ShopHooks {
     std::function<void(const std::string& timeStr, int action, const std::string& dataStr,
                        const std::string& longTime)>
         queryGiftTimeBack = [](const std::string&, int, const std::string&, const std::string&) {};
-    // Rewarded videos: whether the partner gate is open, the partner interstitial's mode, a video
-    // started, no video for a placement.
-    std::function<bool()> checkToShowAd = [] { return false; };
+    // Rewarded videos: the partner interstitial's mode, a video started, no video for a
+    // placement.
     std::function<void(int mode)> setOskraAdData = [](int) {};
     std::function<void(const std::string& placement)> onAdStart = [](const std::string&) {};
     std::function<void(const std::string& placement, bool toast)> onAdError = [](const std::string&, bool) {};

@@ -29,9 +29,9 @@ struct UIHooks {
     // UIManager::supportAndroidBackUI: false while a screen that refuses the back key is open.
     std::function<bool()> supportAndroidBackUI = [] { return true; };
 
-    // Temporary: the facade's network-wait overlay, not yet connected to NetworkConnectLayer. It
-    // opens only with an object and show; answers false when it just opened, otherwise show.
-    // hide(ok, notify, withError) closes it.
+    // NetworkConnectLayer::showNetworkConnectLayer and hideNetworkConnectLayer: the facade's
+    // network-wait overlay (UI 500). It opens only with an object and show; answers false when it
+    // just opened, otherwise show. hide(ok, notify, withError) closes it.
     std::function<bool(engine::Ref* object, bool show)> showNetworkConnectLayer = [](engine::Ref*, bool show) {
         return show;
     };

@@ -19,6 +19,7 @@
 #include "game/data/ShopHooks.h"
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
+#include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager_Android.h"
 #include "game/host/PurchaseLedger.h"
 #include "game/ui/CityHooks.h"
@@ -240,7 +241,7 @@ void InterfaceManager::goFriendEndless()
 void InterfaceManager::startAdBuy(const std::string& placement)
 {
     Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -1");
-    const bool show = ShopHooks::shared().checkToShowAd();
+    const bool show = AppHooks::shared().checkToShowAd();
     const int watched = ShopHooks::shared().adWatchCount();
     if (show && watched >= 3 && watched % 4 == 0) {
         Log::sharedLog()->logInfo(3, "InterfaceManager::startAdBuy()     -2    ad watch count:%d", watched);
@@ -530,7 +531,10 @@ void InterfaceManager::loginSucc(bool ok, const std::string& json)
     state().unid = textOf(parsed, "unid");
     state().nickName = textOf(parsed, "nick_name");
     post("INT_LOGIN_BACK", outcome(0));
-    engine::NotificationCenter::getInstance()->postNotification("EVENT_LOGIN_SUCCESS");
+    // Without a token the player is not signed in: the arena would only ask for a login again.
+    if (!state().token.empty()) {
+        engine::NotificationCenter::getInstance()->postNotification("EVENT_LOGIN_SUCCESS");
+    }
     ModesHooks::shared().firstCollectData(false);
     engine::consoleLog("ArenaManager::getInstance()->firstCollectData()");
 }
@@ -755,6 +759,9 @@ void InterfaceManager::setFreeRewardObjs(const std::string& json)
     engine::consoleLog("test123::InterfaceManager::setFreeRewardObjs::back:%s", json.c_str());
     if (hasUIObject(kUiFreeReward)) {
         ShopHooks::shared().freeReward("receiveData", json);
+    }
+    if (!ShopHooks::shared().isOfferListReceived()) {
+        ShopHooks::shared().receiveOfferList(json);
     }
 }
 

@@ -125,7 +125,8 @@ public:
 private:
     static void postRanking(const char* name, const std::string& boardId, int boardType, int classd,
                             const std::string& result1, const std::string& result2);
-    static void dailyTasks(const std::string& timeStr, const std::string& longTime, bool mainCity);
+    // The day's task list; false when the answer carried no time (nothing to draw then).
+    static bool dailyTasks(const std::string& timeStr, const std::string& longTime, bool mainCity);
     static void dayRules(const std::string& timeStr, int action, const std::string& longTime);
     static void dispatchTime(const std::string& timeStr, int action, const std::string& dataStr,
                              const std::string& longTime, bool mainCity);

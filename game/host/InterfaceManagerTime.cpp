@@ -142,8 +142,11 @@ void InterfaceManager::dayRules(const std::string& timeStr, int action, const st
         store->setStringForKey("heromission", key);
     }
     hub->setIsGetTime(true);
-    const long long days = std::atoll(longTime.c_str()) / kDay;
-    hub->setDay(static_cast<int>(((days + 4) % 7 + 7) % 7));
+    // Without the host's time ("0" or empty) the weekday is unknown: it stays as it was.
+    if (hasTime(longTime)) {
+        const long long days = std::atoll(longTime.c_str()) / kDay;
+        hub->setDay(static_cast<int>(((days + 4) % 7 + 7) % 7));
+    }
 }
 
 void InterfaceManager::dispatchTime(const std::string& timeStr, int action, const std::string& dataStr,
@@ -166,8 +169,7 @@ void InterfaceManager::dispatchTime(const std::string& timeStr, int action, cons
             postTime(timePayload("querySevenGiftData", timeStr, action, longTime));
         }
     } else if (action == -1000 || action == -10000) {
-        dailyTasks(timeStr, longTime, mainCity);
-        if (action == -1000) {
+        if (dailyTasks(timeStr, longTime, mainCity) && action == -1000) {
             postTime(timePayload("drawView", timeStr, action, longTime));
         }
     } else {
@@ -175,24 +177,24 @@ void InterfaceManager::dispatchTime(const std::string& timeStr, int action, cons
     }
 }
 
-void InterfaceManager::dailyTasks(const std::string& timeStr, const std::string& longTime, bool mainCity)
+bool InterfaceManager::dailyTasks(const std::string& timeStr, const std::string& longTime, bool mainCity)
 {
     if (!hasTime(timeStr) || !hasTime(longTime)) {
         if (mainCity) {
             networkRemind();
         }
-        return;
+        return false;
     }
     UserData* save = DataManager::shareDataManager()->getUserData();
     if (!save) {
-        return;
+        return true;
     }
     if (save->getTaskCount().empty()) {
         save->setTaskCount(longTime);
     }
     const std::string date = split(timeStr, " ")[0];
     if (date == save->getTaskTime()) {
-        return;
+        return true;
     }
     const long long now = std::atoll(longTime.c_str());
     const long long first = std::atoll(save->getTaskCount().c_str());
@@ -200,4 +202,5 @@ void InterfaceManager::dailyTasks(const std::string& timeStr, const std::string&
     save->setTaskData(newTaskList(now, first));
     save->saveTaskData();
     RedPointManager::shareManager()->checkRedPointStatus(17);
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -171,26 +172,14 @@ void OnLineDataManager::removePending(const std::string& tag)
     }
 }
 
-int OnLineDataManager::getContentLength(const std::vector<char>& headers)
+bool OnLineDataManager::isWholeBody(HttpResponse* response)
 {
-    int length = 0;
-    size_t start = 0;
-    while (start < headers.size()) {
-        size_t end = start;
-        while (end < headers.size() && headers[end] != '\n') {
-            ++end;
-        }
-        std::string line(headers.begin() + static_cast<long>(start), headers.begin() + static_cast<long>(end));
-        if (line == "\r") {
-            break;
-        }
-        size_t colon = line.find(':');
-        if (colon != std::string::npos && line.compare(0, colon, "Content-Length") == 0) {
-            length = static_cast<int>(std::strtol(line.c_str() + colon + 1, nullptr, 10));
-        }
-        start = end + 1;
-    }
-    return length;
+    const std::string length = response->getHeaderValue("Content-Length");
+    char* end = nullptr;
+    const unsigned long long expected = std::strtoull(length.c_str(), &end, 10);
+    const std::vector<char>& body = *response->getResponseData();
+    return !length.empty() && std::isdigit(static_cast<unsigned char>(length[0])) && *end == '\0' &&
+        !body.empty() && expected == body.size();
 }
 
 void OnLineDataManager::onHttpManagerRequestCompleted(engine::HttpClient* client, HttpResponse* response)
@@ -208,15 +197,14 @@ void OnLineDataManager::onHttpManagerRequestCompleted(engine::HttpClient* client
 void OnLineDataManager::saveDownload(HttpResponse* response)
 {
     const std::vector<char>& body = *response->getResponseData();
-    const int expected = getContentLength(*response->getResponseHeader());
-    if (!body.empty() && static_cast<int>(body.size()) == expected) {
+    if (isWholeBody(response)) {
         const std::string target = m_localPath + ".sc";
         FileUtils::getInstance()->removeFile(target);
         FILE* file = std::fopen(target.c_str(), "wb+");
         if (file) {
             size_t written = std::fwrite(body.data(), 1, body.size(), file);
             std::fclose(file);
-            if (static_cast<int>(written) == expected) {
+            if (written == body.size()) {
                 Log::sharedLog()->logInfo(3, "OnLineDataManager::onHttpRequestCompleted() - %s", "Ok");
                 return;
             }

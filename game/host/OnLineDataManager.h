@@ -43,8 +43,9 @@ public:
     const std::string& getDownloadUrl() const { return m_downloadUrl; }
     unsigned int getPendingCount() const;
 
-    // The value of the last "Content-Length" header line (exact case) before the empty line, 0 when none.
-    static int getContentLength(const std::vector<char>& headers);
+    // Whether the body is all that the answer's "Content-Length" (any case) announced: a whole
+    // number equal to the body's size, the body not empty.
+    static bool isWholeBody(engine::HttpResponse* response);
 
     // Where the gift-code outcome goes: the host facade's gift-code answer once the library is
     // loaded (HookConnections::connectHost); none drops it.

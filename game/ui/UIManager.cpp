@@ -9,6 +9,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/common/EventInfo.h"
 #include "game/common/HostHooks.h"
 #include "game/common/Log.h"
@@ -26,6 +27,35 @@
 #include <string>
 
 namespace {
+
+// The views whose touches the lock switches: the extension scroll view and page layers (layers)
+// and the layout files' scroll views and lists (widgets, not layers). Null for anything else.
+engine::Node* lockableScrollView(engine::Node* node)
+{
+    if (dynamic_cast<engine::ScrollView*>(node) || dynamic_cast<VZPageLayer*>(node) ||
+        dynamic_cast<engine::ui::ScrollView*>(node)) {
+        return node;
+    }
+    return nullptr;
+}
+
+bool takesTouches(engine::Ref* view)
+{
+    if (auto* layer = dynamic_cast<engine::Layer*>(view)) {
+        return layer->isTouchEnabled();
+    }
+    auto* widget = dynamic_cast<engine::ui::Widget*>(view);
+    return widget && widget->isTouchEnabled();
+}
+
+void setTakesTouches(engine::Ref* view, bool enabled)
+{
+    if (auto* layer = dynamic_cast<engine::Layer*>(view)) {
+        layer->setTouchEnabled(enabled);
+    } else if (auto* widget = dynamic_cast<engine::ui::Widget*>(view)) {
+        widget->setTouchEnabled(enabled);
+    }
+}
 
 const int kDimTag = 1991;
 const int kUiLayerTag = 1;
@@ -432,7 +462,7 @@ void UIManager::lockScrollViews(engine::Array* views)
 {
     m_lockedScrollViews->insertObject(views, 0);
     for (engine::Ref* view : *views) {
-        static_cast<engine::Layer*>(view)->setTouchEnabled(false);
+        setTakesTouches(view, false);
     }
 }
 
@@ -443,7 +473,7 @@ void UIManager::popUnEnableScrollView()
     }
     auto* views = static_cast<engine::Array*>(m_lockedScrollViews->objectAtIndex(0));
     for (engine::Ref* view : *views) {
-        static_cast<engine::Layer*>(view)->setTouchEnabled(true);
+        setTakesTouches(view, true);
     }
     m_lockedScrollViews->removeObjectAtIndex(0);
 }
@@ -463,12 +493,8 @@ void UIManager::getAllScrollViewChild(engine::Node* node, engine::Array* list)
         if (!child->isVisible()) {
             continue;
         }
-        engine::Layer* view = dynamic_cast<engine::ScrollView*>(child);
-        if (!view) {
-            view = dynamic_cast<VZPageLayer*>(child);
-        }
-        if (view) {
-            if (!view->isTouchEnabled()) {
+        if (engine::Node* view = lockableScrollView(child)) {
+            if (!takesTouches(view)) {
                 continue;
             }
             list->addObject(view);

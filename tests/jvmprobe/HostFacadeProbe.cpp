@@ -15,6 +15,7 @@
 #include "game/data/ShopHooks.h"
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
+#include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/LumraAds.h"
 #include "game/host/LumraEvents.h"
@@ -240,7 +241,7 @@ JNIEXPORT jbyteArray JNICALL Java_HostProbe_onlineConfig(JNIEnv*, jclass, jstrin
 
 JNIEXPORT void JNICALL Java_HostProbe_startAdBuy(JNIEnv*, jclass, jboolean gate, jint watched, jstring placement)
 {
-    ShopHooks::shared().checkToShowAd = [gate] { return gate != JNI_FALSE; };
+    AppHooks::shared().checkToShowAd = [gate] { return gate != JNI_FALSE; };
     ShopHooks::shared().adWatchCount = [watched] { return static_cast<int>(watched); };
     InterfaceManager::startAdBuy(text(placement));
 }

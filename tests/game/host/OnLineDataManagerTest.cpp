@@ -1,5 +1,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/storage/UserDefault.h"
 #include "game/common/RapidData.h"
 #include "game/host/OnLineDataManager.h"
@@ -132,23 +133,32 @@ TEST_F(OnLineDataManagerTest, ThePackageCarriesTheConfigurationFile)
     EXPECT_NE("d", manager()->getOnlineConfig("facebook_url", "d"));
 }
 
-TEST(OnLineDataContentLength, OnlyTheExactHeaderNameBeforeTheEmptyLineCounts)
+// Header names are case-insensitive; the final answer's headers count, after a redirect.
+TEST(OnLineDataContentLength, TheBodyMustBeAllThatTheAnswerAnnounced)
 {
     const struct {
         std::string headers;
-        int length;
+        std::string body;
+        bool whole;
     } cases[] = {
-        {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n", 12},
-        {"HTTP/1.1 200 OK\r\ncontent-length: 12\r\n\r\n", 0},
-        {"Content-Length:   7\r\nContent-Length: 9\r\n\r\n", 9},
-        {"Content-Length: 7\r\n\r\nContent-Length: 9\r\n", 7},
-        {"Content-Length: 5x\r\n", 5},
-        {"Server: a:b\r\n\r\n", 0},
-        {"", 0},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n", "twelve bytes", true},
+        {"HTTP/1.1 200 OK\r\ncontent-length: 12\r\n\r\n", "twelve bytes", true},
+        {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH:12\r\n\r\n", "twelve bytes", true},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n", "twelve bytes", false},
+        {"HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n",
+            "twelve bytes", true},
+        {"HTTP/1.1 302 Found\r\nContent-Length: 12\r\n\r\nHTTP/1.1 200 OK\r\n\r\n", "twelve bytes", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 12x\r\n\r\n", "twelve bytes", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: -12\r\n\r\n", "twelve bytes", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 18446744073709551628\r\n\r\n", "twelve bytes", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", "", false},
+        {"", "twelve bytes", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.length, OnLineDataManager::getContentLength(std::vector<char>(c.headers.begin(), c.headers.end())))
-            << c.headers;
+        engine::HttpResponse response(nullptr);
+        response.getResponseHeader()->assign(c.headers.begin(), c.headers.end());
+        response.getResponseData()->assign(c.body.begin(), c.body.end());
+        EXPECT_EQ(c.whole, OnLineDataManager::isWholeBody(&response)) << c.headers;
     }
 }
 

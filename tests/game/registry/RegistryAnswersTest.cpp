@@ -2,6 +2,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/ext/ScrollView.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/net/HttpClient.h"
 #include "game/common/InAppEventManager.h"
 #include "game/common/HostHooks.h"
@@ -90,6 +92,35 @@ TEST_F(RegistryTest, ScrollLockSwitchesOffTheTouchableVisibleViewsLastInFirstOut
     ui()->clearUnEnableScrollviewPool();
     ui()->popUnEnableScrollView();
     EXPECT_FALSE(plain->isTouchEnabled()) << "clearing forgets without switching back on";
+}
+
+// The layout files' scroll views and lists are widgets, not layers: the lock takes them as well.
+TEST_F(RegistryTest, ScrollLockTakesTheLayoutFilesScrollViewsAndLists)
+{
+    engine::Node* screen = engine::Node::create();
+    ui()->getUiLayer()->addChild(screen);
+    engine::ui::ScrollView* scroll = engine::ui::ScrollView::create();
+    scroll->setTouchEnabled(true);
+    screen->addChild(scroll);
+    engine::ui::ListView* list = engine::ui::ListView::create();
+    list->setTouchEnabled(true);
+    scroll->addChild(list);
+    engine::ScrollView* layer = engine::ScrollView::create(engine::Size(100, 100));
+    layer->setTouchEnabled(true);
+    screen->addChild(layer);
+
+    EXPECT_EQ((std::vector<engine::Ref*>{scroll, list, layer}), ui()->getCurAllScrollView()->getObjects());
+    ui()->pushCurScrollViewUnEnable();
+    EXPECT_FALSE(scroll->isTouchEnabled());
+    EXPECT_FALSE(list->isTouchEnabled());
+    EXPECT_FALSE(layer->isTouchEnabled());
+    ui()->pushUnEnableScrollView(list);
+    ui()->popUnEnableScrollView();
+    EXPECT_TRUE(list->isTouchEnabled());
+    EXPECT_FALSE(scroll->isTouchEnabled());
+    ui()->popUnEnableScrollView();
+    EXPECT_TRUE(scroll->isTouchEnabled());
+    EXPECT_TRUE(layer->isTouchEnabled());
 }
 
 TEST_F(RegistryTest, TheArenaStartsAtOnceWhenSignedInElseAfterTheSignInAnswer)

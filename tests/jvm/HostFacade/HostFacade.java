@@ -349,7 +349,7 @@ public final class HostFacade {
                 {"2026-06-05 08:00:00", -512, mayT, -1, 1,
                     mayT + "|2026-06-05|2026-05-05|5|" + mayDay + "|" + first + "|2026-03-25"},
                 {"2026-06-01 08:00:00", -511, "0", -1, 0,
-                    mayT + "|2026-06-05|2026-06-01|5|4|" + first + "|2026-03-25"},
+                    mayT + "|2026-06-05|2026-06-01|5|" + mayDay + "|" + first + "|2026-03-25"},
             };
             boolean ok = true;
             for (Object[] row : table) {
@@ -364,7 +364,8 @@ public final class HostFacade {
                 ok &= same(what + " offers", HostCallLog.count("startMyMoreApp"), row[4]);
             }
             String log = HostProbe.takeLog();
-            ok &= same("drawView posts of -1000", log.split("fun=drawView", -1).length - 1, 5);
+            // The two -1000 answers without a time draw nothing.
+            ok &= same("drawView posts of -1000", log.split("fun=drawView", -1).length - 1, 3);
             return ok;
         });
     }

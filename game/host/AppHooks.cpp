@@ -1,0 +1,7 @@
+#include "game/host/AppHooks.h"
+
+AppHooks& AppHooks::shared()
+{
+    static AppHooks* hooks = new AppHooks();
+    return *hooks;
+}
