@@ -4,6 +4,7 @@
 #include "engine/base/Bool.h"
 #include "engine/base/Float.h"
 #include "engine/base/String.h"
+#include "game/common/JsonNumber.h"
 
 #include <cjson/cJSON.h>
 
@@ -106,7 +107,7 @@ engine::Ref* JsonCodec::parseValue(const cJSON* item)
         return engine::String::create(item->valuestring);
     }
     if (cJSON_IsNumber(item)) {
-        return engine::Float::createWithExactValue(item->valuedouble);
+        return engine::Float::createWithExactValue(JsonNumber::valueOf(item));
     }
     if (cJSON_IsBool(item)) {
         return engine::Bool::create(cJSON_IsTrue(item));

@@ -7,6 +7,7 @@
 #include "engine/base/Float.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
+#include "game/common/JsonNumber.h"
 
 #include <cjson/cJSON.h>
 
@@ -36,7 +37,7 @@ Ref* objectFrom(const cJSON* item)
         return engine::String::create(item->valuestring);
     }
     if (cJSON_IsNumber(item)) {
-        return engine::Double::create(item->valuedouble);
+        return engine::Double::create(JsonNumber::valueOf(item));
     }
     if (cJSON_IsBool(item)) {
         return engine::Bool::create(cJSON_IsTrue(item));

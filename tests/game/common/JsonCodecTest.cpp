@@ -1,13 +1,17 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Bool.h"
+#include "engine/base/Double.h"
 #include "engine/base/Float.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "game/common/JsonCodec.h"
+#include "game/common/JsonConverter.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,35 @@ TEST_F(JsonCodecTest, WholeNumbersBeyondFloatPrecisionStayExact)
     EXPECT_EQ(static_cast<engine::Float*>(root->objectForKey("time"))->getExactValue(), 16777217.0);
     EXPECT_EQ(static_cast<engine::Float*>(root->objectForKey("ratio"))->getValue(), 0.25f);
     EXPECT_EQ(root->valueForKey("time")->getString(), "16777217");
+}
+
+// A number beyond a double's range reads as the largest double, with a log line: the member is
+// kept, and written back and read again it is still there.
+TEST_F(JsonCodecTest, ANumberBeyondADoubleKeepsItsMember)
+{
+    std::ifstream in(QV_FIXTURES_DIR "/reproducers/json-number-beyond-double.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const double largest = std::numeric_limits<double>::max();
+
+    ::testing::internal::CaptureStderr();
+    Dictionary* codec = JsonCodec::JSONObjectWithString(R"({"big":1e999})");
+    Dictionary* converted = JsonConverter::dictionaryFrom(text);
+    Dictionary* negative = JsonConverter::dictionaryFrom(R"({"n":-1e999})");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("\"big\" is beyond a double's range"), std::string::npos) << log;
+
+    auto* fromCodec = dynamic_cast<engine::Float*>(codec->objectForKey("big"));
+    ASSERT_NE(fromCodec, nullptr);
+    EXPECT_EQ(fromCodec->getExactValue(), largest);
+    // The file's member name holds a NUL byte: the dictionary keys it by what comes before.
+    auto* fromConverter = dynamic_cast<engine::Double*>(converted->objectForKey("5"));
+    ASSERT_NE(fromConverter, nullptr);
+    EXPECT_EQ(fromConverter->getValue(), largest);
+    EXPECT_EQ(static_cast<engine::Double*>(negative->objectForKey("n"))->getValue(), -largest);
+
+    Dictionary* again = JsonConverter::dictionaryFrom(JsonConverter::strFrom(converted, false));
+    ASSERT_NE(again->objectForKey("5"), nullptr);
+    EXPECT_EQ(static_cast<engine::Double*>(again->objectForKey("5"))->getValue(), largest);
 }
 
 TEST_F(JsonCodecTest, BadTextGivesEmptyContainers)
