@@ -2,8 +2,10 @@
 
 #include "game/common/StringUtils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -13,51 +15,23 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <zlib.h>
+#include <zip.h>
 
 namespace {
 
 const uint32_t kLocalSignature = 0x04034b50;
-const uint32_t kDirectorySignature = 0x02014b50;
-const uint32_t kEndSignature = 0x06054b50;
-const long kEndSize = 22;
-const long kRecordSize = 46;
-const long kLocalSize = 30;
-
-uint32_t read16(const unsigned char* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8;
-}
+const long kLeastArchive = 26;
 
 uint32_t read32(const unsigned char* p)
 {
-    return read16(p) | read16(p + 2) << 16;
-}
-
-enum class Inflated { Done, Failed, NotStarted };
-
-Inflated inflateRaw(const unsigned char* data, long size, unsigned char* out, long outSize, long& written)
-{
-    z_stream stream;
-    std::memset(&stream, 0, sizeof(stream));
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
-        return Inflated::NotStarted;
-    }
-    stream.next_in = const_cast<unsigned char*>(data);
-    stream.avail_in = static_cast<uInt>(size);
-    stream.next_out = out;
-    stream.avail_out = static_cast<uInt>(outSize);
-    const int result = inflate(&stream, Z_FINISH);
-    written = static_cast<long>(stream.total_out);
-    const bool ok = result == Z_STREAM_END || (result == Z_OK && stream.avail_in == 0);
-    inflateEnd(&stream);
-    return ok ? Inflated::Done : Inflated::Failed;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+        static_cast<uint32_t>(p[3]) << 24;
 }
 
 // Deflate expands at most about 1032 times; larger claims come from a damaged archive.
-bool plausibleSizes(uint32_t method, long compressed, long uncompressed)
+bool plausibleSizes(uint16_t method, zip_uint64_t compressed, zip_uint64_t uncompressed)
 {
-    if (method == 0) {
+    if (method == ZIP_CM_STORE) {
         return compressed == uncompressed;
     }
     return uncompressed <= compressed * 1032 + 1024;
@@ -92,41 +66,17 @@ bool makeDirectories(const std::string& dir, const std::string& relative)
     return true;
 }
 
-// The entry's name with "\\" separators turned into "/".
-std::string entryName(const unsigned char* record)
+// The entry's name as stored, with "\\" separators turned into "/".
+std::string entryName(zip_t* archive, zip_int64_t index)
 {
-    std::string name(reinterpret_cast<const char*>(record + kRecordSize), read16(record + 28));
+    const char* stored = zip_get_name(archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW);
+    std::string name = stored ? stored : "";
     for (char& c : name) {
         if (c == '\\') {
             c = '/';
         }
     }
     return name;
-}
-
-// 1 written, 0 not written (bad data or method), -1 inflating could not start.
-int writeEntryData(FILE* file, uint32_t method, const unsigned char* data, long compressed, long uncompressed,
-                   std::string& buffer)
-{
-    if (method == 0) {
-        return std::fwrite(data, 1, static_cast<size_t>(compressed), file) == static_cast<size_t>(compressed) ? 1 : 0;
-    }
-    if (method != 8) {
-        return 0;
-    }
-    if (buffer.size() < static_cast<size_t>(uncompressed)) {
-        buffer.resize(static_cast<size_t>(uncompressed));
-    }
-    long written = 0;
-    const Inflated inflated =
-        inflateRaw(data, compressed, reinterpret_cast<unsigned char*>(&buffer[0]), uncompressed, written);
-    if (inflated == Inflated::NotStarted) {
-        return -1;
-    }
-    if (inflated == Inflated::Failed) {
-        return 0;
-    }
-    return std::fwrite(buffer.data(), 1, static_cast<size_t>(written), file) == static_cast<size_t>(written) ? 1 : 0;
 }
 
 struct BackgroundState {
@@ -151,32 +101,36 @@ void reportBackgroundProgress(float progress)
 
 } // namespace
 
-ZipArchive::ZipArchive(const char* path)
-    : m_fd(-1)
-    , m_length(0)
-    , m_data(nullptr)
-    , m_count(0)
-    , m_directory(0)
+ZipArchive::ZipArchive(const char* path) : m_fd(-1), m_length(0), m_data(nullptr), m_count(0), m_zip(nullptr)
 {
-    if (!open(path) || !readDirectory()) {
-        if (m_data) {
-            munmap(const_cast<unsigned char*>(m_data), static_cast<size_t>(m_length));
-            m_data = nullptr;
-        }
-        m_index.clear();
-        m_count = 0;
+    if (open(path)) {
+        readDirectory();
+    } else {
+        close();
     }
 }
 
 ZipArchive::~ZipArchive()
 {
+    close();
+}
+
+void ZipArchive::close()
+{
+    if (m_zip) {
+        zip_discard(m_zip);
+        m_zip = nullptr;
+    }
     if (m_data) {
         munmap(const_cast<unsigned char*>(m_data), static_cast<size_t>(m_length));
+        m_data = nullptr;
     }
     if (m_fd >= 0) {
-        close(m_fd);
+        ::close(m_fd);
+        m_fd = -1;
     }
     m_index.clear();
+    m_count = 0;
 }
 
 uint32_t ZipArchive::UTF8CharHashCode(const char* name, int length)
@@ -188,11 +142,13 @@ uint32_t ZipArchive::UTF8CharHashCode(const char* name, int length)
     return hash;
 }
 
+// The file is mapped (GetArchiveData) and handed to libzip as a buffer, which checks the
+// archive's consistency on opening.
 bool ZipArchive::open(const char* path)
 {
     m_fd = path ? ::open(path, O_RDONLY) : -1;
     struct stat info;
-    if (m_fd < 0 || fstat(m_fd, &info) != 0 || info.st_size < kEndSize + 4) {
+    if (m_fd < 0 || fstat(m_fd, &info) != 0 || info.st_size < kLeastArchive) {
         return false;
     }
     m_length = static_cast<long>(info.st_size);
@@ -201,129 +157,102 @@ bool ZipArchive::open(const char* path)
         return false;
     }
     m_data = static_cast<const unsigned char*>(mapped);
-    return read32(m_data) == kLocalSignature;
-}
-
-bool ZipArchive::readDirectory()
-{
-    long end = m_length - kEndSize;
-    while (end >= 0 && read32(m_data + end) != kEndSignature) {
-        --end;
-    }
-    if (end < 0) {
+    if (read32(m_data) != kLocalSignature) {
         return false;
     }
-    m_count = static_cast<int>(read16(m_data + end + 8));
-    m_directory = static_cast<long>(read32(m_data + end + 16));
-    long offset = m_directory;
-    for (int i = 0; i < m_count; ++i) {
-        const unsigned char* record = recordAt(offset);
-        if (!record) {
-            return false;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(m_data, static_cast<zip_uint64_t>(m_length), 0, &error);
+    m_zip = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!m_zip) {
+        std::fprintf(stderr, "ZipArchive: %s is not a readable archive (%s)\n", path, zip_error_strerror(&error));
+        if (source) {
+            zip_source_free(source);
         }
-        const uint32_t nameLength = read16(record + 28);
-        m_index[UTF8CharHashCode(reinterpret_cast<const char*>(record + kRecordSize), static_cast<int>(nameLength))] =
-            offset;
-        offset += kRecordSize + nameLength + read16(record + 30) + read16(record + 32);
     }
-    return true;
+    zip_error_fini(&error);
+    return m_zip != nullptr;
 }
 
-const unsigned char* ZipArchive::recordAt(long offset) const
+// Two names with one hash share an index slot; the later entry wins.
+void ZipArchive::readDirectory()
 {
-    if (!m_data || offset < 0 || offset + kRecordSize > m_length) {
-        return nullptr;
+    const zip_int64_t entries = zip_get_num_entries(m_zip, 0);
+    m_count = static_cast<int>(std::min<zip_int64_t>(entries, INT32_MAX));
+    for (zip_int64_t i = 0; i < m_count; ++i) {
+        const char* name = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (name) {
+            m_index[UTF8CharHashCode(name, static_cast<int>(std::strlen(name)))] = i;
+        }
     }
-    const unsigned char* record = m_data + offset;
-    const long size = kRecordSize + read16(record + 28) + read16(record + 30) + read16(record + 32);
-    if (read32(record) != kDirectorySignature || offset + size > m_length) {
-        return nullptr;
-    }
-    return record;
 }
 
-long ZipArchive::findRecord(const char* name) const
+long long ZipArchive::findEntry(const char* name) const
 {
-    if (!m_data || !name) {
+    if (!m_zip || !name) {
         return -1;
     }
-    const int length = static_cast<int>(std::strlen(name));
-    const auto found = m_index.find(UTF8CharHashCode(name, length));
+    const auto found = m_index.find(UTF8CharHashCode(name, static_cast<int>(std::strlen(name))));
     if (found == m_index.end()) {
         return -1;
     }
-    const unsigned char* record = m_data + found->second;
     // A name that only shares the hash of the indexed entry is not that entry.
-    if (read16(record + 28) != static_cast<uint32_t>(length) ||
-        std::memcmp(record + kRecordSize, name, static_cast<size_t>(length)) != 0) {
-        return -1;
-    }
-    return found->second;
-}
-
-bool ZipArchive::locateData(long record, long& dataOffset) const
-{
-    const unsigned char* entry = m_data + record;
-    const long local = static_cast<long>(read32(entry + 42));
-    if (local < 0 || local + kLocalSize > m_length || read32(m_data + local) != kLocalSignature) {
-        return false;
-    }
-    dataOffset = local + kLocalSize + read16(m_data + local + 26) + read16(m_data + local + 28);
-    return dataOffset + static_cast<long>(read32(entry + 20)) <= m_length;
+    const char* stored = zip_get_name(m_zip, static_cast<zip_uint64_t>(found->second), ZIP_FL_ENC_RAW);
+    return stored && std::strcmp(stored, name) == 0 ? found->second : -1;
 }
 
 bool ZipArchive::ExistFile(const char* name) const
 {
-    return findRecord(name) >= 0;
+    return findEntry(name) >= 0;
 }
 
-const unsigned char* ZipArchive::GetFileInfo(const char* name, int& dataOffset, int& compressedSize,
-                                             int& uncompressedSize) const
+bool ZipArchive::readEntry(long long index, std::string& out) const
 {
-    const long record = findRecord(name);
-    long offset = 0;
-    if (record < 0 || !locateData(record, offset)) {
-        return nullptr;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const zip_uint64_t entry = static_cast<zip_uint64_t>(index);
+    const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
+    if (zip_stat_index(m_zip, entry, 0, &stat) != 0 || (stat.valid & needed) != needed ||
+        (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) ||
+        !plausibleSizes(stat.comp_method, stat.comp_size, stat.size) || stat.size > INT32_MAX) {
+        return false;
     }
-    dataOffset = static_cast<int>(offset);
-    compressedSize = static_cast<int>(read32(m_data + record + 20));
-    uncompressedSize = static_cast<int>(read32(m_data + record + 24));
-    return m_data + offset;
+    zip_file_t* file = zip_fopen_index(m_zip, entry, 0);
+    if (!file) {
+        return false;
+    }
+    out.resize(static_cast<size_t>(stat.size));
+    zip_uint64_t done = 0;
+    zip_int64_t read = 1;
+    while (done < stat.size && (read = zip_fread(file, &out[done], stat.size - done)) > 0) {
+        done += static_cast<zip_uint64_t>(read);
+    }
+    // One more read reaches the end of the data, where libzip checks its CRC.
+    char beyond;
+    const bool whole = done == stat.size && zip_fread(file, &beyond, 1) == 0;
+    zip_fclose(file);
+    return whole;
 }
 
 unsigned char* ZipArchive::UncompressFile(const char* name, int& size) const
 {
-    int offset = 0;
-    int compressed = 0;
-    int uncompressed = 0;
-    const unsigned char* data = GetFileInfo(name, offset, compressed, uncompressed);
-    if (!data || compressed < 0 || uncompressed < 0) {
+    const long long index = findEntry(name);
+    std::string bytes;
+    if (index < 0 || !readEntry(index, bytes)) {
         return nullptr;
     }
-    const uint32_t method = read16(m_data + findRecord(name) + 10);
-    if ((method != 0 && method != 8) || !plausibleSizes(method, compressed, uncompressed)) {
-        return nullptr;
-    }
-    unsigned char* out = new (std::nothrow) unsigned char[static_cast<size_t>(uncompressed) + 1];
+    unsigned char* out = new (std::nothrow) unsigned char[bytes.size() + 1];
     if (!out) {
         return nullptr;
     }
-    long written = 0;
-    if (method == 0) {
-        std::memcpy(out, data, static_cast<size_t>(compressed));
-        written = compressed;
-    } else if (inflateRaw(data, compressed, out, uncompressed, written) != Inflated::Done) {
-        delete[] out;
-        return nullptr;
-    }
-    size = static_cast<int>(written);
+    std::memcpy(out, bytes.data(), bytes.size());
+    size = static_cast<int>(bytes.size());
     return out;
 }
 
-int ZipArchive::extractRecord(long record, const std::string& dir, std::string& buffer, std::string& lastDir)
+int ZipArchive::extractEntry(long long index, const std::string& dir, std::string& buffer, std::string& lastDir)
 {
-    const unsigned char* entry = m_data + record;
-    const std::string name = entryName(entry);
+    const std::string name = entryName(m_zip, index);
     if (!isSafeName(name)) {
         std::fprintf(stderr, "ZipArchive: refused entry name %s\n", name.c_str());
         return 0;
@@ -335,52 +264,45 @@ int ZipArchive::extractRecord(long record, const std::string& dir, std::string& 
             return -1;
         }
     }
-    const long compressed = static_cast<long>(read32(entry + 20));
-    const long uncompressed = static_cast<long>(read32(entry + 24));
-    if (compressed == 0 || uncompressed == 0) {
-        return 1;
-    }
-    const uint32_t method = read16(entry + 10);
-    long dataOffset = 0;
-    if (!locateData(record, dataOffset)) {
-        return -1;
-    }
-    if (!plausibleSizes(method, compressed, uncompressed)) {
-        std::fprintf(stderr, "ZipArchive: damaged sizes of entry %s\n", name.c_str());
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
         return 0;
+    }
+    if (stat.size == 0 || stat.comp_size == 0) {
+        return 1;
     }
     FILE* file = std::fopen((dir + "/" + name).c_str(), "wb");
     if (!file) {
         return -1;
     }
-    const int result = writeEntryData(file, method, m_data + dataOffset, compressed, uncompressed, buffer);
+    // Written only once the whole entry inflated; a damaged or unknown entry leaves it empty.
+    const bool read = readEntry(index, buffer);
+    if (!read) {
+        std::fprintf(stderr, "ZipArchive: entry %s is damaged or of another method\n", name.c_str());
+    }
+    const bool written = read && std::fwrite(buffer.data(), 1, buffer.size(), file) == buffer.size();
     std::fclose(file);
-    return result;
+    return written ? 1 : 0;
 }
 
 bool ZipArchive::UncompressTo(const char* dir, void (*progress)(float))
 {
-    if (!m_data || !dir) {
+    if (!m_zip || !dir) {
         return false;
     }
     std::string buffer;
     std::string lastDir;
     bool allDone = true;
-    long offset = m_directory;
     for (int i = 0; i < m_count; ++i) {
         if (progress) {
             progress(1.0f - static_cast<float>(m_count - 1 - i) / static_cast<float>(m_count));
         }
-        const unsigned char* record = recordAt(offset);
-        if (!record) {
-            return false;
-        }
-        const int result = extractRecord(offset, dir, buffer, lastDir);
+        const int result = extractEntry(i, dir, buffer, lastDir);
         if (result < 0) {
             return false;
         }
         allDone = allDone && result == 1;
-        offset += kRecordSize + read16(record + 28) + read16(record + 30) + read16(record + 32);
     }
     return allDone;
 }

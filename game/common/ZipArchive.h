@@ -4,9 +4,12 @@
 #include <string>
 #include <unordered_map>
 
-// Reads ZIP archives from the file system (stored and deflated entries). Extraction builds
-// every path under the target directory and refuses entry names that would leave it.
-// Not counted in the live-object counter: background extraction uses it off the main thread.
+struct zip;
+
+// Reads ZIP archives from the file system through libzip (stored and deflated entries, ZIP64
+// included). Extraction builds every path under the target directory and refuses entry names
+// that would leave it. Not counted in the live-object counter: background extraction uses it off
+// the main thread.
 class ZipArchive {
 public:
     explicit ZipArchive(const char* path);
@@ -16,10 +19,8 @@ public:
     static uint32_t UTF8CharHashCode(const char* name, int length);
 
     bool ExistFile(const char* name) const;
-    // Non-null (the entry's data) when the entry exists and lies inside the archive.
-    const unsigned char* GetFileInfo(const char* name, int& dataOffset, int& compressedSize,
-                                     int& uncompressedSize) const;
-    // The entry's bytes in a buffer the caller frees with delete[]; null on any failure.
+    // The entry's bytes in a buffer the caller frees with delete[]; null on any failure (a
+    // missing entry, another method, damaged data or a size beyond an int).
     unsigned char* UncompressFile(const char* name, int& size) const;
     // Extracts every entry under dir; false when any entry was refused or failed.
     bool UncompressTo(const char* dir, void (*progress)(float));
@@ -31,6 +32,7 @@ public:
     static bool isUnzipComplete();
     static bool isUnzipFailed();
 
+    // The archive's bytes as mapped from the file; null when it did not open as an archive.
     const unsigned char* GetArchiveData() const { return m_data; }
     long GetArchiveLength() const { return m_length; }
     int GetArchiveCount() const { return m_count; }
@@ -40,18 +42,20 @@ private:
     ZipArchive& operator=(const ZipArchive&) = delete;
 
     bool open(const char* path);
-    bool readDirectory();
-    // Start of the central-directory record at offset, or null when it is not one.
-    const unsigned char* recordAt(long offset) const;
-    long findRecord(const char* name) const;
-    bool locateData(long record, long& dataOffset) const;
+    void readDirectory();
+    void close();
+    // The libzip index of the entry of that name, -1 when none.
+    long long findEntry(const char* name) const;
+    // The whole entry into out; false when its method is not stored or deflated, its sizes are
+    // implausible or its data is damaged.
+    bool readEntry(long long index, std::string& out) const;
     // 1 extracted, 0 refused or failed (extraction goes on), -1 extraction must stop.
-    int extractRecord(long record, const std::string& dir, std::string& buffer, std::string& lastDir);
+    int extractEntry(long long index, const std::string& dir, std::string& buffer, std::string& lastDir);
 
     int m_fd;
     long m_length;
     const unsigned char* m_data;
     int m_count;
-    long m_directory;
-    std::unordered_map<uint32_t, long> m_index;
+    zip* m_zip;
+    std::unordered_map<uint32_t, long long> m_index;
 };

@@ -157,6 +157,26 @@ TEST(ZipArchive, ReadsStoredAndDeflatedEntries)
     EXPECT_EQ(archive.UncompressFile("missing.txt", size), nullptr);
 }
 
+// Entries with ZIP64 size and offset records (written with Python's force_zip64) read and extract.
+TEST(ZipArchive, ReadsZip64Entries)
+{
+    qvtest::TempDir dir;
+    ZipArchive archive(QV_FIXTURES_DIR "/zip/zip64.zip");
+    ASSERT_NE(archive.GetArchiveData(), nullptr);
+    EXPECT_EQ(archive.GetArchiveCount(), 2);
+    int size = 0;
+    unsigned char* bytes = archive.UncompressFile("note.txt", size);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), static_cast<size_t>(size)), "second");
+    delete[] bytes;
+    EXPECT_TRUE(archive.UncompressTo(dir.path().c_str(), nullptr));
+    std::string expected;
+    for (int i = 0; i < 100; ++i) {
+        expected += "zip64 entry ";
+    }
+    EXPECT_EQ(readAll(dir.file("data/big.txt")), expected);
+}
+
 TEST(ZipArchive, ExtractsUnderTheTargetWithProgress)
 {
     qvtest::TempDir dir;
