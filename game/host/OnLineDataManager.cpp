@@ -16,6 +16,7 @@
 #include <rapidjson/error/en.h>
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,12 +58,17 @@ bool giftCodeReward(const rapidjson::Document& reply, std::string& reward)
         return false;
     }
     for (const auto& member : reply["items"].GetObject()) {
-        if (!member.value.IsInt()) {
+        // The reward names the item one above the service's id: an id that is no whole number
+        // below the largest int is refused rather than cut or overflowed.
+        const char* name = member.name.GetString();
+        char* end = nullptr;
+        const long long id = std::strtoll(name, &end, 10);
+        if (!member.value.IsInt() || end == name || *end != '\0' || id < 0 || id >= INT_MAX) {
+            Log::sharedLog()->logInfo(3, "OnLineDataManager: gift-code item \"%s\" refused", name);
             return false;
         }
         char entry[48];
-        std::snprintf(entry, sizeof(entry), "%d_%d;", std::atoi(member.name.GetString()) + 1,
-                      member.value.GetInt());
+        std::snprintf(entry, sizeof(entry), "%lld_%d;", id + 1, member.value.GetInt());
         reward += entry;
     }
     return true;

@@ -202,9 +202,12 @@ TEST_F(OnLineDataDownloadTest, AGiftCodeIsSentEncodedAndItsItemsBecomeAReward)
     EXPECT_EQ(std::vector<std::string>{"1|5_10;2_500;|"}, outcomes);
     EXPECT_EQ("/cdk?pack_key=a+b%26c", m_server->received().at(0).target);
 
-    m_server->addFault("/cdk", qvserver::Fault{200, 0, R"({"re":"1","items":{"4":10}})", false});
-    ASSERT_TRUE(redeem("x"));
-    EXPECT_EQ(std::vector<std::string>{"0||Trade Failed"}, outcomes);
+    for (const char* refused : {R"({"re":"1","items":{"4":10}})", R"({"re":"0","items":{"2147483647":1}})",
+             R"({"re":"0","items":{"12abc":1}})", R"({"re":"0","items":{"-3":1}})"}) {
+        m_server->addFault("/cdk", qvserver::Fault{200, 0, refused, false});
+        ASSERT_TRUE(redeem("x"));
+        EXPECT_EQ(std::vector<std::string>{"0||Trade Failed"}, outcomes) << refused;
+    }
 
     m_server->addFault("/cdk", qvserver::Fault{500, 0, "", false}, 4);
     ASSERT_TRUE(redeem("x"));
