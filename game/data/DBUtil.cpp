@@ -281,20 +281,6 @@ int DBUtil::deleteData(sqlite3* handle, const std::string& table, const std::str
     return 0;
 }
 
-// A savepoint rather than BEGIN, so that a transaction may run inside another.
-int DBUtil::runInTransaction(sqlite3* handle, const std::function<bool()>& writes)
-{
-    if (!run(handle, "SAVEPOINT qv_write")) {
-        return 0;
-    }
-    if (writes() && run(handle, "RELEASE qv_write")) {
-        return 1;
-    }
-    run(handle, "ROLLBACK TO qv_write");
-    run(handle, "RELEASE qv_write");
-    return 0;
-}
-
 std::string DBUtil::select(sqlite3* handle, const std::string& table, const std::string& column,
                            const std::string& condition)
 {
