@@ -1,6 +1,8 @@
 #include "game/app/HookConnections.h"
 
 #include "engine/base/Array.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/widgets/Button.h"
 #include "engine/scene/Layer.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/DropDataReader.h"
@@ -24,11 +26,16 @@
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/AdUIManager.h"
 #include "game/shop/FreeRewardResDown.h"
+#include "game/shop/FreeVideoReward.h"
+#include "game/shop/FreeVideoRewardUI.h"
+#include "game/shop/OskraAdLayer.h"
+#include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
 #include "game/ui/CityHooks.h"
 #include "game/ui/NetworkConnectLayer.h"
 #include "game/ui/Toast.h"
+#include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -131,6 +138,21 @@ void HookConnections::connectShop()
     shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
     shop.isOfferListReceived = [] { return FreeRewardResDown::getInstance()->isReceiveData(); };
     shop.receiveOfferList = [](const std::string& json) { FreeRewardResDown::getInstance()->receiveData(json); };
+    shop.onAdStart = [](const std::string& placement) { AdUIManager::sharedManager()->onAdStart(placement); };
+    shop.onAdError = [](const std::string& placement, bool toast) {
+        AdUIManager::sharedManager()->onAdError(placement, toast);
+    };
+    shop.setOskraAdData = &OskraAdLayer::startOpenAd;
+    shop.createVideoButton = [](const std::string& placement, engine::ui::Widget* parent,
+                                const engine::Point& position, int z) -> engine::ui::Widget* {
+        return AdUIManager::sharedManager()->createUIButton(placement, parent, position, z);
+    };
+    shop.createVideoControlButton = [](const std::string& placement, engine::Node* parent,
+                                       const engine::Point& position, int z) -> engine::Node* {
+        return AdUIManager::sharedManager()->createControlButton(placement, parent, position, z);
+    };
+    UIIdTable::setCreator(FreeVideoReward::kUiId, &FreeVideoRewardUI::make);
+    UIIdTable::setCreator(OskraAdLayer::kUiId, &OskraAdLayerUI::make);
 }
 
 void HookConnections::connectApp()

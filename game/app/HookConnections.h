@@ -20,11 +20,12 @@ public:
     // CityHooks (game/ui): the tutorial's state.
     static void connectCity();
     // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's
-    // video count and the holder of the install-for-reward offers.
+    // video count, the holder of the install-for-reward offers, the rewarded videos and their
+    // buttons, the partner interstitial; the shop's screens in the UI id table.
     static void connectShop();
     // ModesHooks (game/data): the towers' stores, keys, chests and daily counters.
     static void connectModes();
-    // AppHooks (game/host): the root scene's partner gate.
+    // AppHooks (game/host): the root scene's partner-interstitial gate.
     static void connectApp();
 
     HookConnections() = delete;

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "engine/base/Point.h"
+
 #include <functional>
 #include <string>
+
+namespace engine {
+class Node;
+namespace ui {
+class Widget;
+}
+} // namespace engine
 
 // What the folders below the shop ask of it (game/shop): the data hub's top-up offer when a
 // currency runs short, and the purchases, offers, gift calendar and rewarded videos the host
@@ -25,6 +34,26 @@ struct ShopHooks {
     // AdUIManager::getAdWatchCount: the rewarded videos completed in this run.
     std::function<int()> adWatchCount = [] { return 0; };
 
+    // OskraAdLayer::startOpenAd: the mode of the partner interstitial just opened (UI 504).
+    std::function<void(int mode)> setOskraAdData = [](int) {};
+    // AdUIManager::onAdStart / onAdError: the host started a placement's video, or has none.
+    std::function<void(const std::string& placement)> onAdStart = [](const std::string&) {};
+    std::function<void(const std::string& placement, bool toast)> onAdError = [](const std::string&, bool) {};
+    // AdUIManager::createUIButton / createControlButton: the rewarded-video button of a placement
+    // added to a layout widget or a node (the battle's win and fail screens, the towers' buy-count
+    // screen); nothing when no video is due today. The manager posts "EVENT_AD_WATCH_FINISH" with
+    // the placement name after each completed video and "EVENT_AD_WATCH_MAX" at its daily limit.
+    std::function<engine::ui::Widget*(const std::string& placement, engine::ui::Widget* parent,
+                                      const engine::Point& position, int z)>
+        createVideoButton = [](const std::string&, engine::ui::Widget*, const engine::Point&, int) {
+            return static_cast<engine::ui::Widget*>(nullptr);
+        };
+    std::function<engine::Node*(const std::string& placement, engine::Node* parent, const engine::Point& position,
+                                int z)>
+        createVideoControlButton = [](const std::string&, engine::Node*, const engine::Point&, int) {
+            return static_cast<engine::Node*>(nullptr);
+        };
+
     // Temporary until their owners are built, the following are not filled.
     // The offer wall's answers, by handler name ("receiveData", "FreeRewardClickCallBack",
     // "setFreeRewardGet").
@@ -36,9 +65,4 @@ struct ShopHooks {
     std::function<void(const std::string& timeStr, int action, const std::string& dataStr,
                        const std::string& longTime)>
         queryGiftTimeBack = [](const std::string&, int, const std::string&, const std::string&) {};
-    // Rewarded videos: the partner interstitial's mode, a video started, no video for a
-    // placement.
-    std::function<void(int mode)> setOskraAdData = [](int) {};
-    std::function<void(const std::string& placement)> onAdStart = [](const std::string&) {};
-    std::function<void(const std::string& placement, bool toast)> onAdError = [](const std::string&, bool) {};
 };

@@ -11,11 +11,22 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/BackPackData.h"
+#include "game/data/DBUtil.h"
 #include "game/data/DataManager.h"
 #include "game/data/RoleData.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
+#include "engine/core/Director.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "game/host/AppHooks.h"
+#include "game/shop/AdUIManager.h"
+#include "game/shop/FreeVideoReward.h"
+#include "game/shop/FreeVideoRewardUI.h"
 #include "game/shop/GiftChargeLayer.h"
+#include "game/shop/OskraAdLayer.h"
+#include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/UIDiscountpacks.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
@@ -46,10 +57,13 @@ engine::Node* observer()
     return node;
 }
 
-// "name{fun=..,productId=..}" for the pay-back payloads, "name{hero}" for a hero purchase;
-// empty for the combat-power updates without a payload.
+// "name{fun=..,productId=..}" for the pay-back payloads, "name{hero}" for a hero purchase,
+// "name{text}" for a text object; empty for the combat-power updates without a payload.
 std::string describe(const std::string& name, engine::Ref* object)
 {
+    if (auto* single = dynamic_cast<engine::String*>(object)) {
+        return name + "{" + single->getString() + "}";
+    }
     auto* payload = dynamic_cast<engine::Dictionary*>(object);
     if (!payload) {
         return name == "EVENT_COMBAT_CHANGE" ? "" : name;
@@ -76,6 +90,22 @@ void takeReminders()
 std::string number(long long value)
 {
     return std::to_string(value);
+}
+
+engine::Node* g_videoButton = nullptr;
+
+jfloatArray pointArray(JNIEnv* env, const engine::Point& point)
+{
+    const jfloat values[] = {point.x, point.y};
+    jfloatArray array = env->NewFloatArray(2);
+    env->SetFloatArrayRegion(array, 0, 2, values);
+    return array;
+}
+
+OskraAdLayer* openAd()
+{
+    auto* ui = dynamic_cast<OskraAdLayerUI*>(UIManager::shareManager()->getUIObject(OskraAdLayer::kUiId));
+    return ui ? ui->getScreen() : nullptr;
 }
 
 } // namespace
@@ -187,6 +217,70 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_state(JNIEnv*, jclass, jstring product)
 JNIEXPORT jstring JNICALL Java_ShopProbe_tr(JNIEnv*, jclass, jstring key)
 {
     return JniHelper::string2jstring(VZLanguage::share()->getString(text(key)));
+}
+
+// The placement's video button on the running scene; its caption, or "none" when no button is due.
+JNIEXPORT jstring JNICALL Java_ShopProbe_videoButton(JNIEnv*, jclass, jstring placement)
+{
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    engine::ControlButton* button =
+        AdUIManager::sharedManager()->createControlButton(text(placement), scene, engine::Point(480, 120), 100);
+    engine::assignRetained(g_videoButton, static_cast<engine::Node*>(button));
+    if (!button) {
+        return JniHelper::string2jstring("none");
+    }
+    for (engine::Node* child : button->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label != button->getTitleLabel()) {
+            return JniHelper::string2jstring(label->getString());
+        }
+    }
+    return JniHelper::string2jstring("");
+}
+
+// The world point of the last video button's centre.
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_videoButtonAt(JNIEnv* env, jclass)
+{
+    return pointArray(env, g_videoButton ? g_videoButton->getPosition() : engine::Point(-1, -1));
+}
+
+// The interstitial's countdown label: its text, "hidden", or "closed" without the screen.
+JNIEXPORT jstring JNICALL Java_ShopProbe_adCountdown(JNIEnv*, jclass)
+{
+    OskraAdLayer* ad = openAd();
+    if (!ad) {
+        return JniHelper::string2jstring("closed");
+    }
+    auto* label = dynamic_cast<engine::ui::Label*>(ad->getRootWidget()->getChildByName("txt_time"));
+    return JniHelper::string2jstring(label->isVisible() ? label->getStringValue() : "hidden");
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_setPartnerGate(JNIEnv*, jclass, jboolean open)
+{
+    AppHooks::shared().checkToShowAd = [open] { return open != JNI_FALSE; };
+}
+
+// "count|ad row of the placement|413 open|413 offers another video|504 open".
+JNIEXPORT jstring JNICALL Java_ShopProbe_videoState(JNIEnv*, jclass, jstring placement)
+{
+    UIManager* ui = UIManager::shareManager();
+    std::string row;
+    sqlite3_stmt* statement = DBUtil::prepare(DataManager::shareDataManager()->getUserData()->getUserInfoDB(),
+                                              "select column2 from ad where column1 = ?");
+    if (statement) {
+        const std::string key = text(placement);
+        sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
+            row = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    auto* popup = dynamic_cast<FreeVideoRewardUI*>(ui->getUIObject(FreeVideoReward::kUiId));
+    const bool again = popup && popup->getScreen()->getRootWidget()->seekWidgetByName("btn_again");
+    const std::string state = number(AdUIManager::sharedManager()->getAdWatchCount()) + "|" + row + "|" +
+                              (popup ? "1" : "0") + "|" + (again ? "1" : "0") + "|" +
+                              (ui->hasUIObject(OskraAdLayer::kUiId) ? "1" : "0");
+    return JniHelper::string2jstring(state);
 }
 
 } // extern "C"

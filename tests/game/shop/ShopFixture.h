@@ -7,6 +7,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/app/AppDelegate.h"
 #include "game/common/RapidData.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/BackPackData.h"
@@ -44,7 +45,7 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setPackageRoot(QV_PACKAGE_DIR);
         files->setWritablePath(m_dir.path());
-        std::vector<std::string> paths = files->getSearchPaths();
+        std::vector<std::string> paths = AppDelegate::searchPaths();
         paths.insert(paths.begin(), m_data.path());
         files->setSearchPaths(paths);
         hub = DataManager::shareDataManager();

@@ -1,4 +1,5 @@
 #include "engine/assets/TextureCache.h"
+#include "game/app/HookConnections.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/LoadingLayerUI.h"
 #include "game/battle/VZMap.h"
@@ -8,6 +9,7 @@
 #include "game/city/GuideManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
+#include "game/host/AppHooks.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using startuptest::StartupTest;
@@ -178,4 +180,14 @@ TEST_F(StartupTest, AdCheckReadsStoryProgressWithoutChangingTheMissionType)
     root()->resetAdTime();
     data->getUserData()->setMission("4005", 1);
     EXPECT_FALSE(root()->checkToShowAd());
+}
+
+TEST_F(StartupTest, TheFacadeAsksTheRootSceneWhetherThePartnerInterstitialMayShow)
+{
+    HookConnections::connectApp();
+    root();
+    DataManager::shareDataManager()->getUserData()->setMission("4005", 1);
+    EXPECT_FALSE(AppHooks::shared().checkToShowAd());
+    engine::Director::getInstance()->mainLoop(481.0f);
+    EXPECT_TRUE(AppHooks::shared().checkToShowAd());
 }
