@@ -66,10 +66,16 @@ void AdUIManager::setADBtn(engine::Node* button)
     engine::assignRetained(m_adBtn, button);
 }
 
-bool AdUIManager::buttonFor(const std::string& name, ADPlaceMent& placement, ADUi& look)
+bool AdUIManager::buttonFor(const std::string& name, engine::Node* parent, ButtonLook& plan)
 {
-    return getADPlacement(name, placement) && AdUserData::sharedManager()->getADPlaceRemainTime(placement) >= 1 &&
-           getADUi(placement.adUiId, look);
+    if (!parent || !getADPlacement(name, plan.placement) ||
+        AdUserData::sharedManager()->getADPlaceRemainTime(plan.placement) < 1 ||
+        !getADUi(plan.placement.adUiId, plan.look)) {
+        return false;
+    }
+    plan.images = split(plan.look.resImage, ";");
+    plan.images.resize(2);
+    return true;
 }
 
 std::string AdUIManager::caption(const ADPlaceMent& placement, const ADUi& look)
@@ -107,24 +113,21 @@ void AdUIManager::remember(const std::string& placement, engine::Node* button)
 engine::ui::Button* AdUIManager::createUIButton(const std::string& name, engine::ui::Widget* parent,
                                                 const engine::Point& position, int z)
 {
-    ADPlaceMent placement;
-    ADUi look;
-    if (!parent || !buttonFor(name, placement, look)) {
+    ButtonLook plan;
+    if (!buttonFor(name, parent, plan)) {
         return nullptr;
     }
-    const std::vector<std::string> images = split(look.resImage, ";");
-    engine::ui::Button* button =
-        WidgetCreate::createButton(true, name, z, position, images[0], images.size() > 1 ? images[1] : "", "");
+    engine::ui::Button* button = WidgetCreate::createButton(true, name, z, position, plan.images[0], plan.images[1], "");
     button->addTouchEventListener(this, toucheventselector(AdUIManager::onTouchUIButton));
     parent->addChild(button);
     const engine::Size size = button->getContentSize();
     const engine::Point centre(size.width / 2, size.height / 2);
-    if (!look.resTxt.empty()) {
-        if (engine::ui::Label* label = WidgetCreate::createLabel(size, "", z, centre, kCaptionSpec, caption(placement, look))) {
+    if (!plan.look.resTxt.empty()) {
+        if (engine::ui::Label* label = WidgetCreate::createLabel(size, "", z, centre, kCaptionSpec, caption(plan.placement, plan.look))) {
             button->addChild(label);
         }
     }
-    addArmature(look, button, centre, z);
+    addArmature(plan.look, button, centre, z);
     remember(name, button);
     return button;
 }
@@ -132,20 +135,18 @@ engine::ui::Button* AdUIManager::createUIButton(const std::string& name, engine:
 engine::ControlButton* AdUIManager::createControlButton(const std::string& name, engine::Node* parent,
                                                         const engine::Point& position, int z)
 {
-    ADPlaceMent placement;
-    ADUi look;
-    if (!parent || !buttonFor(name, placement, look)) {
+    ButtonLook plan;
+    if (!buttonFor(name, parent, plan)) {
         return nullptr;
     }
-    const std::vector<std::string> images = split(look.resImage, ";");
     engine::ControlButton* button = engine::ControlButton::create();
     button->setZoomOnTouchDown(false);
     button->setName(name);
     engine::Size size;
     const engine::ControlState states[] = {engine::ControlStateNormal, engine::ControlStateHighlighted};
-    for (size_t i = 0; i < 2 && i < images.size(); ++i) {
-        if (!images[i].empty()) {
-            engine::Scale9Sprite* background = createScale9spriteByFileName(images[i]);
+    for (size_t i = 0; i < 2; ++i) {
+        if (!plan.images[i].empty()) {
+            engine::Scale9Sprite* background = createScale9spriteByFileName(plan.images[i]);
             button->setBackgroundSpriteForState(background, states[i]);
             size = background->getContentSize();
         }
@@ -156,14 +157,14 @@ engine::ControlButton* AdUIManager::createControlButton(const std::string& name,
                                                 engine::ControlEventTouchUpInside);
     parent->addChild(button, z);
     const engine::Point centre(size.width / 2, size.height / 2);
-    if (!look.resTxt.empty()) {
+    if (!plan.look.resTxt.empty()) {
         engine::LabelTTF* label = engine::LabelTTF::create(
-            caption(placement, look), "Arial", kCaptionSize / engine::GLView::getInstance()->getContentScaleFactor());
+            caption(plan.placement, plan.look), "Arial", kCaptionSize / engine::GLView::getInstance()->getContentScaleFactor());
         label->setColor(engine::Color3B(255, 255, 255));
         label->setPosition(centre);
         button->addChild(label, z);
     }
-    addArmature(look, button, centre, z);
+    addArmature(plan.look, button, centre, z);
     remember(name, button);
     return button;
 }

@@ -4,8 +4,11 @@
 #include "engine/base/Ref.h"
 #include "engine/ext/Control.h"
 #include "engine/widgets/Widget.h"
+#include "game/shop/ADPlaceMent.h"
+#include "game/shop/ADUi.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class ControlButton;
@@ -15,8 +18,6 @@ class Button;
 }
 } // namespace engine
 
-struct ADPlaceMent;
-struct ADUi;
 
 // The rewarded-video manager: builds the video button of a placement ("data/ad.txt") while
 // videos are left today, starts the video when a button is pressed, and pays the placement's
@@ -60,8 +61,14 @@ private:
     AdUIManager();
     ~AdUIManager() override;
 
-    // The placement and its look when a button is due; false otherwise.
-    bool buttonFor(const std::string& name, ADPlaceMent& placement, ADUi& look);
+    // The placement, its look and the look's normal and pressed images of a button that is due.
+    struct ButtonLook {
+        ADPlaceMent placement;
+        ADUi look;
+        std::vector<std::string> images;
+    };
+    // False when no button is due.
+    bool buttonFor(const std::string& name, engine::Node* parent, ButtonLook& plan);
     std::string caption(const ADPlaceMent& placement, const ADUi& look);
     void addArmature(const ADUi& look, engine::Node* button, const engine::Point& centre, int z);
     void remember(const std::string& placement, engine::Node* button);

@@ -1,7 +1,9 @@
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
+import static jvmsupport.GameFrames.frames;
+import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.same;
 
-import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.desktop.Purchases;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
@@ -20,7 +22,6 @@ import java.util.Map;
  * settings and the open screens, and the notifications and reminders it brought.
  */
 public final class PurchaseAnswers {
-    private static final float FRAME = 1.0f / 30;
     private static final String DIAMONDS_1000 = "com.kv.skarveltmorkel.1000";
     private static final String WEEKLY = "30;com.kv.weekly;2,500;4,10;http://pictures.example/w.png;7";
 
@@ -187,31 +188,5 @@ public final class PurchaseAnswers {
             }
         }
         return values;
-    }
-
-    private static boolean same(String what, Object actual, Object expected) {
-        if (actual.equals(expected)) {
-            return true;
-        }
-        System.out.println("  " + what + ": " + actual + " expected " + expected);
-        return false;
-    }
-
-    private static void frames(int count) {
-        for (int i = 0; i < count; i++) {
-            AnswerQueue.runFrame();
-            GameRenderer.nativeRender(FRAME);
-        }
-    }
-
-    private interface Condition {
-        boolean holds();
-    }
-
-    private static boolean framesUntil(Condition condition, int max) {
-        for (int i = 0; i < max && !condition.holds(); i++) {
-            frames(1);
-        }
-        return condition.holds();
     }
 }

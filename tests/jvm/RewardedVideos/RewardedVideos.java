@@ -1,7 +1,9 @@
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
+import static jvmsupport.GameFrames.frames;
+import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.same;
 
-import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
@@ -21,7 +23,6 @@ import java.util.Map;
  * drawing the full-window interstitial in software every frame is slow.
  */
 public final class RewardedVideos {
-    private static final float FRAME = 1.0f / 30;
     private static final int HEIGHT = 640;
 
     private RewardedVideos() {
@@ -121,31 +122,5 @@ public final class RewardedVideos {
 
     private static long delta(Map<String, String> before, String key) {
         return Long.parseLong(state().get(key)) - Long.parseLong(before.get(key));
-    }
-
-    private static boolean same(String what, Object actual, Object expected) {
-        if (actual.equals(expected)) {
-            return true;
-        }
-        System.out.println("  " + what + ": " + actual + " expected " + expected);
-        return false;
-    }
-
-    private static void frames(int count) {
-        for (int i = 0; i < count; i++) {
-            AnswerQueue.runFrame();
-            GameRenderer.nativeRender(FRAME);
-        }
-    }
-
-    private interface Condition {
-        boolean holds();
-    }
-
-    private static boolean framesUntil(Condition condition, int max) {
-        for (int i = 0; i < max && !condition.holds(); i++) {
-            frames(1);
-        }
-        return condition.holds();
     }
 }

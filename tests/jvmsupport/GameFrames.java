@@ -1,0 +1,38 @@
+package jvmsupport;
+
+import com.hollimar.desktop.AnswerQueue;
+import com.hollimar.engine.GameRenderer;
+
+import java.util.function.BooleanSupplier;
+
+/** Frames of the running game as the desktop host runs them: the due answers, then one frame of 1/30 s. */
+public final class GameFrames {
+    public static final float FRAME = 1.0f / 30;
+
+    private GameFrames() {
+    }
+
+    public static void frames(int count) {
+        for (int i = 0; i < count; i++) {
+            AnswerQueue.runFrame();
+            GameRenderer.nativeRender(FRAME);
+        }
+    }
+
+    /** Runs frames until the condition holds or max frames ran; whether it held. */
+    public static boolean framesUntil(BooleanSupplier condition, int max) {
+        for (int i = 0; i < max && !condition.getAsBoolean(); i++) {
+            frames(1);
+        }
+        return condition.getAsBoolean();
+    }
+
+    /** Whether the two are equal; prints both when they are not. */
+    public static boolean same(String what, Object actual, Object expected) {
+        if (actual.equals(expected)) {
+            return true;
+        }
+        System.out.println("  " + what + ": " + actual + " expected " + expected);
+        return false;
+    }
+}
