@@ -25,11 +25,17 @@
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/FreeRewardLayer.h"
+#include "game/shop/FreeRewardLayerUI.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
+#include "game/shop/OskraGiftAwardLayerUI.h"
+#include "game/shop/OskraGiftDate2LayerUI.h"
+#include "game/shop/OskraGiftHelpLayerUI.h"
+#include "game/shop/OskraGiftLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
 #include "game/ui/CityHooks.h"
@@ -62,6 +68,12 @@ std::vector<DataHooks::Chapter> currentChapters()
 UIManager* registry()
 {
     return UIManager::shareManager();
+}
+
+OskraGiftLayer* openGiftCalendar()
+{
+    auto* ui = dynamic_cast<OskraGiftLayerUI*>(registry()->getUIObject(OskraGiftLayer::kUiId));
+    return ui ? ui->getScreen() : nullptr;
 }
 
 } // namespace
@@ -153,6 +165,23 @@ void HookConnections::connectShop()
     };
     UIIdTable::setCreator(FreeVideoReward::kUiId, &FreeVideoRewardUI::make);
     UIIdTable::setCreator(OskraAdLayer::kUiId, &OskraAdLayerUI::make);
+    shop.freeReward = &FreeRewardLayer::onHostAnswer;
+    shop.onOskriGiftBetweenTimesCallBack = [](int result, int action) {
+        if (OskraGiftLayer* calendar = openGiftCalendar()) {
+            calendar->onOskriGiftBetweenTimesCallBack(result, action);
+        }
+    };
+    shop.queryGiftTimeBack = [](const std::string& timeStr, int action, const std::string& dataStr,
+                                const std::string& longTime) {
+        if (OskraGiftLayer* calendar = openGiftCalendar()) {
+            calendar->queryGiftTimeBack(timeStr, action, dataStr, longTime);
+        }
+    };
+    UIIdTable::setCreator(OskraGiftLayer::kUiId, &createWrapper<OskraGiftLayerUI>);
+    UIIdTable::setCreator(OskraGiftHelpLayer::kUiId, &createWrapper<OskraGiftHelpLayerUI>);
+    UIIdTable::setCreator(OskraGiftAwardLayer::kUiId, &createWrapper<OskraGiftAwardLayerUI>);
+    UIIdTable::setCreator(OskraGiftDate2Layer::kUiId, &createWrapper<OskraGiftDate2LayerUI>);
+    UIIdTable::setCreator(FreeRewardLayer::kUiId, &createWrapper<FreeRewardLayerUI>);
 }
 
 void HookConnections::connectApp()

@@ -608,10 +608,10 @@ void DataManager::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRespon
     }
 }
 
-void DataManager::requestHttpImgUrl(const std::string& url, const std::string& name)
+bool DataManager::requestHttpImgUrl(const std::string& url, const std::string& name)
 {
     if (!isImageName(name)) {
-        return;
+        return false;
     }
     engine::HttpRequest* request = engine::HttpRequest::create();
     request->setUrl(url);
@@ -619,24 +619,30 @@ void DataManager::requestHttpImgUrl(const std::string& url, const std::string& n
     request->setTag(name);
     request->setResponseCallback(this, httpresponse_selector(DataManager::onHttpImgRequestCompleted));
     engine::HttpClient::getInstance()->send(request);
+    return true;
 }
 
 void DataManager::onHttpImgRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
 {
-    if (!response || response->getResponseCode() != 200) {
+    if (!response) {
         return;
     }
     const std::string tag = response->getHttpRequest()->getTag();
+    const bool loaded = response->getResponseCode() == 200 && storeImage(tag, response);
+    engine::NotificationCenter::getInstance()->postNotification(loaded ? "EVENT_IMG_DOWNLOAD_SUCC"
+                                                                       : "EVENT_IMG_DOWNLOAD_FAIL",
+                                                                engine::String::create(tag));
+}
+
+bool DataManager::storeImage(const std::string& tag, engine::HttpResponse* response)
+{
     const std::string name = tag + ".png";
     if (!isImageName(tag) || !storeBody(name, response)) {
-        return;
+        return false;
     }
     // A texture cached from an earlier file of that name would hide what was stored now.
     engine::TextureCache::getInstance()->removeTextureForKey(writableFile(name));
-    if (checkImgIsEnabledByFileName(writableFile(name))) {
-        engine::NotificationCenter::getInstance()->postNotification("EVENT_IMG_DOWNLOAD_SUCC",
-                                                                    engine::String::create(tag));
-    }
+    return checkImgIsEnabledByFileName(writableFile(name));
 }
 
 bool DataManager::checkImgIsEnabledByFileName(const std::string& path)

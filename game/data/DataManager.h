@@ -137,8 +137,10 @@ public:
     // otherwise each URL missing from the writable directory is fetched.
     void downloadActivityResources();
     // Fetches one image into the writable directory as name + ".png"; posts
-    // "EVENT_IMG_DOWNLOAD_SUCC" with the name when it loads.
-    void requestHttpImgUrl(const std::string& url, const std::string& name);
+    // "EVENT_IMG_DOWNLOAD_SUCC" with the name when it loads, "EVENT_IMG_DOWNLOAD_FAIL" with the
+    // name when the download fails or the file does not load. False, requesting nothing, for a
+    // name that may not become a file name.
+    bool requestHttpImgUrl(const std::string& url, const std::string& name);
     static bool checkImgIsEnabledByFileName(const std::string& path);
     void onHttpImgRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
@@ -165,6 +167,8 @@ private:
     void checkAppVersion();
     std::string grantHero(int heroId);
     std::string grantSoulStone(RoleData* role);
+    // Stores a downloaded image as tag + ".png"; true when it loads.
+    static bool storeImage(const std::string& tag, engine::HttpResponse* response);
 
     std::vector<FriendEndModeScoreData> m_friendEndModeScoreDatas;
     std::map<int, std::string> m_currentMissions;

@@ -54,14 +54,13 @@ struct ShopHooks {
             return static_cast<engine::Node*>(nullptr);
         };
 
-    // Temporary until their owners are built, the following are not filled.
-    // The offer wall's answers, by handler name ("receiveData", "FreeRewardClickCallBack",
-    // "setFreeRewardGet").
+    // FreeRewardLayer::onHostAnswer: the app-install offers' answers, by handler name
+    // ("receiveData" for the open offers screen, "FreeRewardClickCallBack", "setFreeRewardGet").
     std::function<void(const std::string& name, const std::string& json)> freeReward =
         [](const std::string&, const std::string&) {};
-    // Time-window and server-time answers for the gift screens; each is skipped unless its screen
-    // is open.
-    std::function<void(int between, int action, int uiId)> giftBetweenTimes = [](int, int, int) {};
+    // OskraGiftLayer::onOskriGiftBetweenTimesCallBack and queryGiftTimeBack on the open gift
+    // calendar (UI 224): its time-window answers (-3002, -3003) and its server time (10000).
+    std::function<void(int result, int action)> onOskriGiftBetweenTimesCallBack = [](int, int) {};
     std::function<void(const std::string& timeStr, int action, const std::string& dataStr,
                        const std::string& longTime)>
         queryGiftTimeBack = [](const std::string&, int, const std::string&, const std::string&) {};

@@ -701,13 +701,13 @@ void InterfaceManager::isBetweenTimesCallBack(int between, int action)
     UIHooks::shared().hideNetworkConnectLayer(between != -1, true, false);
     if (action == -3001 || action == -3000) {
         if (hasUIObject(kUiMainMenu)) {
-            ShopHooks::shared().giftBetweenTimes(between, action, kUiMainMenu);
+            CityHooks::shared().onOskriGiftBetweenTimesCallBack(action, between);
         }
         return;
     }
     if (action == -3003 || action == -3002) {
         if (hasUIObject(kUiGiftCalendar)) {
-            ShopHooks::shared().giftBetweenTimes(between, action, kUiGiftCalendar);
+            ShopHooks::shared().onOskriGiftBetweenTimesCallBack(between, action);
         }
         return;
     }
@@ -768,17 +768,13 @@ void InterfaceManager::setFreeRewardObjs(const std::string& json)
 void InterfaceManager::FreeRewardClickCallBack(bool ok)
 {
     engine::consoleLog("test123::InterfaceManager::FreeRewardClickCallBack::back:%d", ok ? 1 : 0);
-    if (hasUIObject(kUiFreeReward)) {
-        ShopHooks::shared().freeReward("FreeRewardClickCallBack", ok ? "1" : "0");
-    }
+    ShopHooks::shared().freeReward("FreeRewardClickCallBack", ok ? "1" : "0");
 }
 
 void InterfaceManager::setFreeRewardGet(const std::string& json)
 {
     engine::consoleLog("test123::InterfaceManager::setFreeRewardGet::back:%s", json.c_str());
-    if (hasUIObject(kUiFreeReward)) {
-        ShopHooks::shared().freeReward("setFreeRewardGet", json);
-    }
+    ShopHooks::shared().freeReward("setFreeRewardGet", json);
 }
 
 bool InterfaceManager::OnClickBackKeyOne()

@@ -1,5 +1,7 @@
 #include "game/shop/FreeRewardResDown.h"
 
+#include "engine/base/String.h"
+#include "engine/core/NotificationCenter.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/host/InterfaceManager.h"
 
@@ -12,10 +14,15 @@ FreeRewardResDown* FreeRewardResDown::getInstance()
 FreeRewardResDown::FreeRewardResDown()
 {
     VZLeakUtils::share()->addClass("FreeRewardResDown");
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    for (const char* name : {"EVENT_IMG_DOWNLOAD_SUCC", "EVENT_IMG_DOWNLOAD_FAIL"}) {
+        center->addObserver(this, callfuncO_selector(FreeRewardResDown::onPictureEnd), name, nullptr);
+    }
 }
 
 FreeRewardResDown::~FreeRewardResDown()
 {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     VZLeakUtils::share()->removeClass("FreeRewardResDown");
 }
 
@@ -26,6 +33,42 @@ void FreeRewardResDown::startDownRes()
 
 void FreeRewardResDown::receiveData(const std::string& json)
 {
-    m_data = json;
+    if (m_received) {
+        return;
+    }
+    m_picturesLoaded = false;
     m_received = true;
+    if (!readFreeRewardList(json, m_offers)) {
+        return;
+    }
+    m_picturesLoaded = m_pictures.requestMissing(m_offers) == 0;
+}
+
+bool FreeRewardResDown::isShowFreeReward() const
+{
+    return !m_received || !m_offers.empty();
+}
+
+void FreeRewardResDown::onPictureEnd(engine::Ref* name)
+{
+    if (auto* base = dynamic_cast<engine::String*>(name)) {
+        if (m_pictures.finish(base->getString())) {
+            m_picturesLoaded = true;
+        }
+    }
+}
+
+void FreeRewardResDown::claimReward(const std::string& appId)
+{
+    ++m_claimsWaiting;
+    InterfaceManager::doFreeRewardGet(appId);
+}
+
+bool FreeRewardResDown::takeClaim()
+{
+    if (m_claimsWaiting < 1) {
+        return false;
+    }
+    --m_claimsWaiting;
+    return true;
 }

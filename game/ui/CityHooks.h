@@ -30,6 +30,9 @@ struct CityHooks {
     // VZMainUIMenu::OnAdware on the open main menu (UI 3): a video or an ad was paid (the shop's
     // payment answers of types 0 and 100000).
     std::function<void()> onAdware = [] {};
+    // VZMainUIMenu::onOskriGiftBetweenTimesCallBack on the open main menu (UI 3): the gift
+    // calendar's time-window answers for the menu's button (-3000, -3001).
+    std::function<void(int action, int result)> onOskriGiftBetweenTimesCallBack = [](int, int) {};
     // The main menu's seven-day sign-in by server time.
     std::function<void(int action, const std::string& timeStr)> querySevenGiftData = [](int, const std::string&) {};
 };

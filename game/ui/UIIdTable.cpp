@@ -16,6 +16,9 @@ using B = UIBackKey;
 // Temporary: a row keeps this until its screen is built; then the creator becomes
 // createWrapper<TheWrapperUI> (createWrapperWith for the screens that take an argument).
 constexpr UICreator kPlaceholder = nullptr;
+// The screens of the feature folders, which this folder cannot include: HookConnections binds
+// their wrappers with setCreator when the library loads.
+constexpr UICreator kBoundAtLoad = nullptr;
 
 } // namespace
 
@@ -58,11 +61,11 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {221, "UIDataSaveUI", "UIDataSave", 6, false, P::Middle, T::None, B::Yes, kPlaceholder},
         {222, "UIExitUI", "UIExit", 6, false, P::Middle, T::None, B::Yes, kPlaceholder},
         {223, "UIDiscountpacksUI", "UIDiscountpacks", 8, false, P::Middle, T::None, B::Yes, kPlaceholder},
-        {224, "OskraGiftLayerUI", "OskraGiftLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {225, "OskraGiftHelpLayerUI", "OskraGiftHelpLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {226, "OskraGiftAwardLayerUI", "OskraGiftAwardLayer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {227, "OskraGiftDate2LayerUI", "OskraGiftDate2Layer", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {228, "FreeRewardLayerUI", "FreeRewardLayer", 8, false, P::Middle, T::Screen, B::Yes, kPlaceholder},
+        {224, "OskraGiftLayerUI", "OskraGiftLayer", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
+        {225, "OskraGiftHelpLayerUI", "OskraGiftHelpLayer", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
+        {226, "OskraGiftAwardLayerUI", "OskraGiftAwardLayer", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
+        {227, "OskraGiftDate2LayerUI", "OskraGiftDate2Layer", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
+        {228, "FreeRewardLayerUI", "FreeRewardLayer", 8, false, P::Middle, T::Screen, B::Yes, kBoundAtLoad},
         {300, "MissionUIUI2", "MissionUI2", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {301, "HeroUpStarLayerUI", "HeroUpStarLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {302, "HeroPackSellViewUI", "HeroPackSellLayer", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
