@@ -18,9 +18,9 @@ class ScrollView;
 // have arrived or failed; a picture that is not there shows a placeholder.
 class FreeRewardLayer : public engine::Layer {
 public:
-    static const int kUiId = 228;
-    static const int kRowHeight = 132;
-    static const int kViewHeight = 396;
+    static constexpr int kUiId = 228;
+    static constexpr int kRowHeight = 132;
+    static constexpr int kViewHeight = 396;
 
     static FreeRewardLayer* create();
     // The network is up, the host allows offers and the start-up list has not ruled them out.

@@ -6,7 +6,7 @@
 // Grants one claimed reward of the gift calendar and shows it (UI 226).
 class OskraGiftAwardLayer : public OskraGiftPopup {
 public:
-    static const int kUiId = 226;
+    static constexpr int kUiId = 226;
 
     static OskraGiftAwardLayer* create();
 

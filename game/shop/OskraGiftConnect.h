@@ -16,11 +16,11 @@ class Dictionary;
 // connector). The main menu and the calendar screen each own one, with their own action codes.
 class OskraGiftConnect : public engine::Ref {
 public:
-    static const int kStatusError = -1;
-    static const int kStatusQuerying = 0;
-    static const int kStatusDate1 = 1;
-    static const int kStatusDate2 = 2;
-    static const int kStatusOver = 3;
+    static constexpr int kStatusError = -1;
+    static constexpr int kStatusQuerying = 0;
+    static constexpr int kStatusDate1 = 1;
+    static constexpr int kStatusDate2 = 2;
+    static constexpr int kStatusOver = 3;
 
     OskraGiftConnect(bool showWaiting, int action1, int action2);
     ~OskraGiftConnect() override;

@@ -8,7 +8,7 @@
 // Sells every missed reward of the gift calendar at once for coins (UI 227).
 class OskraGiftDate2Layer : public OskraGiftPopup {
 public:
-    static const int kUiId = 227;
+    static constexpr int kUiId = 227;
 
     static OskraGiftDate2Layer* create();
 

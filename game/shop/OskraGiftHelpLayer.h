@@ -5,7 +5,7 @@
 // The gift calendar's rules (UI 225).
 class OskraGiftHelpLayer : public OskraGiftPopup {
 public:
-    static const int kUiId = 225;
+    static constexpr int kUiId = 225;
 
     static OskraGiftHelpLayer* create();
 

@@ -27,8 +27,8 @@ class Label;
 // whether today's reward was claimed already.
 class OskraGiftLayer : public WidgetLayer {
 public:
-    static const int kUiId = 224;
-    static const int kTagMarker = 10000;
+    static constexpr int kUiId = 224;
+    static constexpr int kTagMarker = 10000;
 
     static OskraGiftLayer* create();
     // Where the strip puts count cells of that size, in order.
