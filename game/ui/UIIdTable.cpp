@@ -94,7 +94,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {410, "EndlessBuyGameCountViewUI", "EndlessBuyGameCountView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {411, "EndlessTowerWeekRewardUI", "EndlessTowerWeekReward", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {412, "TowerEndShowChestViewUI", "TowerEndShowChestView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {413, "FreeVideoRewardUI", "FreeVideoReward", 8, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {413, "FreeVideoRewardUI", "FreeVideoReward", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {414, "EndlessMainViewUI", "EndlessMainView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {440, "SeasonTowerEnterViewUI", "SeasonTowerEnterView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {441, "EndlessSeasonMainUI", "EndlessSeasonMain", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
@@ -106,7 +106,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {501, "CommonMessageBoxLayerUI", "CommonMessageBoxLayer", 2, false, P::Centred, T::None, B::Yes, createWrapper<CommonMessageBoxLayerUI>},
         {502, "MessageBoxUI", "MessageBox2", 2, true, P::Centred, T::None, B::Yes, createWrapperWith<MessageBoxUI>},
         {503, "NewAppNoticeUI", "NewAppNotice", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {504, "OskraAdLayerUI", "OskraAdLayer", 8, false, P::Middle, T::Screen, B::Yes, kPlaceholder},
+        {504, "OskraAdLayerUI", "OskraAdLayer", 8, false, P::Middle, T::Screen, B::Yes, kBoundAtLoad},
         {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kPlaceholder},
     };
     return table;
