@@ -376,3 +376,4 @@ TEST_F(GiftCalendar, AFreeMakeUpPassesTheCoinCheckWithNoCoins)
     EXPECT_EQ(2, backpack(101));
     EXPECT_EQ("3", saved("select oskraGiftIndex1 from user"));
 }
+

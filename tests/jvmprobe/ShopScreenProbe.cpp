@@ -1,0 +1,208 @@
+// Test-only entry points of the shop screens' JVM test, on the running game: the offers' holder and
+// screen with its rows and buttons, the gift calendar's cells and widgets, the toasts and the save.
+#include "engine/ext/ControlButton.h"
+#include "engine/ext/ScrollView.h"
+#include "engine/platform/JniHelper.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/widgets/Label.h"
+#include "game/app/VZGameScene.h"
+#include "game/common/VZLanguage.h"
+#include "game/data/BackPackData.h"
+#include "game/data/DataManager.h"
+#include "game/data/UserData.h"
+#include "game/shop/FreeRewardLayer.h"
+#include "game/shop/FreeRewardLayerUI.h"
+#include "game/shop/FreeRewardResDown.h"
+#include "game/shop/OskraGiftDate2LayerUI.h"
+#include "game/shop/OskraGiftLayerUI.h"
+#include "game/ui/SystemRemindBar.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+
+#include <string>
+
+using engine::JniHelper;
+
+namespace {
+
+FreeRewardLayer* offersScreen()
+{
+    auto* ui = dynamic_cast<FreeRewardLayerUI*>(UIManager::shareManager()->getUIObject(FreeRewardLayer::kUiId));
+    return ui ? ui->getScreen() : nullptr;
+}
+
+engine::ControlButton* offerButton(int index)
+{
+    FreeRewardLayer* screen = offersScreen();
+    engine::Node* row = screen ? screen->getScrollView()->getContainer()->getChildByTag(index) : nullptr;
+    return row ? dynamic_cast<engine::ControlButton*>(row->getChildByTag(index)) : nullptr;
+}
+
+OskraGiftLayer* calendar()
+{
+    auto* ui = dynamic_cast<OskraGiftLayerUI*>(UIManager::shareManager()->getUIObject(OskraGiftLayer::kUiId));
+    return ui ? ui->getScreen() : nullptr;
+}
+
+// The root widget of an open layout screen of the calendar.
+engine::ui::Widget* calendarRoot(int id)
+{
+    if (id == OskraGiftLayer::kUiId) {
+        return calendar() ? calendar()->getRootWidget() : nullptr;
+    }
+    auto* ui = dynamic_cast<OskraGiftDate2LayerUI*>(UIManager::shareManager()->getUIObject(id));
+    return ui ? ui->getScreen()->getRootWidget() : nullptr;
+}
+
+jfloatArray worldPoint(JNIEnv* env, engine::Node* node, const engine::Point& local)
+{
+    const engine::Point point = node ? node->convertToWorldSpace(local) : engine::Point(-1, -1);
+    const jfloat values[] = {point.x, point.y};
+    jfloatArray array = env->NewFloatArray(2);
+    env->SetFloatArrayRegion(array, 0, 2, values);
+    return array;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_ShopScreenProbe_inCity(JNIEnv*, jclass)
+{
+    return VZGameScene::shareGameScene()->getCurrentStatus() == 1 && UIManager::shareManager()->hasUIObject(1)
+               ? JNI_TRUE
+               : JNI_FALSE;
+}
+
+// "received,offers,loaded,show": the holder's state and the main menu's question.
+JNIEXPORT jstring JNICALL Java_ShopScreenProbe_holder(JNIEnv*, jclass)
+{
+    FreeRewardResDown* holder = FreeRewardResDown::getInstance();
+    return JniHelper::string2jstring(std::to_string(holder->isReceiveData()) + "," +
+                                     std::to_string(holder->getOffers().size()) + "," +
+                                     std::to_string(holder->isLoadResEnd()) + "," +
+                                     std::to_string(FreeRewardLayer::isSHowFreeReward()));
+}
+
+JNIEXPORT void JNICALL Java_ShopScreenProbe_open(JNIEnv*, jclass, jint id)
+{
+    UIManager::shareManager()->showUIById(id, nullptr);
+}
+
+JNIEXPORT void JNICALL Java_ShopScreenProbe_close(JNIEnv*, jclass, jint id)
+{
+    UIManager::shareManager()->removeUIByID(id);
+}
+
+JNIEXPORT jboolean JNICALL Java_ShopScreenProbe_isOpen(JNIEnv*, jclass, jint id)
+{
+    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
+}
+
+// "height;rows;title of each row's button,..." of the open screen, "" when it is closed.
+JNIEXPORT jstring JNICALL Java_ShopScreenProbe_rows(JNIEnv*, jclass)
+{
+    FreeRewardLayer* screen = offersScreen();
+    if (!screen) {
+        return JniHelper::string2jstring("");
+    }
+    const size_t rows = screen->getScrollView()->getContainer()->getChildren().size();
+    std::string text = std::to_string(static_cast<int>(screen->getContentHeight())) + ";" + std::to_string(rows) + ";";
+    for (size_t i = 0; i < rows; ++i) {
+        engine::ControlButton* button = offerButton(static_cast<int>(i));
+        text += (i ? "," : "") + (button ? button->getTitleForState(engine::ControlStateNormal) : std::string("?"));
+    }
+    return JniHelper::string2jstring(text);
+}
+
+// The world position of a row's button, for a tap.
+JNIEXPORT jfloatArray JNICALL Java_ShopScreenProbe_buttonAt(JNIEnv* env, jclass, jint index)
+{
+    engine::ControlButton* button = offerButton(index);
+    return worldPoint(env, button ? button->getParent() : nullptr, button ? button->getPosition() : engine::Point());
+}
+
+// "mode;cells" of the drawn calendar, each cell a digit (0 claimed, 1 a claim button, 3 claimable
+// tomorrow, 2 the rest); "" while it is closed or not drawn.
+JNIEXPORT jstring JNICALL Java_ShopScreenProbe_calendar(JNIEnv*, jclass)
+{
+    OskraGiftLayer* layer = calendar();
+    if (!layer || layer->getMode() == 0) {
+        return JniHelper::string2jstring("");
+    }
+    std::string cells;
+    for (int i = 0; engine::Node* cell = layer->getCell(i); ++i) {
+        if (dynamic_cast<engine::ControlButton*>(cell)) {
+            cells += '1';
+        } else {
+            cells += cell->getChildByTag(10) ? '3' : cell->getChildren().empty() ? '0' : '2';
+        }
+    }
+    return JniHelper::string2jstring(std::to_string(layer->getMode()) + ";" + cells);
+}
+
+// The world centre of a calendar cell.
+JNIEXPORT jfloatArray JNICALL Java_ShopScreenProbe_cellAt(JNIEnv* env, jclass, jint index)
+{
+    engine::Node* cell = calendar() ? calendar()->getCell(index) : nullptr;
+    const engine::Size size = cell ? cell->getContentSize() : engine::Size();
+    return worldPoint(env, cell, engine::Point(size.width / 2, size.height / 2));
+}
+
+// The world position of a widget of the open calendar (224) or make-up popup (227).
+JNIEXPORT jfloatArray JNICALL Java_ShopScreenProbe_widgetAt(JNIEnv* env, jclass, jint id, jstring name)
+{
+    engine::ui::Widget* root = calendarRoot(id);
+    engine::ui::Widget* widget = root ? root->seekWidgetByName(JniHelper::jstring2string(name)) : nullptr;
+    return worldPoint(env, widget ? widget->getParent() : nullptr, widget ? widget->getPosition() : engine::Point());
+}
+
+// A label's text of the open calendar (224) or make-up popup (227).
+JNIEXPORT jstring JNICALL Java_ShopScreenProbe_text(JNIEnv*, jclass, jint id, jstring name)
+{
+    engine::ui::Widget* root = calendarRoot(id);
+    auto* label = root ? dynamic_cast<engine::ui::Label*>(root->seekWidgetByName(JniHelper::jstring2string(name)))
+                       : nullptr;
+    return JniHelper::string2jstring(label ? label->getStringValue() : "<none>");
+}
+
+JNIEXPORT void JNICALL Java_ShopScreenProbe_setCurrency(JNIEnv*, jclass, jint id, jlong amount)
+{
+    DataManager::shareDataManager()->getUserData()->setVirNumber(id, amount, true);
+}
+
+JNIEXPORT void JNICALL Java_ShopScreenProbe_claim(JNIEnv*, jclass, jstring appId)
+{
+    FreeRewardResDown::getInstance()->claimReward(JniHelper::jstring2string(appId));
+}
+
+// The toasts on screen since the last call, each ended by ";"; they are taken away.
+JNIEXPORT jstring JNICALL Java_ShopScreenProbe_takeToasts(JNIEnv*, jclass)
+{
+    std::string text;
+    engine::Node* root = Toast::sharedToast()->getRootNode();
+    for (engine::Node* child : root->getChildren()) {
+        if (auto* bar = dynamic_cast<SystemRemindBar*>(child)) {
+            text += bar->getTitleLabel()->getString() + ";";
+        }
+    }
+    root->removeAllChildren();
+    return JniHelper::string2jstring(text);
+}
+
+JNIEXPORT jlong JNICALL Java_ShopScreenProbe_currency(JNIEnv*, jclass, jint id)
+{
+    return static_cast<jlong>(DataManager::shareDataManager()->getUserData()->getVirNumber(id));
+}
+
+JNIEXPORT jint JNICALL Java_ShopScreenProbe_backpack(JNIEnv*, jclass, jint id)
+{
+    return DataManager::shareDataManager()->getBackPackItemNum(id);
+}
+
+JNIEXPORT jstring JNICALL Java_ShopScreenProbe_tr(JNIEnv*, jclass, jstring key)
+{
+    return JniHelper::string2jstring(VZLanguage::share()->getString(JniHelper::jstring2string(key)));
+}
+
+} // extern "C"
