@@ -72,8 +72,7 @@ UIManager* registry()
 
 OskraGiftLayer* openGiftCalendar()
 {
-    auto* ui = dynamic_cast<OskraGiftLayerUI*>(registry()->getUIObject(OskraGiftLayer::kUiId));
-    return ui ? ui->getScreen() : nullptr;
+    return screenOf<OskraGiftLayer>(registry()->getUIObject(OskraGiftLayer::kUiId));
 }
 
 } // namespace

@@ -18,11 +18,11 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/ItemData.h"
 #include "game/host/InterfaceManager.h"
-#include "game/shop/FreeRewardLayerUI.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/ShopGrant.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 #include <rapidjson/document.h>
 
@@ -51,8 +51,7 @@ void toast(const std::string& text)
 
 FreeRewardLayer* openScreen()
 {
-    auto* ui = dynamic_cast<FreeRewardLayerUI*>(UIManager::shareManager()->getUIObject(FreeRewardLayer::kUiId));
-    return ui ? ui->getScreen() : nullptr;
+    return screenOf<FreeRewardLayer>(UIManager::shareManager()->getUIObject(FreeRewardLayer::kUiId));
 }
 
 // One "id,count" piece of a reward text; false unless both are whole numbers.

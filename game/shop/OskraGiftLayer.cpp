@@ -23,15 +23,16 @@
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
-#include "game/shop/OskraGiftAwardLayerUI.h"
+#include "game/shop/OskraGiftAwardLayer.h"
 #include "game/shop/OskraGiftConnect.h"
-#include "game/shop/OskraGiftDate2LayerUI.h"
+#include "game/shop/OskraGiftDate2Layer.h"
 #include "game/shop/OskraGiftHelpLayer.h"
 #include "game/shop/OskraGiftWidgets.h"
 #include "game/shop/ShopGrant.h"
 #include "game/ui/ArmatureDataExt.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 #include "game/ui/WidgetChildSetters.h"
 #include "game/ui/WidgetCreate.h"
 #include "game/ui/WidgetUtils.h"
@@ -552,11 +553,11 @@ void OskraGiftLayer::onAward(engine::Ref* sender, engine::ControlEvent)
     if (!index || index->getValue() != claimed + 1 || !m_claimableToday) {
         return;
     }
-    auto* ui = dynamic_cast<OskraGiftAwardLayerUI*>(UIManager::shareManager()->showUIById(OskraGiftAwardLayer::kUiId, nullptr));
-    if (!ui) {
+    auto* popup = screenOf<OskraGiftAwardLayer>(UIManager::shareManager()->showUIById(OskraGiftAwardLayer::kUiId, nullptr));
+    if (!popup) {
         return;
     }
-    ui->getScreen()->updateView(m_rewards[index->getValue()]);
+    popup->updateView(m_rewards[index->getValue()]);
     user->setOskraGiftIndex(claimed + 1);
     user->setOskraGiftTime(m_today);
     user->updateOskraGiftData();
@@ -573,9 +574,9 @@ void OskraGiftLayer::onDate2(engine::Ref*, engine::ui::TouchEventType type)
     if (type != engine::ui::TOUCH_EVENT_ENDED || m_mode != 2) {
         return;
     }
-    auto* ui = dynamic_cast<OskraGiftDate2LayerUI*>(UIManager::shareManager()->showUIById(OskraGiftDate2Layer::kUiId, nullptr));
-    if (ui) {
-        ui->getScreen()->updateView(m_makeUp, static_cast<int>(m_rewards.size()));
+    auto* popup = screenOf<OskraGiftDate2Layer>(UIManager::shareManager()->showUIById(OskraGiftDate2Layer::kUiId, nullptr));
+    if (popup) {
+        popup->updateView(m_makeUp, static_cast<int>(m_rewards.size()));
     }
 }
 

@@ -11,13 +11,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/shop/FreeRewardLayer.h"
-#include "game/shop/FreeRewardLayerUI.h"
 #include "game/shop/FreeRewardResDown.h"
-#include "game/shop/OskraGiftDate2LayerUI.h"
-#include "game/shop/OskraGiftLayerUI.h"
+#include "game/shop/OskraGiftDate2Layer.h"
+#include "game/shop/OskraGiftLayer.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 #include <string>
 
@@ -25,10 +25,15 @@ using engine::JniHelper;
 
 namespace {
 
+template <typename Screen>
+Screen* open(int uiId)
+{
+    return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
+}
+
 FreeRewardLayer* offersScreen()
 {
-    auto* ui = dynamic_cast<FreeRewardLayerUI*>(UIManager::shareManager()->getUIObject(FreeRewardLayer::kUiId));
-    return ui ? ui->getScreen() : nullptr;
+    return open<FreeRewardLayer>(FreeRewardLayer::kUiId);
 }
 
 engine::ControlButton* offerButton(int index)
@@ -40,8 +45,7 @@ engine::ControlButton* offerButton(int index)
 
 OskraGiftLayer* calendar()
 {
-    auto* ui = dynamic_cast<OskraGiftLayerUI*>(UIManager::shareManager()->getUIObject(OskraGiftLayer::kUiId));
-    return ui ? ui->getScreen() : nullptr;
+    return open<OskraGiftLayer>(OskraGiftLayer::kUiId);
 }
 
 // The root widget of an open layout screen of the calendar.
@@ -50,8 +54,8 @@ engine::ui::Widget* calendarRoot(int id)
     if (id == OskraGiftLayer::kUiId) {
         return calendar() ? calendar()->getRootWidget() : nullptr;
     }
-    auto* ui = dynamic_cast<OskraGiftDate2LayerUI*>(UIManager::shareManager()->getUIObject(id));
-    return ui ? ui->getScreen()->getRootWidget() : nullptr;
+    OskraGiftDate2Layer* popup = open<OskraGiftDate2Layer>(id);
+    return popup ? popup->getRootWidget() : nullptr;
 }
 
 jfloatArray worldPoint(JNIEnv* env, engine::Node* node, const engine::Point& local)

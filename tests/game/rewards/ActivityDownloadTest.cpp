@@ -3,14 +3,10 @@
 #include "engine/base/String.h"
 #include "game/app/HookConnections.h"
 #include "game/common/FileHelpers.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/ImageServer.h"
 #include "tests/support/WorkerWait.h"
 
-#include <atomic>
 #include <fstream>
-#include <iterator>
-#include <map>
-#include <mutex>
 
 using rewardstest::RewardsTest;
 
@@ -18,46 +14,22 @@ namespace {
 
 std::string readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<none>";
+    return qvtest::readFileOrNone(path);
 }
 
-// A loopback image server: every path answers its body, "/missing/..." answers 404; requests are
-// counted per path.
+// Downloads from a loopback image server (tests/support/ImageServer.h).
 class ActivityDownloads : public RewardsTest {
 protected:
     void SetUp() override
     {
         RewardsTest::SetUp();
         HookConnections::connectHost();
-        m_image = readFile(std::string(QV_FIXTURES_DIR) + "/images/orange16x8.jpg");
-        m_server.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_hits[request.path];
-            if (request.path.rfind("/missing/", 0) == 0) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(request.path.find("bad") != std::string::npos ? "no image" : m_image,
-                                 "application/octet-stream");
-        });
+        m_image = m_server.image();
         ASSERT_TRUE(m_server.start());
     }
 
-    int hits(const std::string& path)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_hits[path];
-    }
-    int allHits()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        int total = 0;
-        for (const auto& hit : m_hits) {
-            total += hit.second;
-        }
-        return total;
-    }
+    int hits(const std::string& path) { return m_server.hits(path); }
+    int allHits() { return m_server.allHits(); }
     std::string file(const std::string& name) const { return m_dir.path() + name; }
     void writeFile(const std::string& name, const std::string& text) { std::ofstream(file(name)) << text; }
     // The remote setting as the host's cache holds it.
@@ -68,10 +40,8 @@ protected:
         EXPECT_TRUE(qvtest::stepUntilAnswered(m_engine, condition));
     }
 
-    qvtest::LoopbackServer m_server;
+    qvtest::ImageServer m_server;
     std::string m_image;
-    std::mutex m_mutex;
-    std::map<std::string, int> m_hits;
 };
 
 } // namespace

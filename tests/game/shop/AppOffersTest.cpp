@@ -7,27 +7,20 @@
 #include "game/common/FileHelpers.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/FreeRewardLayer.h"
-#include "game/shop/FreeRewardLayerUI.h"
 #include "game/shop/FreeRewardResDown.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/ImageServer.h"
 #include "tests/support/WorkerWait.h"
 
-#include <iterator>
-#include <mutex>
 
 using shoptest::ShopTest;
 using shoptest::tr;
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<none>";
-}
+using qvtest::readFileOrNone;
 
-// The host's offers as the shop receives them, with pictures on a loopback image server: paths
-// under "/missing/" answer 404, paths holding "bad" answer a body that is no image.
+// The host's offers as the shop receives them, with pictures on a loopback image server
+// (tests/support/ImageServer.h).
 class AppOffers : public ShopTest {
 protected:
     void SetUp() override
@@ -40,25 +33,11 @@ protected:
         paths.push_back("ui/FreeReward");
         paths.push_back("pack_android/items");
         engine::FileUtils::getInstance()->setSearchPaths(paths);
-        m_image = readFile(std::string(QV_FIXTURES_DIR) + "/images/orange16x8.jpg");
-        m_server.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_hits[request.path];
-            if (request.path.rfind("/missing/", 0) == 0) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(request.path.find("bad") != std::string::npos ? "no image" : m_image,
-                                 "application/octet-stream");
-        });
+        m_image = m_server.image();
         ASSERT_TRUE(m_server.start());
     }
 
-    int hits(const std::string& path)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_hits[path];
-    }
+    int hits(const std::string& path) { return m_server.hits(path); }
     // One offer of a list answer.
     std::string offer(const std::string& id, const std::string& icon, const std::string& banner,
                       const std::string& reward, bool done = false) const
@@ -79,16 +58,12 @@ protected:
     {
         return "{\"code\":1000,\"data\":{\"reward_data\":\"" + reward + "\"}}";
     }
-    FreeRewardLayer* openScreen()
+    FreeRewardLayer* openOffers()
     {
         UIManager::shareManager()->showUIById(FreeRewardLayer::kUiId, nullptr);
         return screen();
     }
-    static FreeRewardLayer* screen()
-    {
-        auto* ui = dynamic_cast<FreeRewardLayerUI*>(UIManager::shareManager()->getUIObject(FreeRewardLayer::kUiId));
-        return ui ? ui->getScreen() : nullptr;
-    }
+    static FreeRewardLayer* screen() { return openScreen<FreeRewardLayer>(FreeRewardLayer::kUiId); }
     // The holder has its list, with every picture arrived or failed.
     void holderLoaded(const std::string& answer)
     {
@@ -98,10 +73,8 @@ protected:
     engine::Node* rows() const { return screen()->getScrollView()->getContainer(); }
     std::string file(const std::string& name) const { return m_dir.path() + name; }
 
-    qvtest::LoopbackServer m_server;
+    qvtest::ImageServer m_server;
     std::string m_image;
-    std::mutex m_mutex;
-    std::map<std::string, int> m_hits;
 };
 
 } // namespace
@@ -114,8 +87,8 @@ TEST_F(AppOffers, TheHolderKeepsTheFirstListAndFindsItsPicturesUnderTheNamesThey
                                     offer("app.two", "/missing/icon2.png", "/pics/bad2.png", "2,5")});
     holderLoaded(first);
     EXPECT_EQ(2u, holder->getOffers().size());
-    EXPECT_EQ(m_image, readFile(file("icon1.png")));
-    EXPECT_EQ(m_image, readFile(file("banner1.png")));
+    EXPECT_EQ(m_image, readFileOrNone(file("icon1.png")));
+    EXPECT_EQ(m_image, readFileOrNone(file("banner1.png")));
     EXPECT_FALSE(holder->isLoadRes(m_server.url("/pics/icon1.jpg"))) << "a .jpg address is found as icon1.png";
     EXPECT_FALSE(holder->isLoadRes(m_server.url("/pics/banner1.png?v=3")));
     EXPECT_TRUE(holder->isLoadRes(m_server.url("/missing/icon2.png"))) << "a failed picture is missing again";
@@ -153,7 +126,7 @@ TEST_F(AppOffers, TheListIsSizedByItsOffersAndItsRowsWaitForEveryPictureToArrive
     };
     for (const Case& row : {Case{1, 396}, Case{3, 396}, Case{5, 660}}) {
         SCOPED_TRACE(row.offers);
-        FreeRewardLayer* layer = openScreen();
+        FreeRewardLayer* layer = openOffers();
         ASSERT_NE(nullptr, layer);
         std::vector<std::string> offers;
         for (int i = 0; i < row.offers; ++i) {
@@ -210,7 +183,7 @@ TEST_F(AppOffers, EachClaimIsGrantedOnceWithTheItemNamesWhetherTheScreenIsOpenOr
     EXPECT_EQ(coins + 100, currency(1)) << "a repeated answer grants nothing";
     EXPECT_TRUE(reminds().empty());
 
-    ASSERT_NE(nullptr, openScreen());
+    ASSERT_NE(nullptr, openOffers());
     FreeRewardResDown::getInstance()->claimReward("app.two");
     const long long arena = currency(6);
     const long long diamonds = currency(2);
@@ -230,19 +203,19 @@ TEST_F(AppOffers, EachClaimIsGrantedOnceWithTheItemNamesWhetherTheScreenIsOpenOr
 
 TEST_F(AppOffers, AClickAnswerClosesTheScreenOrSaysTheStorePageFailed)
 {
-    ASSERT_NE(nullptr, openScreen());
+    ASSERT_NE(nullptr, openOffers());
     InterfaceManager::FreeRewardClickCallBack(false);
     EXPECT_EQ(std::vector<std::string>{tr("跳转失败")}, reminds());
     EXPECT_TRUE(UIManager::shareManager()->hasUIObject(FreeRewardLayer::kUiId));
     InterfaceManager::FreeRewardClickCallBack(true);
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(FreeRewardLayer::kUiId));
 
-    ASSERT_NE(nullptr, openScreen());
+    ASSERT_NE(nullptr, openOffers());
     std::vector<std::string>& removed = watch("EVENT_MAINUIBTN_REMOVE");
     InterfaceManager::setFreeRewardObjs(list({}));
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(FreeRewardLayer::kUiId)) << "an empty list closes it";
     EXPECT_EQ(std::vector<std::string>{"激励下载"}, removed);
-    ASSERT_NE(nullptr, openScreen());
+    ASSERT_NE(nullptr, openOffers());
     InterfaceManager::setFreeRewardObjs("{\"code\":1001}");
     EXPECT_EQ(std::vector<std::string>{tr("联网加载数据错误，请稍后重试！")}, reminds());
 }

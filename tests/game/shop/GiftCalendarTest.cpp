@@ -8,8 +8,8 @@
 #include "game/data/UIHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/OskraGiftConnect.h"
-#include "game/shop/OskraGiftDate2LayerUI.h"
-#include "game/shop/OskraGiftLayerUI.h"
+#include "game/shop/OskraGiftDate2Layer.h"
+#include "game/shop/OskraGiftLayer.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;
@@ -55,11 +55,7 @@ protected:
         UIManager::shareManager()->showUIById(OskraGiftLayer::kUiId, nullptr);
         return calendar();
     }
-    static OskraGiftLayer* calendar()
-    {
-        auto* ui = dynamic_cast<OskraGiftLayerUI*>(UIManager::shareManager()->getUIObject(OskraGiftLayer::kUiId));
-        return ui ? ui->getScreen() : nullptr;
-    }
+    static OskraGiftLayer* calendar() { return openScreen<OskraGiftLayer>(OskraGiftLayer::kUiId); }
     static bool isOpen(int id) { return UIManager::shareManager()->hasUIObject(id); }
     // Opens the calendar and answers its window questions and, in window 1, its server time.
     OskraGiftLayer* openIn(int mode, const std::string& serverDate)
@@ -330,9 +326,8 @@ TEST_F(GiftCalendar, TheMakeUpSellsTheMissedRewardsOfTypesZeroAndOne)
     ASSERT_NE(nullptr, layer);
     EXPECT_EQ("280", text(layer, "txt_date2_num"));
     layer->onDate2(nullptr, engine::ui::TOUCH_EVENT_ENDED);
-    auto* ui = dynamic_cast<OskraGiftDate2LayerUI*>(UIManager::shareManager()->getUIObject(OskraGiftDate2Layer::kUiId));
-    ASSERT_NE(nullptr, ui);
-    OskraGiftDate2Layer* popup = ui->getScreen();
+    OskraGiftDate2Layer* popup = openScreen<OskraGiftDate2Layer>(OskraGiftDate2Layer::kUiId);
+    ASSERT_NE(nullptr, popup);
     EXPECT_EQ(280, popup->getPrice());
 
     save->setVirNumber(1, 279, true);
@@ -369,9 +364,9 @@ TEST_F(GiftCalendar, AFreeMakeUpPassesTheCoinCheckWithNoCoins)
     OskraGiftLayer* layer = openIn(2, "");
     ASSERT_NE(nullptr, layer);
     layer->onDate2(nullptr, engine::ui::TOUCH_EVENT_ENDED);
-    auto* ui = dynamic_cast<OskraGiftDate2LayerUI*>(UIManager::shareManager()->getUIObject(OskraGiftDate2Layer::kUiId));
-    ASSERT_NE(nullptr, ui);
-    ui->getScreen()->onOk(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    OskraGiftDate2Layer* popup = openScreen<OskraGiftDate2Layer>(OskraGiftDate2Layer::kUiId);
+    ASSERT_NE(nullptr, popup);
+    popup->onOk(nullptr, engine::ui::TOUCH_EVENT_ENDED);
     EXPECT_EQ(500, currency(1));
     EXPECT_EQ(2, backpack(101));
     EXPECT_EQ("3", saved("select oskraGiftIndex1 from user"));

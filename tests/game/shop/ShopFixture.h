@@ -16,6 +16,7 @@
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 #include "tests/support/FirstCell.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
@@ -95,6 +96,13 @@ protected:
         }
         Toast::sharedToast()->getRootNode()->removeAllChildren();
         return texts;
+    }
+
+    // The screen of an open UI id, when it is of that type.
+    template <typename Screen>
+    static Screen* openScreen(int uiId)
+    {
+        return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
     }
 
     // The first cell of a query on the save, "" when there is none.
