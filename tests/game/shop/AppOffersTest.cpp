@@ -26,13 +26,7 @@ protected:
     void SetUp() override
     {
         ShopTest::SetUp();
-        HookConnections::connectUI();
-        HookConnections::connectHost();
-        HookConnections::connectShop();
-        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.push_back("ui/FreeReward");
-        paths.push_back("pack_android/items");
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        connectScreens({"ui/FreeReward", "pack_android/items"});
         m_image = m_server.image();
         ASSERT_TRUE(m_server.start());
     }

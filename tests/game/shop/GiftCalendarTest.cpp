@@ -29,12 +29,7 @@ protected:
     void SetUp() override
     {
         ShopTest::SetUp();
-        HookConnections::connectUI();
-        HookConnections::connectHost();
-        HookConnections::connectShop();
-        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.insert(paths.end(), {"ui", "pack_android/items"});
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        connectScreens({"ui", "pack_android/items"});
         UIHooks::shared().showNetworkConnectLayer = [this](engine::Ref* object, bool show) {
             m_requests.push_back(object);
             return show;

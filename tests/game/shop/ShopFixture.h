@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/AppDelegate.h"
 #include "game/common/RapidData.h"
+#include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/BackPackData.h"
 #include "game/data/DataManager.h"
@@ -96,6 +97,18 @@ protected:
         }
         Toast::sharedToast()->getRootNode()->removeAllChildren();
         return texts;
+    }
+
+    // The hooks the shop's screens run on, and search paths in the package for their pictures.
+    static void connectScreens(const std::vector<std::string>& searchPaths)
+    {
+        HookConnections::connectUI();
+        HookConnections::connectHost();
+        HookConnections::connectShop();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        std::vector<std::string> paths = files->getSearchPaths();
+        paths.insert(paths.end(), searchPaths.begin(), searchPaths.end());
+        files->setSearchPaths(paths);
     }
 
     // The screen of an open UI id, when it is of that type.
