@@ -97,11 +97,8 @@ void InterfaceManager::queryTimeCallBack(const std::string& timeStr, int action,
             CityHooks::shared().querySevenGiftData(-504, timeStr);
         }
         mainCity = false;
-    } else if (action == 10000) {
-        if (hasUIObject(kUiGiftCalendar)) {
-            ShopHooks::shared().queryGiftTimeBack(timeStr, 10000, dataStr, longTime);
-        }
-        return;
+    } else if (action == 10000 && hasUIObject(kUiGiftCalendar)) {
+        ShopHooks::shared().queryGiftTimeBack(timeStr, 10000, dataStr, longTime);
     }
     if (hasTime(longTime)) {
         const long long now = std::atoll(longTime.c_str());

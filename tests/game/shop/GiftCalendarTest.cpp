@@ -289,6 +289,7 @@ TEST_F(GiftCalendar, AClaimGrantsOncePerServerDate)
     const long long coins = currency(1);
     OskraGiftLayer* layer = openIn(1, "2026-10-27");
     ASSERT_NE(nullptr, layer);
+    EXPECT_DOUBLE_EQ(1793000000, hub->getServerTime()) << "the calendar's time answer sets the clock too";
     EXPECT_EQ(engine::Point(15, 110), layer->getMarker()->getPosition());
     press(layer->getCell(0));
     EXPECT_TRUE(isOpen(226));
