@@ -1,7 +1,8 @@
+import static jvmsupport.GameFrames.frames;
+import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
-import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.desktop.AppOffers;
 import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.HostClock;
@@ -16,6 +17,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.ZoneOffset;
 import java.util.concurrent.atomic.AtomicInteger;
+import java.util.function.BooleanSupplier;
 
 /**
  * The shop's partner screens on the running game, answered by the desktop host through the JNI
@@ -26,7 +28,6 @@ import java.util.concurrent.atomic.AtomicInteger;
  * a claim a day, the make-up purchase in window 2, and the end of the event.
  */
 public final class ShopScreens {
-    private static final float FRAME = 1.0f / 30;
     private static final int CALENDAR = 224;
     private static final int AWARD = 226;
     private static final int MAKE_UP = 227;
@@ -73,7 +74,7 @@ public final class ShopScreens {
     private static void offers(Path writable) throws Exception {
         check("the game reaches the main city", () -> framesUntil(ShopScreenProbe::inCity, 900));
         check("the start-up list arrives through the JNI answer and its pictures end, one of them failed",
-                () -> framesUntil(() -> ShopScreenProbe.holder().equals("1,3,1,1"), 300)
+                () -> framesUntilAnswered(() -> ShopScreenProbe.holder().equals("1,3,1,1"), 300)
                         && Files.exists(writable.resolve("one_icon.png"))
                         && Files.exists(writable.resolve("one_banner.png"))
                         && !Files.exists(writable.resolve("two_icon.png")));
@@ -82,7 +83,7 @@ public final class ShopScreens {
         String download = t("立即下载");
         check("the offers screen lists three rows of 132 once its own downloads ended", () -> {
             ShopScreenProbe.open(228);
-            boolean built = framesUntil(() -> ShopScreenProbe.rows().startsWith("396;3;"), 300);
+            boolean built = framesUntilAnswered(() -> ShopScreenProbe.rows().startsWith("396;3;"), 300);
             System.out.println("  " + ShopScreenProbe.rows());
             return built && ShopScreenProbe.rows().equals("396;3;" + claimText + "," + download + "," + download);
         });
@@ -100,7 +101,7 @@ public final class ShopScreens {
                     && toasts.equals(t("获得") + t("金币") + "x100;" + t("经验药水") + "x2;");
         });
         check("the screen asks for the list again and the claimed offer has left it",
-                () -> framesUntil(() -> ShopScreenProbe.rows().startsWith("396;2;" + download), 120));
+                () -> framesUntilAnswered(() -> ShopScreenProbe.rows().startsWith("396;2;" + download), 120));
         check("a download offer's click opens the store page and closes the screen", () -> {
             tap(ShopScreenProbe.buttonAt(0));
             return framesUntil(() -> !ShopScreenProbe.isOpen(228), 60) && HostCallLog.count("doFreeRewardClick") == 1;
@@ -171,7 +172,7 @@ public final class ShopScreens {
     }
 
     // Opens the calendar afresh and waits until it is drawn as expected and has popped in.
-    private static boolean reopen(String expected) throws Exception {
+    private static boolean reopen(String expected) {
         ShopScreenProbe.close(CALENDAR);
         ShopScreenProbe.open(CALENDAR);
         boolean drawn = framesUntil(() -> ShopScreenProbe.calendar().equals(expected), 90);
@@ -207,26 +208,12 @@ public final class ShopScreens {
         frames(1);
     }
 
-    private static void frames(int count) {
-        for (int i = 0; i < count; i++) {
-            AnswerQueue.runFrame();
-            GameRenderer.nativeRender(FRAME);
-        }
-    }
-
-    private interface Condition {
-        boolean holds() throws Exception;
-    }
-
-    // Frames until the condition holds; the image server answers on its own threads meanwhile.
-    private static boolean framesUntil(Condition condition, int max) throws Exception {
-        for (int i = 0; i < max; i++) {
-            if (condition.holds()) {
-                return true;
-            }
+    // Frames until the condition holds, giving the image server's threads time to answer.
+    private static boolean framesUntilAnswered(BooleanSupplier condition, int max) throws InterruptedException {
+        for (int i = 0; i < max && !condition.getAsBoolean(); i++) {
             frames(1);
             Thread.sleep(2);
         }
-        return condition.holds();
+        return condition.getAsBoolean();
     }
 }
