@@ -183,10 +183,6 @@ void HookConnections::connectShop()
     UIIdTable::setCreator(FreeRewardLayer::kUiId, &createWrapper<FreeRewardLayerUI>);
 }
 
-void HookConnections::connectApp()
-{
-    AppHooks::shared().checkToShowAd = [] { return VZGameScene::shareGameScene()->checkToShowAd(); };
-}
 
 void HookConnections::connectModes()
 {
@@ -221,4 +217,16 @@ void HookConnections::connectModes()
     modes.finishTowerPlays = &TowerHookAnswers::finishTowerPlays;
     modes.isCurrentSeasonEquip = [](int itemId) { return isCurrentSeasonEquip(itemId, false); };
     modes.isSeasonChest = &isSeasonChest;
+}
+
+void HookConnections::connectApp()
+{
+    AppHooks& app = AppHooks::shared();
+    app.checkToShowAd = [] { return VZGameScene::shareGameScene()->checkToShowAd(); };
+    app.runWorldFpsChange = [](int level, float fps, float seconds) {
+        VZGameScene::shareGameScene()->runWorldFpsChange(level, fps, seconds);
+    };
+    app.runSharkAction = [](int level, float fps, float seconds) {
+        VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
+    };
 }

@@ -25,7 +25,8 @@ public:
     static void connectShop();
     // ModesHooks (game/data): the towers' stores, keys, chests and daily counters.
     static void connectModes();
-    // AppHooks (game/host): the root scene's partner-interstitial gate.
+    // AppHooks (game/host): the root scene's partner-interstitial gate, and its slow motion and
+    // screen shake for the battle.
     static void connectApp();
 
     HookConnections() = delete;

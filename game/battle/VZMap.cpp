@@ -3,11 +3,13 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Invocation.h"
+#include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/HitGeometry.h"
 #include "game/battle/SharkAction.h"
 #include "game/battle/VZMapScene.h"
+#include "game/battle/VZRole.h"
 #include "game/battle/VZSpeed.h"
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
@@ -15,6 +17,7 @@
 #include "game/data/VZMapData.h"
 #include "game/data/VZMapSceneData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +30,7 @@ const float kFrameInterval = 1.0f / 30;
 const float kCameraEase = 6;
 const float kCameraHeight = 69;
 const float kCameraKeepHeight = 20;
+const float kDefaultLightStrength = 0.2f;
 
 bool isMainName(const std::string& name)
 {
@@ -166,6 +170,29 @@ void VZMap::setCamer(const engine::Point& point, float)
 void VZMap::tick(float)
 {
     moveCamera();
+    resetLights();
+}
+
+void VZMap::resetLights()
+{
+    if (!m_mainScene) {
+        return;
+    }
+    for (engine::Ref* object : *m_lights) {
+        VZRole* light = static_cast<VZRole*>(object);
+        const engine::Node* wood = nearestWood(light);
+        if (!wood) {
+            continue;
+        }
+        const engine::String* text = dynamic_cast<engine::String*>(light->getUserObject());
+        const float strength = text ? text->floatValue() / 100 : kDefaultLightStrength;
+        light->setRoleBaseRotation(-(std::fabs(m_mainScene->getPositionX()) * 0.125f) * strength);
+        const float half = wood->boundingBox().size.width * 0.5f;
+        const float distance = std::fabs(worldPositionOf(light).x - worldPositionOf(wood).x);
+        if (distance <= half) {
+            light->setRoleBaseAlpha(std::max(0.0f, 1 - (half - distance) / 20));
+        }
+    }
 }
 
 void VZMap::moveCamera()

@@ -60,6 +60,8 @@ private:
     void addScene(const std::string& name, VZMapScene* scene);
     void addEffectBatch();
     void moveCamera();
+    // Light figures swing as the map scrolls and fade over their wood.
+    void resetLights();
 
     VZMapScene* m_mainScene = nullptr;
     VZMapData* m_mapData = nullptr;

@@ -2,22 +2,26 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMission.h"
-#include "game/common/Log.h"
+#include "game/battle/VZRole.h"
+#include "game/battle/VZSpriteEffect.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/VZMapSceneData.h"
 #include "game/data/VZMapSceneItemData.h"
+#include "game/data/VZMonsterData.h"
 
 namespace {
 
 const int kFloodZ = 99;
 const int kFigureZ = 99;
+const int kFigureSubType = 101;
 const int kSharedImagesZ = 1;
 const int kEffectUpZ = 100;
 const int kEffectDownZ = 98;
@@ -192,22 +196,55 @@ void VZMapScene::addImage(VZMapSceneItemData* item)
 
 void VZMapScene::addAnimate(VZMapSceneItemData* item)
 {
-    Log::sharedLog()->logInfo(3, "VZMapScene::addAnimate: no fighting role for the figure %s", item->getName().c_str());
+    const std::vector<std::string> parts = split(item->getName(), "$");
+    VZMonsterData* record = VZMonsterData::create();
+    record->initWith(parts[0]);
+    VZRole* figure = VZRole::create();
+    figure->setMapScene(this);
+    figure->setRoleBaseScale(1.0f);
+    if (parts.size() > 1) {
+        figure->setUserObject(engine::String::create(parts[1]));
+    }
+    figure->setMonsterData(record);
+    figure->initWithRoleID(record->getResID());
+    figure->initWith(record->getID(), record->getAttribute(), record->getAttrLV());
+    figure->setRoleType(1);
+    const VZMap* map = VZMap::currentMap();
+    figure->setPartnerNode(this, map ? map->getFloodHeight() : 0);
+    figure->standOn(false);
+    figure->setRoleSubType(kFigureSubType);
+    m_layerShake->addChild(figure, kFigureZ);
+    setItemProperty(figure, item);
+    if (map && startsWith(item->getName(), "glow")) {
+        map->getArrayLights()->addObject(figure);
+    }
 }
 
 void VZMapScene::setItemProperty(engine::Node* node, VZMapSceneItemData* item)
 {
     node->setPosition(item->getPositionX(), convertY(item->getPositionY()));
-    node->setScaleX(item->getScaleX());
-    node->setScaleY(item->getScaleY());
-    node->setRotation(item->getRotation());
-    node->setSkewX(item->getSkewX());
-    node->setSkewY(item->getSkewY());
-    if (item->getSkewX() == 180) {
-        node->setScaleY(-node->getScaleY());
-    }
-    if (item->getSkewY() == 180) {
-        node->setScaleX(-node->getScaleX());
+    if (VZRole* role = dynamic_cast<VZRole*>(node)) {
+        role->setRoleBaseScale(item->getScaleX());
+        role->setRoleBaseRotation(item->getRotation());
+        for (engine::Node* sprite : {static_cast<engine::Node*>(role->getSpriteRole()),
+                 static_cast<engine::Node*>(role->getSpriteUp()), static_cast<engine::Node*>(role->getSpriteUnder())}) {
+            if (sprite) {
+                sprite->setSkewX(item->getSkewX());
+                sprite->setSkewY(item->getSkewY());
+            }
+        }
+    } else {
+        node->setScaleX(item->getScaleX());
+        node->setScaleY(item->getScaleY());
+        node->setRotation(item->getRotation());
+        node->setSkewX(item->getSkewX());
+        node->setSkewY(item->getSkewY());
+        if (item->getSkewX() == 180) {
+            node->setScaleY(-node->getScaleY());
+        }
+        if (item->getSkewY() == 180) {
+            node->setScaleX(-node->getScaleX());
+        }
     }
     const float right = node->getPositionX() + node->boundingBox().size.width * 0.5f;
     if (right > m_mapWidth) {

@@ -2,21 +2,27 @@
 
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
+#include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/BattleAttrPercent.h"
 #include "game/data/EquipBaseData.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZAttrGroupData.h"
 #include "game/data/VZAttrItemData.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
+const int kEndModeMode = 3;
 const int kEndlessTowerMode = 5;
+const int kSeasonTowerMode = 6;
 
 int intValue(engine::Dictionary* values, int key)
 {
@@ -45,13 +51,15 @@ VZRoleAttribute::~VZRoleAttribute()
 
 void VZRoleAttribute::hurtValueAction(long, bool, bool) {}
 
-void VZRoleAttribute::initWith(const std::string& id, const std::string& attributeText, int level)
+void VZRoleAttribute::readGroup(const std::string& id, const std::string& attributeText, int level)
 {
     m_attrGroupData->initWith(attributeText);
     m_lv = level;
     m_id = id;
-    initEquipsAttr();
-    m_attrGroupData->updateWithLV(level, m_missionModulus);
+}
+
+void VZRoleAttribute::takeFightValues()
+{
     m_attrAttack = getAttrValueByType(0);
     m_attrDefense = getAttrValueByType(1);
     m_attrLife = getAttrValueByType(2);
@@ -59,29 +67,124 @@ void VZRoleAttribute::initWith(const std::string& id, const std::string& attribu
     m_life = m_attrLife;
 }
 
-void VZRoleAttribute::initEquipsAttr()
+void VZRoleAttribute::initWith(const std::string& id, const std::string& attributeText, int level)
 {
+    readGroup(id, attributeText, level);
+    initEquipsAttr();
+    m_attrGroupData->updateWithLV(level, m_missionModulus);
+    takeFightValues();
+}
+
+void VZRoleAttribute::initHero(const std::string& id, const std::string& attributeText, int level, int mode)
+{
+    m_mode = mode;
+    switch (mode) {
+    case kEndModeMode:
+        initEndModeHeroWith(id, attributeText, level);
+        break;
+    case kEndlessTowerMode:
+        initEndTowerHeroWith(id, attributeText, level);
+        break;
+    case kSeasonTowerMode:
+        initEndSeasonHeroWith(id, attributeText, level);
+        break;
+    default:
+        initWith(id, attributeText, level);
+        break;
+    }
+}
+
+void VZRoleAttribute::initMonster(const std::string& id, const std::string& attributeText, int level)
+{
+    readGroup(id, attributeText, level);
+    initEquipsAttr();
+    m_attrGroupData->updateEndModeWithLV(level);
+    takeFightValues();
+}
+
+void VZRoleAttribute::initEndModeHeroWith(const std::string& id, const std::string& attributeText, int level)
+{
+    readGroup(id, attributeText, level);
     m_dicEqiups->removeAllObjects();
+    if (BattleAttrPercent::current()) {
+        addEndModeEquips([](int) { return true; }, &BattleAttrPercent::percentOf);
+    }
+    m_attrGroupData->updateHeroWithLV(level, kEndModeMode);
+    takeFightValues();
+}
+
+void VZRoleAttribute::initEndTowerHeroWith(const std::string& id, const std::string& attributeText, int level)
+{
+    readGroup(id, attributeText, level);
+    m_dicEqiups->removeAllObjects();
+    m_attrGroupData->updateWithLV(level, m_missionModulus);
+    takeFightValues();
+    ModesHooks& towers = ModesHooks::shared();
+    const int inspire = towers.inspireValue(towers.towerInspireLevel(kEndlessTowerMode));
+    if (inspire >= 0) {
+        m_attrAttack = m_attrAttack * inspire / 100;
+        m_attrDefense = m_attrDefense * inspire / 100;
+    }
+    m_life = m_attrLife;
+}
+
+void VZRoleAttribute::initEndSeasonHeroWith(const std::string& id, const std::string& attributeText, int level)
+{
+    readGroup(id, attributeText, level);
+    m_dicEqiups->removeAllObjects();
+    addEndModeEquips([](int itemId) { return ModesHooks::shared().isCurrentSeasonEquip(itemId); }, nullptr);
+    m_attrGroupData->updateHeroWithLV(level, kSeasonTowerMode);
+    takeFightValues();
+}
+
+void VZRoleAttribute::eachWornEquip(const std::function<void(const BackPackItemData*, EquipBaseData*)>& visit)
+{
     UserData* save = DataManager::shareDataManager()->getUserData();
     engine::Dictionary* bases = DataCacheManager::shareManager()->getDicEquipBaseDataCache();
     if (!save || !save->getBackPackData() || !bases) {
         return;
     }
     for (const auto& element : *save->getBackPackData()->getDicPackItems()) {
-        auto* row = static_cast<BackPackItemData*>(element.getObject());
-        auto* base = static_cast<EquipBaseData*>(
-            bases->objectForKey(static_cast<intptr_t>(row->getItemID())));
-        if (row->getRoleID() != m_id || !base) {
-            continue;
-        }
-        base->updateAttr(row->getLV());
-        for (const auto& total : *base->getDicEquipValuesTotal()) {
-            const int type = static_cast<int>(total.getIntKey());
-            const int sum = intValue(m_dicEqiups, type) +
-                static_cast<engine::Integer*>(total.getObject())->getValue();
-            m_dicEqiups->setObject(engine::Integer::create(sum), static_cast<intptr_t>(type));
+        const auto* row = static_cast<BackPackItemData*>(element.getObject());
+        auto* base = static_cast<EquipBaseData*>(bases->objectForKey(static_cast<intptr_t>(row->getItemID())));
+        if (row->getRoleID() == m_id && base) {
+            visit(row, base);
         }
     }
+}
+
+void VZRoleAttribute::addEquipTotals(EquipBaseData* base, int (*percent)(int type))
+{
+    for (const auto& total : *base->getDicEquipValuesTotal()) {
+        const int type = static_cast<int>(total.getIntKey());
+        const int value = static_cast<engine::Integer*>(total.getObject())->getValue();
+        const int scaled = percent && type <= 2 ? static_cast<int>(value * percent(type) * 0.01) : value;
+        m_dicEqiups->setObject(engine::Integer::create(intValue(m_dicEqiups, type) + scaled),
+            static_cast<intptr_t>(type));
+    }
+}
+
+void VZRoleAttribute::addEndModeEquips(bool (*takes)(int itemId), int (*percent)(int type))
+{
+    eachWornEquip([this, takes, percent](const BackPackItemData* row, EquipBaseData* base) {
+        if (!takes(row->getItemID())) {
+            return;
+        }
+        if (m_mode == kSeasonTowerMode) {
+            Log::sharedLog()->logInfo(3, "Hero(%s) season equip:%d", m_id.c_str(), row->getItemID());
+        }
+        base->updateEndModeAttr(row->getLV());
+        addEquipTotals(base, percent);
+    });
+}
+
+void VZRoleAttribute::initEquipsAttr()
+{
+    m_dicEqiups->removeAllObjects();
+    eachWornEquip([this](const BackPackItemData* row, EquipBaseData* base) {
+        base->updateAttr(row->getLV());
+        addEquipTotals(base, nullptr);
+    });
 }
 
 int VZRoleAttribute::getRoleAttrValueByType(int type)

@@ -2,8 +2,11 @@
 
 #include "engine/base/Dictionary.h"
 
+#include <functional>
 #include <string>
 
+class BackPackItemData;
+class EquipBaseData;
 class VZAttrGroupData;
 
 // Fight attributes of one role (0 attack, 1 defence, 2 life, 3 crit) built from its attribute
@@ -35,6 +38,11 @@ public:
     virtual bool getISCrit();
 
     void initWith(const std::string& id, const std::string& attributeText, int level);
+    // A hero's values for the mission type (mode): 3 end mode, 5 endless tower, 6 season tower,
+    // any other the plain build.
+    void initHero(const std::string& id, const std::string& attributeText, int level, int mode);
+    // A monster of an end-mode or tower wave: the group levelled by the wave's monster level.
+    void initMonster(const std::string& id, const std::string& attributeText, int level);
     // Gathers the bonuses of every item this role (a hero) wears.
     void initEquipsAttr();
 
@@ -50,6 +58,17 @@ public:
     void updateBuffStatus(float dt);
 
 protected:
+    void initEndModeHeroWith(const std::string& id, const std::string& attributeText, int level);
+    void initEndTowerHeroWith(const std::string& id, const std::string& attributeText, int level);
+    void initEndSeasonHeroWith(const std::string& id, const std::string& attributeText, int level);
+    // The end-mode levelling of every worn item for which `takes` holds, the attack, defence and
+    // life bonuses scaled by `percent(type)` / 100 (whole part) when `percent` is given.
+    void addEndModeEquips(bool (*takes)(int itemId), int (*percent)(int type));
+    void eachWornEquip(const std::function<void(const BackPackItemData*, EquipBaseData*)>& visit);
+    void addEquipTotals(EquipBaseData* base, int (*percent)(int type));
+    void readGroup(const std::string& id, const std::string& attributeText, int level);
+    void takeFightValues();
+
     std::string m_id;
     int m_mode = 1;
     bool m_isCrit = false;

@@ -4,11 +4,15 @@
 
 // What the host facade and the feature folders ask of the application shell (game/app): the
 // root scene's answers. Filled by HookConnections::connectApp when the library loads; until then
-// the partner gate is shut.
+// the partner gate is shut and the battle gets no slow motion or screen shake.
 struct AppHooks {
     static AppHooks& shared();
 
     // VZGameScene::checkToShowAd: whether the partner interstitial may show (the rewarded-video
     // diversion of startAdBuy).
     std::function<bool()> checkToShowAd = [] { return false; };
+    // VZGameScene::runWorldFpsChange: world slow motion at `fps` steps a second for `seconds`.
+    std::function<void(int level, float fps, float seconds)> runWorldFpsChange = [](int, float, float) {};
+    // VZGameScene::runSharkAction: the screen shake of a level.
+    std::function<void(int level, float fps, float seconds)> runSharkAction = [](int, float, float) {};
 };
