@@ -8,6 +8,8 @@ INSERT INTO itemdata VALUES
   ('int', 'int', 'string', 'int', 'int', 'int', 'int', 'int', 'int', 'string', 'string', 'string',
    'int', 'int', 'int', 'int', 'string', 'string'),
   ('1', '1', '金币', '0', '0', '0', '1', '1', '1', 'item_coin.png', '金币描述', '', '0', '0', '0', '0', 'item_coin_s.png', 'drop_coin.png'),
+  ('21', '3', '经验', '0', '0', '0', '3', '1', '1', 'item_exp.png', '经验描述', '', '0', '0', '0', '0', 'item_exp_s.png', 'drop_item.png'),
+  ('22', '5451', '积分', '0', '0', '0', '4', '1', '1', 'item_score.png', '积分描述', '', '0', '0', '0', '0', 'item_score_s.png', 'drop_item.png'),
   ('2', '2', '钻石', '0', '0', '0', '2', '1', '4', 'item_diamond.png', '钻石描述', '', '0', '0', '0', '0', 'item_diamond_s.png', 'drop_diamond.png'),
   ('3', '4', '水晶', '0', '0', '0', '3', '1', '3', 'item_crystal.png', '水晶描述', '', '0', '0', '0', '0', 'item_crystal_s.png', 'drop_crystal.png'),
   ('4', '6', '竞技币', '0', '0', '0', '4', '1', '3', 'item_arena_coin.png', '竞技币描述', '', '0', '0', '0', '0', 'item_arena_coin_s.png', 'drop_arena_coin.png'),

@@ -30,7 +30,7 @@ TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("Static table("), std::string::npos) << log;
 
-    EXPECT_EQ(cache->getDicItemDataCache()->count(), 22u);
+    EXPECT_EQ(cache->getDicItemDataCache()->count(), 24u);
     EXPECT_EQ(cache->getDicEquipBaseDataCache()->count(), 5u);
     EXPECT_EQ(cache->getTaskData()->getArrayTaskData()->count(), 4u);
     EXPECT_EQ(cache->getAchievementsData()->getArrayAchievementsData()->count(), 4u);

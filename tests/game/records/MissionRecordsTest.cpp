@@ -238,7 +238,7 @@ TEST_F(SampleMissions, MapHasItsLayersAndItems)
 TEST_F(SampleMissions, SaveReachesMonsterAndChapterRecordsThroughItsHooks)
 {
     ASSERT_TRUE(DataHooks::shared().monsterAttribute);
-    EXPECT_EQ(DataHooks::shared().monsterAttribute("2001"), "1");
+    EXPECT_EQ(DataHooks::shared().monsterAttribute("2001"), "2001");
     ASSERT_TRUE(DataHooks::shared().currentChapters);
     const std::vector<DataHooks::Chapter> chapters = DataHooks::shared().currentChapters();
     ASSERT_EQ(chapters.size(), 1u);

@@ -1,0 +1,95 @@
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/PropertyList.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "game/battle/VZMapScene.h"
+#include "game/battle/VZRole.h"
+#include "tests/game/battle/SampleBattle.h"
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using battletest::SampleBattle;
+
+// The frame names of a sheet's property list, none when it is missing.
+std::set<std::string> sheetFrames(const std::string& sheetPlist)
+{
+    std::set<std::string> names;
+    const std::string path = std::string(QV_PACKAGE_DIR) + "/" + sheetPlist;
+    engine::Dictionary* sheet = std::filesystem::exists(path) ? engine::PropertyList::dictionaryWithContentsOfFile(path) : nullptr;
+    engine::Dictionary* frames = sheet ? dynamic_cast<engine::Dictionary*>(sheet->objectForKey("frames")) : nullptr;
+    for (const auto& element : frames ? *frames : *engine::Dictionary::create()) {
+        names.insert(element.getStrKey());
+    }
+    return names;
+}
+
+TEST(SampleRoles, EveryFrameTheAnimationsNameIsInTheirSheets)
+{
+    qvtest::HeadlessEngine engine;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QV_PACKAGE_DIR)) {
+        const std::string file = entry.path().filename().string();
+        const size_t suffix = file.rfind("Data.plist");
+        // The map layers and the shared reactions (which show the role's own pictures) name no frames.
+        if (suffix == std::string::npos || file.rfind("map_", 0) == 0 || file == "utkData.plist") {
+            continue;
+        }
+        const std::string id = file.substr(0, suffix);
+        engine::Dictionary* role = engine::PropertyList::dictionaryWithContentsOfFile(entry.path().string());
+        ASSERT_NE(role, nullptr) << file;
+        const std::set<std::string> sheets[] = {
+            sheetFrames(id + "_role.plist"), sheetFrames(id + "_effup.plist"), sheetFrames(id + "_effdown.plist")};
+        const char* const flags[] = {"isr", "ip", "id"};
+        const char* const kinds[] = {"_role/", "_effup/", "_effdown/"};
+        for (const auto& animation : *role) {
+            auto* entryDict = dynamic_cast<engine::Dictionary*>(animation.getObject());
+            auto* frames = entryDict ? dynamic_cast<engine::Array*>(entryDict->objectForKey("an")) : nullptr;
+            for (int kind = 0; frames && kind < 3; ++kind) {
+                const engine::String* flag = entryDict->valueForKey(flags[kind]);
+                if (!flag || flag->getString() != "true") {
+                    continue;
+                }
+                for (engine::Ref* object : *frames) {
+                    const engine::String* name =
+                        static_cast<engine::Dictionary*>(object)->valueForKey("fn");
+                    ASSERT_NE(name, nullptr) << file << " " << animation.getStrKey();
+                    EXPECT_EQ(sheets[kind].count(id + kinds[kind] + name->getString()), 1u)
+                        << file << " " << animation.getStrKey() << " " << name->getString();
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+using SampleMap = SampleBattle;
+
+TEST_F(SampleMap, TheBarrelStandsAsAFigureAndTheLampSwingsOverItsTrunk)
+{
+    ASSERT_NE(main(), nullptr);
+    ASSERT_EQ(m_map->getArrayWoods()->count(), 1u);
+    ASSERT_EQ(m_map->getArrayLights()->count(), 1u);
+    VZRole* lamp = static_cast<VZRole*>(m_map->getArrayLights()->objectAtIndex(0));
+    EXPECT_EQ(lamp->getRoleSubType(), 101);
+    EXPECT_EQ(lamp->getParent(), main()->getLayerShake());
+    EXPECT_EQ(lamp->getZOrder(), 99);
+    int figures = 0;
+    for (engine::Node* child : main()->getLayerShake()->getChildren()) {
+        figures += dynamic_cast<VZRole*>(child) ? 1 : 0;
+    }
+    EXPECT_EQ(figures, 2);
+
+    main()->setPositionX(-400);
+    m_map->tick(0);
+    EXPECT_FLOAT_EQ(lamp->getRoleBaseRotation(), -(std::fabs(main()->getPositionX()) * 0.125f) * 0.5f);
+    EXPECT_LT(lamp->getRoleBaseRotation(), 0);
+    // 25 points from the trunk's centre, 5 inside its half width of 30.
+    EXPECT_FLOAT_EQ(lamp->getRoleBaseAlpha(), 0.75f);
+}
+
+} // namespace
