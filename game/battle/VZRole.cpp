@@ -228,12 +228,7 @@ void VZRole::tick(float dt)
     if (grounded && getPositionY() > floor && m_SpeedY == 0) {
         m_SpeedMoveY -= m_gravity;
     }
-    if (getPositionY() < floor) {
-        setPositionY(floor);
-        m_AccelerationY = 0;
-        m_SpeedY = 0;
-        m_SpeedMoveY = 0;
-    }
+    landOnFloor();
     updateEffectPosition();
     for (engine::Ref* key : *m_dicActionSeque->allKeys()) {
         const std::string& name = static_cast<engine::String*>(key)->getString();
@@ -300,19 +295,15 @@ void VZRole::move()
 
 void VZRole::goRight()
 {
-    const int status = m_AnimationStatus;
-    if (status == kAnimationStatusStandOn || status == kAnimationStatusMove || status == kAnimationStatusData101) {
-        move();
-        m_SpeedMoveX = static_cast<float>(m_Speed);
-        m_MoveCommobX = 0;
-        m_dicActionSeque->removeObjectForKey("A");
-    }
-    if (allows(status, kAnimationStatusMove)) {
-        setRoleFilpX(false, false);
-    }
+    walk(false);
 }
 
 void VZRole::goLeft()
+{
+    walk(true);
+}
+
+void VZRole::walk(bool left)
 {
     const int status = m_AnimationStatus;
     if (status == kAnimationStatusStandOn || status == kAnimationStatusMove || status == kAnimationStatusData101) {
@@ -322,7 +313,7 @@ void VZRole::goLeft()
         m_dicActionSeque->removeObjectForKey("A");
     }
     if (allows(status, kAnimationStatusMove)) {
-        setRoleFilpX(true, false);
+        setRoleFilpX(left, false);
     }
 }
 

@@ -104,6 +104,7 @@ public:
     static std::vector<int> coinPieces(int amount);
 
 protected:
+    void walk(bool left);
     void moveCommob();
     void jumpCallBack();
     void attackEnd(const std::string& key);

@@ -506,16 +506,23 @@ void VZRoleBase::updatePosition()
     if (vx != 0 || m_SpeedY != 0) {
         roleMove(engine::Point(vx, m_SpeedY));
     }
-    const float floor = getStartPosY();
-    if (getPositionY() < floor) {
-        setPositionY(floor);
-        m_AccelerationY = 0;
-        m_SpeedY = 0;
-        m_SpeedMoveY = 0;
-    }
+    landOnFloor();
     updateEffectPosition();
     m_SpeedX += m_AccelerationX;
     m_SpeedY += m_AccelerationY;
+}
+
+bool VZRoleBase::landOnFloor()
+{
+    const float floor = getStartPosY();
+    if (!(getPositionY() < floor)) {
+        return false;
+    }
+    setPositionY(floor);
+    m_AccelerationY = 0;
+    m_SpeedY = 0;
+    m_SpeedMoveY = 0;
+    return true;
 }
 
 void VZRoleBase::roleMove(const engine::Point& offset)

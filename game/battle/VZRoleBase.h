@@ -127,6 +127,8 @@ public:
     void setRoleBaseScale(float x, float y);
     void setRoleAlpha(float alpha);
     void setSpeedZero();
+    // A role below its line stands on it again, without vertical speed; true when it landed.
+    bool landOnFloor();
     bool isFacingLeft() const;
 
     engine::Array* getHitRoles() const { return m_hitRoles; }
