@@ -5,11 +5,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/scene/Layer.h"
 #include "game/app/VZGameScene.h"
-#include "game/battle/DropDataReader.h"
+#include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideManager.h"
 #include "game/common/DataHooks.h"
 #include "game/common/HostHooks.h"
 #include "game/data/BattleHooks.h"
+#include "game/data/CityHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/ModesHooks.h"
 #include "game/data/RedPointManager.h"
@@ -21,6 +22,7 @@
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
+#include "game/modes/ArenaManager.h"
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
@@ -38,7 +40,6 @@
 #include "game/shop/OskraGiftLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
-#include "game/ui/CityHooks.h"
 #include "game/ui/NetworkConnectLayer.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIIdTable.h"
@@ -130,7 +131,7 @@ void HookConnections::connectHost()
 
 void HookConnections::connectBattle()
 {
-    BattleHooks::shared().readDropData = &readDropData;
+    BattleHooks::shared().readDropData = &VZRoleDrop::readDropData;
 }
 
 void HookConnections::connectCity()
@@ -217,6 +218,9 @@ void HookConnections::connectModes()
     modes.finishTowerPlays = &TowerHookAnswers::finishTowerPlays;
     modes.isCurrentSeasonEquip = [](int itemId) { return isCurrentSeasonEquip(itemId, false); };
     modes.isSeasonChest = &isSeasonChest;
+    modes.enemyBattleAttrValue = [](const std::string& key, int type) {
+        return ArenaManager::getInstance()->getEnemeyBattleAttrValueByType(key, type);
+    };
 }
 
 void HookConnections::connectApp()

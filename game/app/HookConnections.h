@@ -17,13 +17,14 @@ public:
     static void connectHost();
     // BattleHooks (game/data): the drop lists of the mission records.
     static void connectBattle();
-    // CityHooks (game/ui): the tutorial's state.
+    // CityHooks (game/data): the tutorial's state.
     static void connectCity();
     // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's
     // video count, the holder of the install-for-reward offers, the rewarded videos and their
     // buttons, the partner interstitial; the shop's screens in the UI id table.
     static void connectShop();
-    // ModesHooks (game/data): the towers' stores, keys, chests and daily counters.
+    // ModesHooks (game/data): the towers' stores, keys, chests and daily counters, and the arena
+    // enemies' battle values.
     static void connectModes();
     // AppHooks (game/host): the root scene's partner-interstitial gate, and its slow motion and
     // screen shake for the battle.

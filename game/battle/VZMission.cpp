@@ -81,10 +81,10 @@ void VZMission::startBleutoothMission()
     startMission();
 }
 
-void VZMission::tick(float)
+void VZMission::tick(float dt)
 {
     if (m_started && !m_stopGame && m_manager) {
-        m_manager->step();
+        m_manager->step(dt);
     }
 }
 

@@ -9,20 +9,49 @@ class Dictionary;
 }
 
 class ItemData;
+class VZHit;
+class VZRoleBase;
 class VZMap;
 class VZMissionData;
 class VZRole;
 
-// Temporary stand-in until the battle step loop exists: steps counted, the world frame-rate
-// change and the exit kept, and the state the roles read and write: the map and mission record,
-// the role lists and their removal queues, the steered hero, the sounds of the current step, the
-// dropped items and the combo counter.
+// The state of one battle. Its hit resolution (`hit`) is the battle's own; the rest is a
+// temporary stand-in until the battle step loop exists: a step ticks the roles and projectiles,
+// takes out the queued ones and empties the step's sounds (no triggers, waves, camera or pickups);
+// the end of a battle is only recorded; the world frame-rate change and the exit are kept. It holds
+// what the roles read and write: the map and mission record, the role lists and removal queues, the
+// steered hero, the sounds of the step, the dropped items and the combo counter, and answers the
+// roles' target queries.
 class VZMissionManager : public engine::Ref {
 public:
     VZMissionManager();
     ~VZMissionManager() override;
 
-    void step();
+    // One battle step of dt seconds.
+    void step(float dt);
+    // The roles of the other side whose body the attack of `attacker` (a role or a projectile)
+    // overlaps, farthest first; each takes its hurt reaction, and `handled` becomes true when one
+    // of them played a knock-back.
+    virtual engine::Array* hit(VZRoleBase* attacker, VZHit* hit, bool& handled, engine::Array* excluded);
+    static bool isAttack(const VZRoleBase* shapeOwner, const VZRoleBase* target);
+
+    // Target queries, by x distance.
+    VZRole* getFarestHero() const;
+    VZRole* nearestRole(const VZRole* role, bool enemySide, bool aheadOnly) const;
+    VZRole* randomRole(bool enemySide) const;
+    // Side 0 the partners, 101 the obstacles, any other the enemies.
+    VZRole* lifeLeastRole(int side) const;
+    engine::Array* rolesByType(bool enemySide) const;
+
+    // Ends of the battle: recorded only (1 won, 2 lost), once.
+    void missionWin();
+    void missionFailed();
+    int getResult() const { return m_result; }
+    bool allEnemyDead() const;
+    bool isMissionEnd() const;
+    void switchHero();
+    // The wave number of an end-mode battle.
+    int getWaveNumber() const { return 0; }
     void exitMission();
     void runWorldFpsChange(float fps, float duration);
 
@@ -65,6 +94,8 @@ public:
     float getRoleFps() const { return m_roleFps; }
 
 private:
+    void clearRemoveItem();
+
     VZMap* m_map = nullptr;
     VZMissionData* m_missionData = nullptr;
     engine::Array* m_arrayRoles;
@@ -88,4 +119,5 @@ private:
     int m_stepCount = 0;
     bool m_exited = false;
     float m_roleFps = 30.0f;
+    int m_result = 0;
 };

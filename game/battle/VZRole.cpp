@@ -31,6 +31,7 @@
 #include "game/battle/VZAction.h"
 #include "game/battle/VZAnimate.h"
 #include "game/battle/VZDataAnimate.h"
+#include "game/battle/VZDieSprite.h"
 #include "game/battle/VZDropSprite.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMapScene.h"
@@ -39,6 +40,7 @@
 #include "game/battle/VZProgressBar.h"
 #include "game/battle/VZSpeed.h"
 #include "game/battle/VZSpriteEffect.h"
+#include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
@@ -48,7 +50,9 @@
 #include "game/data/ItemData.h"
 #include "game/data/VZAnimateData.h"
 #include "game/data/VZAnimateFrameData.h"
+#include "game/data/UserData.h"
 #include "game/data/VZAttackHurtData.h"
+#include "game/data/VZBeAttackData.h"
 #include "game/data/VZHit.h"
 #include "game/data/VZHitLevelData.h"
 #include "game/data/VZMissionData.h"
@@ -57,6 +61,7 @@
 
 #include <cmath>
 #include <functional>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -82,6 +87,10 @@ const int kScoreId = 5451;
 const char* const kArrowText = "thatyou.ExportJson;thatyou;thatyou0";
 const char* const kInvulnerableBuff = "1";
 const char* const kLevelUpEvent = "EVENT_LV_UPDATE";
+const char* const kAttackCountEvent = "EVENT_UPDATE_ATTACK_COUNT";
+const float kUnsetThrow = 9999.0f;
+const int kDelayedGetUpTag = 126;
+const int kObstacleSubType = 101;
 
 bool allows(int current, int next)
 {
@@ -228,7 +237,14 @@ void VZRole::tick(float dt)
     if (grounded && getPositionY() > floor && m_SpeedY == 0) {
         m_SpeedMoveY -= m_gravity;
     }
-    landOnFloor();
+    const bool flying = m_AnimationStatus == kAnimationStatusHitFly;
+    if (landOnFloor() && flying) {
+        m_SpeedMoveX = 0;
+        m_SpeedMoveY = 0;
+        if (!fall()) {
+            reactionEnded();
+        }
+    }
     updateEffectPosition();
     for (engine::Ref* key : *m_dicActionSeque->allKeys()) {
         const std::string& name = static_cast<engine::String*>(key)->getString();
@@ -605,6 +621,7 @@ void VZRole::setLife(long life)
         return;
     }
     setLifeAndBar(life);
+    checkBossMission();
 }
 
 void VZRole::setLifeAndBar(long life)
@@ -973,4 +990,382 @@ void VZRole::dropItem(ItemData* item)
     placeDrop(drop);
     drop->setItemData(item);
     m_MapScene->addItemData(drop);
+}
+
+engine::Array* VZRole::hit(VZHit* hit, engine::Array* hitRoles)
+{
+    VZMissionManager* manager = battleManager();
+    const VZAttackHurtData* attack = hit ? hit->getAttackHurtData() : nullptr;
+    if (attack && attack->getAttackType() == 1) {
+        runBeAttackAction(this, hit, engine::Rect(), engine::Point());
+        return engine::Array::create();
+    }
+    if (!manager) {
+        return engine::Array::create();
+    }
+    bool reacted = false;
+    engine::Array* roles = manager->hit(this, hit, reacted, hitRoles);
+    if (roles->count() > 0 && m_RoleType == kHeroSide) {
+        manager->setAttackCount(manager->getAttackCount() + 1);
+        manager->setAttackTime(0);
+        engine::NotificationCenter::getInstance()->postNotification(kAttackCountEvent);
+    }
+    const float throwX = getRCThrrow(true).origin.x;
+    const bool grab = throwX != kUnsetThrow && throwX != -kUnsetThrow;
+    if (grab && !reacted && (!hitRoles || hitRoles->count() == 0)) {
+        standOn(false);
+        if (m_AIController) {
+            m_AIController->delayJudageAI();
+        }
+    }
+    return roles;
+}
+
+bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point&)
+{
+    if (m_AnimationStatus == kAnimationStatusDead) {
+        return false;
+    }
+    if (!hit) {
+        return true;
+    }
+    const VZAttackHurtData* attack = hit->getAttackHurtData();
+    if (attack && attack->getAttackType() == 1) {
+        if (getLife() > 0) {
+            beHitedValue(attacker, hit);
+        }
+        return false;
+    }
+    runBeAttackEffect(attacker, hit, attackRect);
+    if (getDicBuffs()->objectForKey(kInvulnerableBuff)) {
+        return false;
+    }
+    beHitedValue(attacker, hit);
+    if (getISCrit()) {
+        runCritAction(attacker, hit, attackRect);
+    }
+    const int armour = m_MonsterData ? m_MonsterData->getPaBody() : 0;
+    if (hit->getAttackLV() <= m_UnderAttackLevel + armour || m_AnimationStatus == kAnimationStatusDead) {
+        return false;
+    }
+    setBeAttackAction("fly", hit->getBeAttackName());
+    const VZAction* fly = actionNamed("fly");
+    const VZAnimateData* flyData = fly && fly->getAnimate() ? fly->getAnimate()->getAnimateData() : nullptr;
+    if (!flyData) {
+        return false;
+    }
+    const float resistance = flyData->getFrames()->count() > 0
+        ? static_cast<VZAnimateFrameData*>(flyData->getFrames()->objectAtIndex(0))->m_beAttackLevel
+        : 0;
+    const int status = m_AnimationStatus;
+    if (resistance < m_UnderAttackLevel && status >= kAnimationStatusBeingAttack && status <= kAnimationStatusGetUp) {
+        getAnimations()->removeObjectForKey("fly");
+        return false;
+    }
+    const VZHitLevelData* level = hit->getHitLevelData();
+    if (level && level->getRoleObject() == 1) {
+        pauseAction(level->getStopFrame());
+        changeFps(level->getFPS(), level->getFpsTime(), false);
+    }
+    if (!allows(m_AnimationStatus, kAnimationStatusBeingAttack)) {
+        return false;
+    }
+    stopActionByTag(kDelayedGetUpTag);
+    if (m_AIController) {
+        m_AIController->beAttack();
+    }
+    stopActionByTag(kTimedWalkTag);
+    setPeltPosition(attacker, hit);
+    setBeAttackAction("fall", hit->getBeAttackName());
+    if (getLife() <= 0 && static_cast<int>(resistance) <= 3) {
+        die(0);
+        return false;
+    }
+    if ((hit->getBeAttackData() && hit->getBeAttackData()->getISFlapX()) || m_RoleType == kEnemySide) {
+        faceAttacker(attacker);
+    }
+    playNewActionAndStatus("fly", kAnimationStatusBeingAttack, engine::CallFunc::create([this] { onBeAttackCallBack(); }),
+        false);
+    return true;
+}
+
+void VZRole::faceAttacker(const VZRole* attacker)
+{
+    const float ax = attacker->getPositionX();
+    const float aw = attacker->getRCBeingAttack(true).size.width;
+    const bool left = attacker->isFacingLeft() ? getPositionX() >= ax + aw * 0.5f : getPositionX() > ax - aw * 0.5f;
+    setRoleFilpX(left, true);
+}
+
+void VZRole::setPeltPosition(VZRole* attacker, VZHit*)
+{
+    const engine::Rect grab = attacker->getRCThrrow(true);
+    if (std::fabs(grab.origin.x) == kUnsetThrow || !getParent()) {
+        return;
+    }
+    const engine::Rect world = attacker->toWorld(grab);
+    const engine::Point centre(world.origin.x + grab.size.width * 0.5f, world.origin.y + grab.size.height * 0.5f);
+    setPosition(getParent()->convertToNodeSpace(centre));
+    updateEffectPosition();
+}
+
+void VZRole::reactionEnded()
+{
+    if (getLife() > 0) {
+        standOn(false);
+        if (m_AIController) {
+            m_AIController->beAttackEnd();
+        }
+    } else {
+        die(0);
+    }
+}
+
+void VZRole::onBeAttackCallBack()
+{
+    if (getPositionY() > getStartPosY()) {
+        if (getLife() < 1 && !hasAction("fall")) {
+            die(0);
+            return;
+        }
+        m_SpeedMoveX = m_SpeedX;
+        m_SpeedMoveY = m_SpeedY;
+        m_SpeedX = 0;
+        m_SpeedY = 0;
+        m_AnimationStatus = kAnimationStatusHitFly;
+        return;
+    }
+    if (!fall()) {
+        reactionEnded();
+    }
+}
+
+bool VZRole::fall()
+{
+    if (m_AnimationStatus == kAnimationStatusDead || !hasAction("fall")) {
+        return false;
+    }
+    playNewActionAndStatus("fall", kAnimationStatusFallover, engine::CallFunc::create([this] { onFallEnd(); }), false);
+    getAnimations()->removeObjectForKey("fall");
+    return true;
+}
+
+void VZRole::onFallEnd()
+{
+    if (getLife() > 0) {
+        delayGetUp();
+    } else {
+        die(0);
+    }
+}
+
+void VZRole::delayGetUp()
+{
+    float delay = 0;
+    if (m_RoleType == kHeroSide) {
+        getDicBuffs()->setObject(engine::String::createWithFormat("%f", 3.0), kInvulnerableBuff);
+    } else {
+        delay = static_cast<float>(lrand48() % 100) / 100;
+    }
+    engine::Sequence* wait = engine::Sequence::createWithTwoActions(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this] { onDelayGetUpEnd(); }));
+    wait->setTag(kDelayedGetUpTag);
+    runAction(wait);
+}
+
+void VZRole::onDelayGetUpEnd()
+{
+    if (getLife() < 1) {
+        die(0);
+        return;
+    }
+    m_AnimationStatus = kAnimationStatusGetUp;
+    getUp();
+}
+
+void VZRole::getUp()
+{
+    if (m_AnimationStatus != kAnimationStatusDead) {
+        playNewActionAndStatus("getUp", kAnimationStatusGetUp, engine::CallFunc::create([this] { onGetUpEnd(); }), false);
+    }
+}
+
+void VZRole::onGetUpEnd()
+{
+    if (m_AIController) {
+        m_AIController->beAttackEnd();
+    }
+    if (getLife() > 0) {
+        standOn(false);
+    } else {
+        die(0);
+    }
+}
+
+bool VZRole::die(int reason)
+{
+    if (m_AnimationStatus == kAnimationStatusDead) {
+        return false;
+    }
+    if (m_RoleType == kHeroSide) {
+        Log::sharedLog()->logInfo(3, "VZRole::die(%d) 0x%x,id=%s", reason,
+            static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)),
+            m_MonsterData ? m_MonsterData->getID().c_str() : "");
+    }
+    removeEffectRole(m_appearEffect);
+    if (m_auraRole) {
+        m_auraRole->removeNodeInMaps();
+        m_auraRole->removeFromParentAndCleanup(true);
+        m_auraRole = nullptr;
+    }
+    stopAllActions();
+    stopAI();
+    m_deathReason = reason;
+    playNewActionAndStatus("die", kAnimationStatusDead, engine::CallFunc::create([this] { onDieEnd(); }), false);
+    addDieSprite();
+    countTask();
+    return true;
+}
+
+void VZRole::countTask() const
+{
+    static const int tasks[][3] = {{1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {2, 1, 5}, {2, 3, 6}, {5, 3, 13}};
+    const int type = currentMissionType();
+    for (const auto& task : tasks) {
+        if (task[0] == type && task[1] == getEnemyType()) {
+            DataManager::shareDataManager()->getUserData()->finishTask(task[2], "");
+        }
+    }
+}
+
+void VZRole::addDieSprite()
+{
+    if (m_isDie) {
+        return;
+    }
+    m_isDie = true;
+    if (m_RoleType == kEnemySide) {
+        drop(m_MonsterData ? m_MonsterData->getEnemyType() : 0);
+    }
+    dieBoom();
+}
+
+void VZRole::dieBoom()
+{
+    const VZAction* boom = actionNamed("boom");
+    const VZAnimateData* data = boom && boom->getAnimate() ? boom->getAnimate()->getAnimateData() : nullptr;
+    if (!data || !m_MapScene) {
+        return;
+    }
+    for (engine::Ref* object : *data->getFrames()) {
+        VZDieSprite* piece = VZDieSprite::create();
+        piece->initWith(static_cast<VZAnimateFrameData*>(object)->m_roleFrameName);
+        piece->setPosition(getPosition());
+        piece->setMapHeight(m_MapHeight);
+        piece->setScaleX(m_SpriteRole->getScaleX());
+        piece->setScaleY(m_SpriteRole->getScaleY());
+        m_MapScene->addRole(piece, getResName());
+    }
+}
+
+void VZRole::onDieEnd()
+{
+    dieFadeto();
+}
+
+void VZRole::dieFadeto()
+{
+    removeSelf();
+}
+
+void VZRole::removeSelf()
+{
+    removeNodeInMaps();
+    VZMissionManager* manager = battleManager();
+    if (!manager) {
+        return;
+    }
+    if (m_RoleType != kEnemySide) {
+        if (!manager->getArrayPartnerRemove()->containsObject(this)) {
+            manager->getArrayPartnerRemove()->addObject(this);
+        }
+        return;
+    }
+    engine::Array* queue =
+        m_RoleSubType == kObstacleSubType ? manager->getArrayObstaclesRemove() : manager->getArrayEnemyRemove();
+    if (queue->containsObject(this)) {
+        return;
+    }
+    queue->addObject(this);
+    if (m_RoleSubType != kObstacleSubType && m_deathReason == 0) {
+        checkMission();
+    }
+}
+
+void VZRole::checkMission()
+{
+    VZMissionManager* manager = battleManager();
+    if (!manager || getLife() > 0 || m_RoleType != kEnemySide) {
+        return;
+    }
+    if (!manager->getMissionData()) {
+        Log::sharedLog()->logInfo(3, "VZRole::checkMission() 0x%x,pManager->getMissionData() return NULL",
+            static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)));
+        return;
+    }
+    const int type = currentMissionType();
+    const bool decides = type == 1 || type == 3 || type == 5 || type == 6;
+    if (decides && manager->allEnemyDead() && manager->isMissionEnd()) {
+        manager->setCamera(getPosition());
+        manager->missionWin();
+    }
+}
+
+void VZRole::checkBossMission()
+{
+    VZMissionManager* manager = battleManager();
+    if (getLife() > 0 || !manager) {
+        return;
+    }
+    const unsigned int address = static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this));
+    if (manager->getHero() == this) {
+        Log::sharedLog()->logInfo(3, "VZRole::checkBossMission() 0x%x,current hero(%s) dead and switchHero", address,
+            m_MonsterData ? m_MonsterData->getID().c_str() : "");
+        manager->switchHero();
+        const VZRole* next = manager->getHero();
+        if (manager->getArrayPartner()->count() == 1) {
+            manager->setCamera(getPosition());
+            manager->missionFailed();
+            Log::sharedLog()->logInfo(3, "VZRole::checkBossMission() 0x%x,pManager->missionFailed()", address);
+        } else if (next == this) {
+            Log::sharedLog()->logInfo(3, "VZRole::checkBossMission() 0x%x,switchHero but failed.", address);
+        } else if (next) {
+            Log::sharedLog()->logInfo(3, "VZRole::checkBossMission() 0x%x,new hero(%s)", address,
+                next->getMonsterData() ? next->getMonsterData()->getID().c_str() : "");
+        } else {
+            Log::sharedLog()->logInfo(3, "VZRole::checkBossMission() 0x%x,switchHero but null.", address);
+        }
+    }
+    if (m_RoleType == kEnemySide && m_MonsterData && m_MonsterData->getEnemyType() == kBossType) {
+        manager->setCamera(getPosition());
+        manager->missionWin();
+    }
+}
+
+void VZRole::thrrow(VZAnimateFrameData* frame, engine::Array* hitRoles)
+{
+    launchProjectiles(this, frame, hitRoles, nullptr);
+}
+
+void VZRole::runBeAttackActionTest(const std::string& name)
+{
+    if (m_AnimationStatus == kAnimationStatusDead) {
+        return;
+    }
+    const size_t underscore = name.find('_');
+    const std::string reaction = underscore == std::string::npos ? std::string() : name.substr(underscore + 1);
+    setBeAttackAction("fly", reaction);
+    setBeAttackAction("fall", reaction);
+    playNewActionAndStatus("fly", kAnimationStatusStandOn, engine::CallFunc::create([this] { onBeAttackCallBack(); }),
+        false);
 }

@@ -86,6 +86,31 @@ public:
     // Whether the role has an animation of that name.
     bool hasAction(const std::string& name) const;
 
+    // Hurt, fall and death.
+    engine::Array* hit(VZHit* hit, engine::Array* hitRoles) override;
+    void thrrow(VZAnimateFrameData* frame, engine::Array* hitRoles) override;
+    // This role's reaction to a hit; true when a knock-back started.
+    bool runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point& point);
+    void setPeltPosition(VZRole* attacker, VZHit* hit);
+    void onBeAttackCallBack();
+    bool fall();
+    void onFallEnd();
+    void delayGetUp();
+    void onDelayGetUpEnd();
+    void getUp();
+    void onGetUpEnd();
+    bool die(int reason);
+    void addDieSprite();
+    void dieBoom();
+    void onDieEnd();
+    void dieFadeto();
+    void removeSelf();
+    void checkMission();
+    void checkBossMission();
+    // Plays the reaction named after the first "_" of `name` (the hit-reaction test screen).
+    void runBeAttackActionTest(const std::string& name);
+    int getDeathReason() const { return m_deathReason; }
+
     // Effects.
     void levelUpAction();
     void levelUpTextAction();
@@ -123,6 +148,9 @@ protected:
     void dropCoins(ItemData* item);
     void placeDrop(VZDropSprite* drop);
     void removeEffectRole(VZRole*& effect);
+    void faceAttacker(const VZRole* attacker);
+    void countTask() const;
+    void reactionEnded();
 
     engine::Dictionary* m_dicActionSeque = nullptr;
     engine::Dictionary* m_dicSkillCD = nullptr;

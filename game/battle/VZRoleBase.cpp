@@ -17,10 +17,13 @@
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZProgressBar.h"
+#include "game/battle/VZRemoteAttackSprite.h"
 #include "game/battle/VZRole.h"
 #include "game/battle/VZSpeed.h"
 #include "game/battle/VZSpriteEffect.h"
 #include "game/common/JsonConfig.h"
+#include "game/common/Log.h"
+#include "game/common/TimeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataCacheManager.h"
@@ -30,6 +33,7 @@
 #include "game/data/VZHit.h"
 #include "game/data/VZHitLevelData.h"
 #include "game/data/VZMonsterData.h"
+#include "game/data/VZRemoteAttackData.h"
 #include "game/data/VZRoleData.h"
 #include "game/host/AppHooks.h"
 
@@ -265,25 +269,34 @@ void VZRoleBase::updateFrameData(VZAnimateFrameData* frame)
     }
 }
 
+VZHit* VZRoleBase::hitOfFrame(VZAnimateFrameData* frame)
+{
+    if (frame->m_hit) {
+        return frame->m_hit;
+    }
+    const std::string roleName = getRoleData() ? getRoleData()->getRoleID() : std::string();
+    engine::Dictionary* table =
+        dynamic_cast<engine::Dictionary*>(DataCacheManager::shareManager()->getDicHitCache()->objectForKey(roleName));
+    VZHit* hit = table ? dynamic_cast<VZHit*>(table->objectForKey(frame->m_hitName)) : nullptr;
+    if (!hit) {
+        hit = VZHit::create();
+        hit->initWith(roleName, frame->m_hitName);
+        if (table) {
+            table->setObject(hit, frame->m_hitName);
+        }
+    }
+    frame->setHit(hit);
+    if (frame->getAnimateData()) {
+        hit->setAttackHurtData(frame->getAnimateData()->getAttackData());
+    }
+    return hit;
+}
+
 void VZRoleBase::applyHit(VZAnimateFrameData* frame)
 {
-    const std::string roleName = getRoleData() ? getRoleData()->getRoleID() : std::string();
-    VZHit* hitData = frame->m_hit;
+    VZHit* hitData = hitOfFrame(frame);
     if (!hitData) {
-        engine::Dictionary* table =
-            dynamic_cast<engine::Dictionary*>(DataCacheManager::shareManager()->getDicHitCache()->objectForKey(roleName));
-        hitData = table ? dynamic_cast<VZHit*>(table->objectForKey(frame->m_hitName)) : nullptr;
-        if (!hitData) {
-            hitData = VZHit::create();
-            hitData->initWith(roleName, frame->m_hitName);
-            if (table) {
-                table->setObject(hitData, frame->m_hitName);
-            }
-        }
-        frame->setHit(hitData);
-        if (frame->getAnimateData()) {
-            hitData->setAttackHurtData(frame->getAnimateData()->getAttackData());
-        }
+        return;
     }
     const bool sameHit = hitData->getHitName() == m_lastHitName;
     if (!sameHit) {
@@ -721,4 +734,125 @@ void VZRoleBase::removeNodeInMaps()
         m_auraRole->removeFromParentAndCleanup(true);
         m_auraRole = nullptr;
     }
+}
+
+VZRemoteAttackSprite* VZRoleBase::createThrrow(VZRole* owner, VZAnimateFrameData* frame, VZRemoteAttackData* record,
+    const std::string& id, VZAttackHurtData* attackData)
+{
+    VZMissionManager* manager = battleManager();
+    VZRemoteAttackSprite* projectile = VZRemoteAttackSprite::create();
+    projectile->setRole(owner);
+    projectile->setMapScene(owner->getMapScene());
+    VZMonsterData* monster = VZMonsterData::create();
+    monster->initWith(id);
+    projectile->setMonsterData(monster);
+    projectile->setRoleBaseScale(owner->getRoleBaseScale());
+    if (monster->getMonsterResData()) {
+        projectile->setSpriteScale(monster->getMonsterResData()->getSpriteScale());
+    }
+    if (!attackData) {
+        const std::string roleName = owner->getRoleData() ? owner->getRoleData()->getRoleID() : std::string();
+        engine::Dictionary* attacks = DataCacheManager::shareManager()->getDicAttackDataCache();
+        const std::string key = roleName + "_" + frame->m_animationName;
+        attackData = dynamic_cast<VZAttackHurtData*>(attacks->objectForKey(key));
+        if (!attackData) {
+            attackData = VZAttackHurtData::create();
+            attackData->initWith(roleName, frame->m_animationName);
+            attacks->setObject(attackData, key);
+        }
+    }
+    projectile->setAttackData(attackData);
+    projectile->setRemoteAttackData(record);
+    projectile->initWithRoleID(monster->getResID());
+    projectile->setThrrow(engine::Point(frame->m_throwPoint.x * owner->getRoleScaleX(),
+        frame->m_throwPoint.y * owner->getRoleScaleY()));
+    if (manager) {
+        manager->getArrayRemote()->addObject(projectile);
+    }
+    return projectile;
+}
+
+void VZRoleBase::addThrow(VZRemoteAttackSprite* projectile)
+{
+    VZRole* owner = projectile->getRole();
+    VZRole* target = projectile->getHitRole();
+    const int posType = projectile->getRemoteAttackData() ? projectile->getRemoteAttackData()->getPosType() : 0;
+    VZMapScene* scene = owner ? owner->getMapScene() : nullptr;
+    const bool placed = owner && scene && (posType == 0 || posType == 1 || (posType == 2 && target));
+    if (!placed) {
+        if (VZMissionManager* manager = battleManager()) {
+            manager->getArrayRemote()->removeObject(projectile);
+        }
+        return;
+    }
+    scene->addRole(projectile, projectile->getResName());
+    projectile->setPartnerNode(posType == 2 ? static_cast<engine::Node*>(target) : owner->getParent(),
+        owner->getMapHeight());
+    projectile->setRoleFilpX(owner->isFacingLeft(), true);
+    projectile->setRemotePosition(projectile->getThrrow());
+    if (posType == 1 && target) {
+        projectile->setPositionX(target->getPositionX());
+    } else if (posType == 2) {
+        projectile->setPosition(target->getPosition());
+    }
+    projectile->setZOrder(owner->getZOrder() + 1);
+}
+
+void VZRoleBase::launchProjectiles(VZRole* owner, VZAnimateFrameData* frame, engine::Array* hitRoles,
+    VZAttackHurtData* attackData)
+{
+    VZMissionManager* manager = battleManager();
+    if (!owner || !frame || !manager) {
+        return;
+    }
+    const long long started = getCurrentTime();
+    const VZAttackHurtData* attack = frame->getAnimateData() ? frame->getAnimateData()->getAttackData() : nullptr;
+    const bool harmful = !attack || attack->getAttackType() == 0;
+    const int type = getRoleType();
+    const bool enemySide = harmful ? type == 0 : type == 1;
+    for (const std::string& id : split(frame->m_throwId, ";")) {
+        if (id.empty()) {
+            continue;
+        }
+        VZRemoteAttackData* record = VZRemoteAttackData::create();
+        record->initWith(id);
+        std::vector<VZRole*> targets;
+        bool untargeted = false;
+        switch (record->getObjectType()) {
+        case 0:
+            untargeted = true;
+            break;
+        case 1:
+            targets.push_back(manager->randomRole(enemySide));
+            break;
+        case 2:
+            targets.push_back(harmful ? manager->nearestRole(owner, enemySide, true)
+                                      : manager->lifeLeastRole(enemySide ? 1 : 0));
+            break;
+        case 3:
+            for (engine::Ref* role : *manager->rolesByType(enemySide)) {
+                targets.push_back(static_cast<VZRole*>(role));
+            }
+            break;
+        case 4:
+            targets.push_back(owner);
+            break;
+        case 5:
+            for (engine::Ref* role : hitRoles ? *hitRoles : *engine::Array::create()) {
+                targets.push_back(static_cast<VZRole*>(role));
+            }
+            break;
+        default:
+            break;
+        }
+        if (untargeted) {
+            targets.push_back(nullptr);
+        }
+        for (VZRole* target : targets) {
+            VZRemoteAttackSprite* projectile = createThrrow(owner, frame, record, id, attackData);
+            projectile->setHitRole(target);
+            addThrow(projectile);
+        }
+    }
+    Log::sharedLog()->logInfo(3, "VZRemoteAttackSprite::thrrow() spend time:%lld", getCurrentTime() - started);
 }

@@ -19,6 +19,8 @@ class FiniteTimeAction;
 }
 
 class VZAnimateData;
+class VZAttackHurtData;
+class VZRole;
 class VZAnimateFrameData;
 class VZHit;
 class VZMapScene;
@@ -150,7 +152,20 @@ public:
     // Takes the role's nodes out of the map.
     virtual void removeNodeInMaps();
 
+    // A new projectile of `id` for the frame, thrown by `owner`, in the battle's projectile list.
+    VZRemoteAttackSprite* createThrrow(VZRole* owner, VZAnimateFrameData* frame, VZRemoteAttackData* record,
+        const std::string& id, VZAttackHurtData* attackData);
+    // Places a projectile by its record's position type; one that cannot be placed leaves the battle.
+    void addThrow(VZRemoteAttackSprite* projectile);
+    // The projectiles of a frame's throw ids, aimed by each record's object type at the side the
+    // frame's attack is meant for. `attackData` is their attack record (none: the owner's record of
+    // the frame's animation).
+    void launchProjectiles(VZRole* owner, VZAnimateFrameData* frame, engine::Array* hitRoles,
+        VZAttackHurtData* attackData);
+
 protected:
+    // The hit of a frame: linked, else from the hit cache, else a new one.
+    virtual VZHit* hitOfFrame(VZAnimateFrameData* frame);
     static VZMissionManager* battleManager();
     engine::Sprite* makeEffectHolder(const std::string& sheet, VZSpriteEffect*& effect, bool glOne);
     void applyHit(VZAnimateFrameData* frame);

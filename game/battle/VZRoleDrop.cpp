@@ -1,6 +1,51 @@
 #include "game/battle/VZRoleDrop.h"
 
+#include "engine/base/Array.h"
+#include "game/battle/VZMission.h"
+#include "game/battle/VZMissionManager.h"
+#include "game/common/Log.h"
+#include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/ItemData.h"
+#include "game/data/ModesHooks.h"
+#include "game/data/UserData.h"
+#include "game/data/VZDropData.h"
+#include "game/data/VZMissionData.h"
+
+#include <cstdlib>
+
+namespace {
+
+const int kCoinId = 1;
+const int kExpId = 3;
+const int kScoreId = 5451;
+const int kEndModeType = 3;
+const int kEndlessType = 5;
+const int kSeasonType = 6;
+
+VZMissionManager* manager()
+{
+    VZMission* mission = VZMission::currentMission();
+    return mission ? mission->getMissionManager() : nullptr;
+}
+
+engine::Array* dropListOf(const VZMissionData* mission, int enemyType)
+{
+    switch (enemyType) {
+    case 1:
+        return mission->getDropData();
+    case 2:
+        return mission->getDropEliteData();
+    case 3:
+        return mission->getDropBossData();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 VZRoleDrop::VZRoleDrop()
 {
@@ -13,3 +58,113 @@ VZRoleDrop::~VZRoleDrop()
 }
 
 void VZRoleDrop::dropItem(ItemData*) {}
+
+engine::Array* VZRoleDrop::readDropData(const std::string& ids, bool starFlag)
+{
+    engine::Array* drops = engine::Array::create();
+    int position = 0;
+    for (const std::string& id : getArrayString(ids)) {
+        if (!id.empty()) {
+            VZDropData* drop = VZDropData::create();
+            drop->initWithID(id, starFlag);
+            drop->setItemType(position);
+            drops->addObject(drop);
+        }
+        ++position;
+    }
+    return drops;
+}
+
+void VZRoleDrop::drop(int enemyType)
+{
+    m_enemyType = enemyType;
+    VZMissionManager* battle = manager();
+    VZMissionData* mission = battle ? battle->getMissionData() : nullptr;
+    if (!mission) {
+        return;
+    }
+    switch (mission->getType()) {
+    case kEndModeType: {
+        VZDropData* row = mission->getMonsterDropData(battle->getWaveNumber(), enemyType);
+        dropScore(row);
+        dropItems(row);
+        return;
+    }
+    case kEndlessType:
+        dropScore(mission->getMonsterDropData(1, enemyType));
+        return;
+    case kSeasonType: {
+        VZDropData* row = mission->getMonsterDropData(1, enemyType);
+        dropScore(row);
+        dropCoin(row);
+        return;
+    }
+    default:
+        break;
+    }
+    engine::Array* drops = dropListOf(mission, enemyType);
+    for (engine::Ref* object : drops ? *drops : *engine::Array::create()) {
+        VZDropData* entry = static_cast<VZDropData*>(object);
+        if (entry->getItemType() == 0) {
+            dropCoin(entry);
+            dropExp(entry);
+        }
+        dropItems(entry);
+    }
+}
+
+void VZRoleDrop::dropCopyOf(int itemId, int amount)
+{
+    const ItemData* record = DataCacheManager::shareManager()->getItemDataByID(itemId);
+    if (!record) {
+        return;
+    }
+    ItemData* item = ItemData::create();
+    item->initWith(record);
+    item->setItemNum(amount);
+    dropItem(item);
+}
+
+void VZRoleDrop::dropCoin(VZDropData* drop)
+{
+    if (!drop) {
+        return;
+    }
+    const double copper = drop->getCopperMax();
+    const double spread = static_cast<double>(lrand48() % 10 - 5) / 100;
+    dropCopyOf(kCoinId, static_cast<int>(copper + spread * copper));
+}
+
+void VZRoleDrop::dropExp(VZDropData* drop)
+{
+    if (!drop) {
+        return;
+    }
+    dropCopyOf(kExpId, drop->getExp());
+    DataManager::shareDataManager()->getUserData()->addExp(drop->getExp());
+}
+
+void VZRoleDrop::dropScore(VZDropData* drop)
+{
+    if (drop) {
+        dropCopyOf(kScoreId, drop->getExp());
+    }
+}
+
+void VZRoleDrop::dropItems(VZDropData* drop)
+{
+    if (!drop) {
+        return;
+    }
+    for (int id : drop->randomItems()) {
+        if (!DataCacheManager::shareManager()->getItemDataByID(id)) {
+            continue;
+        }
+        ModesHooks& towers = ModesHooks::shared();
+        if (towers.isSeasonChest(id) && !towers.towerDropChest(kSeasonType)) {
+            Log::sharedLog()->logInfo(3, "VZRoleDrop::dropItems(%d) - chest max.", id);
+            continue;
+        }
+        dropCopyOf(id, 1);
+    }
+}

@@ -9,8 +9,8 @@
 // What the folders below the tower modes and the arena ask of them (game/modes), and what the
 // battle and the hero screens, side by side with them, read of the towers. Tower entries take the
 // mode: 5 the endless tower, 6 the season tower. HookConnections::connectModes (game/app) fills the
-// tower entries; the arena's are temporary and stay unfilled until the arena is built (the arena
-// stays locked).
+// tower entries and the arena enemies' values (from a stand-in arena manager); the other arena
+// entries are temporary and stay unfilled until the arena is built (the arena stays locked).
 struct ModesHooks {
     static ModesHooks& shared();
 
@@ -89,7 +89,14 @@ struct ModesHooks {
     std::function<bool(int itemId)> isCurrentSeasonEquip = [](int) { return false; };
     std::function<bool(int itemId)> isSeasonChest = [](int) { return false; };
 
-    // ---- the arena (temporary: unfilled until the arena is built)
+    // ---- the arena (temporary until the arena is built)
+
+    // ArenaManager::getEnemeyBattleAttrValueByType(key, type): an enemy hero's battle value of
+    // attribute type 0 to 3 (arena enemies in battle); filled from a stand-in of the arena manager.
+    std::function<int(const std::string& key, int type)> enemyBattleAttrValue = [](const std::string&, int) {
+        return 0;
+    };
+    // Unfilled:
 
     // The arena rebuilds the player's side after its line-up was saved.
     std::function<void()> updateArenaTeam = [] {};

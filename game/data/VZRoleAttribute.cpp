@@ -9,13 +9,21 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/BattleAttrPercent.h"
+#include "game/data/CityHooks.h"
 #include "game/data/EquipBaseData.h"
 #include "game/data/ModesHooks.h"
+#include "game/data/PlayerData.h"
+#include "game/data/RoleData.h"
 #include "game/data/UserData.h"
 #include "game/data/VZAttrGroupData.h"
 #include "game/data/VZAttrItemData.h"
+#include "game/data/VZAttackHurtData.h"
+#include "game/data/VZHit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -214,6 +222,101 @@ int VZRoleAttribute::getFightAttrValueByType(int type)
     case 3: return m_attrCrit;
     default: return 0;
     }
+}
+
+int VZRoleAttribute::getRoleType() const
+{
+    return 0;
+}
+
+std::string VZRoleAttribute::getSkillRoleId() const
+{
+    return m_id;
+}
+
+int VZRoleAttribute::skillLevelOf(const VZRoleAttribute* attacker, const VZHit* hit)
+{
+    const VZAttackHurtData* attack = hit->getAttackHurtData();
+    PlayerData* owned = DataManager::shareDataManager()->getPlayerDataByID(attacker->getSkillRoleId());
+    const RoleData* row = owned ? owned->getRoleData() : nullptr;
+    if (!attack || !row || attack->getAttackName().empty()) {
+        return 1;
+    }
+    switch (attack->getAttackName()[0]) {
+    case 'Q':
+        return row->getSkillQ();
+    case 'W':
+        return row->getSkillW();
+    case 'E':
+        return row->getSkillE();
+    case 'R':
+        return row->getSkillR();
+    default:
+        return 1;
+    }
+}
+
+void VZRoleAttribute::beHitedValue(VZRoleAttribute* attacker, VZHit* hit)
+{
+    if (!attacker || !hit) {
+        return;
+    }
+    const int level = skillLevelOf(attacker, hit);
+    const VZAttackHurtData* attack = hit->getAttackHurtData();
+    if (attack && attack->getAttackType() == 1) {
+        healBy(attacker, hit, level);
+    } else {
+        damageBy(attacker, hit, level);
+    }
+}
+
+void VZRoleAttribute::healBy(const VZRoleAttribute* attacker, const VZHit* hit, int level)
+{
+    const float heal = hit->getAttackHurtData()->getValueBySkillLV(attacker->m_attrLife, level, hit->getHurt());
+    long shown = static_cast<long>(heal);
+    if (static_cast<double>(m_life) + heal > m_attrLife) {
+        shown = m_attrLife - m_life;
+        setLife(m_attrLife);
+    } else {
+        setLife(static_cast<long>(static_cast<double>(m_life) + heal));
+    }
+    hurtValueAction(shown, false, false);
+}
+
+void VZRoleAttribute::damageBy(const VZRoleAttribute* attacker, const VZHit* hit, int level)
+{
+    const double attack = attacker->m_attrAttack;
+    const double defence = m_attrDefense;
+    const VZAttackHurtData* record = hit->getAttackHurtData();
+    const double value = record ? record->getValueBySkillLV(attacker->m_attrAttack, level, 1.0f) : attack;
+    const long spread = 95 + lrand48() % 10;
+    // Attack and defence of 0 would divide 0 by 0: such a hit does nothing.
+    double damage = attack + defence > 0 ? value / (attack + defence) * attack * hit->getHurt() * spread / 100 : 0;
+    const bool critical = lrand48() % 10000 < attacker->m_attrCrit;
+    if (critical) {
+        damage *= attacker->m_attrCrit <= 10000 ? 2.0 : attacker->m_attrCrit / 10000.0 + 1;
+    }
+    m_isCrit = critical && damage > 0;
+    if (!CityHooks::shared().pausedGame() && attacker->getRoleType() != 0) {
+        damage = 0;
+    }
+    setLife(std::max(0L, static_cast<long>(static_cast<double>(m_life) - damage)));
+    if (damage != 0) {
+        hurtValueAction(static_cast<long>(damage), critical, true);
+    }
+}
+
+void VZRoleAttribute::initArenaEnemyWith(const std::string& key)
+{
+    ModesHooks& arena = ModesHooks::shared();
+    setAttrAttack(arena.enemyBattleAttrValue(key, 0));
+    setAttrDefense(arena.enemyBattleAttrValue(key, 1));
+    setAttrLife(arena.enemyBattleAttrValue(key, 2));
+    setAttrCrit(arena.enemyBattleAttrValue(key, 3));
+    if (getAttrLife() < 1) {
+        setAttrLife(1000);
+    }
+    m_life = getAttrLife();
 }
 
 long VZRoleAttribute::getLife()

@@ -8,6 +8,7 @@
 class BackPackItemData;
 class EquipBaseData;
 class VZAttrGroupData;
+class VZHit;
 
 // Fight attributes of one role (0 attack, 1 defence, 2 life, 3 crit) built from its attribute
 // group, its level and the equipment the hero wears. The battle roles and the hero screens use
@@ -36,6 +37,11 @@ public:
     virtual engine::Dictionary* getDicBuffs();
     virtual engine::Dictionary* getDicEqiups();
     virtual bool getISCrit();
+    // The side the role fights on (0 the player's); the battle role answers.
+    virtual int getRoleType() const;
+    // The id whose owned hero gives the skill level of this role's hits; the battle role answers
+    // with its monster record's id.
+    virtual std::string getSkillRoleId() const;
 
     void initWith(const std::string& id, const std::string& attributeText, int level);
     // A hero's values for the mission type (mode): 3 end mode, 5 endless tower, 6 season tower,
@@ -53,6 +59,13 @@ public:
     int getFightAttrValueByType(int type);
 
     long getLife();
+    // One hit by `attacker` on this role: a heal for an attack of type 1, else damage with defence,
+    // a spread of 95 to 104 %, critical hits and the early tutorial's protection.
+    void beHitedValue(VZRoleAttribute* attacker, VZHit* hit);
+    // An arena enemy's values from the enemy team (a life below 1 becomes 1000).
+    void initArenaEnemyWith(const std::string& key);
+    // The skill level of the attacker's hit: its owned hero's level of the skill letter, else 1.
+    static int skillLevelOf(const VZRoleAttribute* attacker, const VZHit* hit);
     // A level gained in battle: the group is levelled again and a living role is fully healed.
     void onLvChange();
     void updateBuffStatus(float dt);
@@ -68,6 +81,8 @@ protected:
     void addEquipTotals(EquipBaseData* base, int (*percent)(int type));
     void readGroup(const std::string& id, const std::string& attributeText, int level);
     void takeFightValues();
+    void healBy(const VZRoleAttribute* attacker, const VZHit* hit, int level);
+    void damageBy(const VZRoleAttribute* attacker, const VZHit* hit, int level);
 
     std::string m_id;
     int m_mode = 1;

@@ -13,6 +13,7 @@
 #include "game/common/StringUtils.h"
 #include "game/common/SystemInfo.h"
 #include "game/common/VZLanguage.h"
+#include "game/data/CityHooks.h"
 #include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/ModesHooks.h"
@@ -22,7 +23,6 @@
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager_Android.h"
 #include "game/host/PurchaseLedger.h"
-#include "game/ui/CityHooks.h"
 
 #include <cstdlib>
 #include <map>

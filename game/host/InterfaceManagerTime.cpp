@@ -16,7 +16,7 @@
 #include "game/data/TaskData.h"
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
-#include "game/ui/CityHooks.h"
+#include "game/data/CityHooks.h"
 
 #include <algorithm>
 #include <cstdlib>

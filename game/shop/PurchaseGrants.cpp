@@ -18,7 +18,7 @@
 #include "game/shop/NewShopLayer.h"
 #include "game/shop/ShopGrant.h"
 #include "game/shop/UIDiscountpacks.h"
-#include "game/ui/CityHooks.h"
+#include "game/data/CityHooks.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"

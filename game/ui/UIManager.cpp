@@ -17,7 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/ModesHooks.h"
 #include "game/data/UserData.h"
-#include "game/ui/CityHooks.h"
+#include "game/data/CityHooks.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIObject.h"
 #include "game/ui/VZPageLayer.h"

@@ -81,7 +81,7 @@ TEST_F(FrameApplication, OneSoundPlaysAtMostTwiceInABattleStep)
         hero->updateFrameData(frame);
     }
     EXPECT_EQ(audio->getPlayingEffectCount(), 2u);
-    manager()->step();
+    manager()->getDicCurrentSounds()->removeAllObjects();
     heroes[0]->updateFrameData(frame);
     EXPECT_EQ(audio->getPlayingEffectCount(), 3u);
     EXPECT_NE(heroes[0]->getLastSoundId(), 0u);

@@ -131,17 +131,11 @@ protected:
         return role;
     }
 
-    // One battle step: the roles' ticks, then the engine frame that runs their animations.
+    // One battle step, then the engine frame that runs the animations.
     void step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
-            for (engine::Array* roles : {manager()->getArrayRoles(), manager()->getArrayEnemy()}) {
-                engine::Array* copy = engine::Array::createWithArray(roles);
-                for (engine::Ref* role : *copy) {
-                    static_cast<VZRole*>(role)->tick(qvtest::HeadlessEngine::kFrame);
-                }
-            }
-            manager()->step();
+            manager()->step(qvtest::HeadlessEngine::kFrame);
             m_engine.step();
         }
     }

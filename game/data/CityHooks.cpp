@@ -1,4 +1,4 @@
-#include "game/ui/CityHooks.h"
+#include "game/data/CityHooks.h"
 
 CityHooks& CityHooks::shared()
 {

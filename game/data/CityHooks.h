@@ -5,7 +5,8 @@
 
 class UIObject;
 
-// What the folders below the main city, main menu, tutorial and dialogs ask of them (game/city).
+// What the folders below the main city, main menu, tutorial and dialogs ask of them (game/city);
+// it sits in game/data because the fight attributes ask whether a tutorial step allows damage.
 // Filled by HookConnections::connectCity (game/app) when the library loads; until then no guide
 // runs, pausing is allowed and no city screen is told anything.
 struct CityHooks {
