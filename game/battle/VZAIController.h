@@ -60,6 +60,8 @@ public:
     int getSkill();
     void skill();
     void attack();
+    // The action drawn by weight from the AI row; 2 (roam) without one.
+    int chooseAction();
     // A draw below n (n of 0 or less counts as 1); the generator is reseeded first.
     static int randomNum(int n);
 
@@ -72,7 +74,6 @@ public:
     float getActionMinReach() const { return m_actionMinReach; }
 
 private:
-    int chooseAction();
     void decide(int action, VZRole* target);
     void roam(float dx);
     void setReachOf(const std::string& animationName);

@@ -37,7 +37,9 @@ bool VZDieSprite::init()
 
 void VZDieSprite::initWith(const std::string& spriteFrameName)
 {
-    setDisplayFrame(createSpriteByFileName(spriteFrameName)->displayFrame());
+    if (engine::Sprite* picture = createSpriteByFileName(spriteFrameName)) {
+        setDisplayFrame(picture->displayFrame());
+    }
     setRotation(static_cast<float>(lrand48() % 360));
     m_Gravity = 2;
     m_SpeedX = static_cast<float>((-lrand48()) % 20 + 10);

@@ -95,7 +95,9 @@ bool VZDropSprite::init()
 
 void VZDropSprite::initWith(const std::string& fileName)
 {
-    setDisplayFrame(createSpriteByFileName(fileName)->displayFrame());
+    if (engine::Sprite* picture = createSpriteByFileName(fileName)) {
+        setDisplayFrame(picture->displayFrame());
+    }
     m_Gravity = 2;
     m_SpeedX = static_cast<float>((-lrand48()) % 20 + 10) / 1.3f;
     m_SpeedY = static_cast<float>(lrand48() % 30 + 10);

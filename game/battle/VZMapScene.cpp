@@ -179,6 +179,9 @@ void VZMapScene::addImage(VZMapSceneItemData* item)
 {
     const std::string file = item->getName() + ".png";
     engine::Sprite* sprite = createSpriteByFileName(file);
+    if (!sprite) {
+        return;
+    }
     if (multipliesBelow(file)) {
         sprite->setBlendFunc(engine::BlendFunc::MULTIPLY);
     }

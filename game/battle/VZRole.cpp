@@ -666,7 +666,9 @@ void VZRole::addBluetoothSpr(int player)
     char file[16];
     std::snprintf(file, sizeof(file), "%dP.png", player);
     m_bluetoothMarker = createSpriteByFileName(file);
-    map->getMainScene()->addChild(m_bluetoothMarker, getZOrder());
+    if (m_bluetoothMarker) {
+        map->getMainScene()->addChild(m_bluetoothMarker, getZOrder());
+    }
     updateEffectPosition();
 }
 
@@ -906,6 +908,9 @@ void VZRole::createItemAction(ItemData* item)
             engine::LabelAtlas::create(std::to_string(item->getItemNum()), id == kCoinId ? "num_yellow.png" : "num_blue.png", 14, 19, '0');
         engine::Sprite* icon =
             createSpriteByFileName(id == kCoinId ? "num_coin.png" : (id == kExpId ? "num_exp.png" : "ghost+.png"));
+        if (!icon) {
+            return;
+        }
         const float iconWidth = icon->getContentSize().width;
         const float labelWidth = amount ? amount->getContentSize().width : 0;
         icon->setScale(1.4f);
@@ -919,6 +924,9 @@ void VZRole::createItemAction(ItemData* item)
         }
     } else {
         engine::Sprite* icon = createSpriteByFileName(item->getDropIcon());
+        if (!icon) {
+            return;
+        }
         engine::LabelTTF* name = createItemNameLabel(item);
         name->setPosition(icon->getContentSize().width * 0.5f, icon->getContentSize().height);
         icon->addChild(name);

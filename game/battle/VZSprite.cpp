@@ -49,6 +49,7 @@ VZSprite::VZSprite()
 
 VZSprite::~VZSprite()
 {
+    setRoleData(nullptr);
     if (m_animations) {
         m_animations->release();
     }
@@ -56,6 +57,11 @@ VZSprite::~VZSprite()
 }
 
 void VZSprite::tick(float) {}
+
+void VZSprite::setRoleData(VZRoleData* roleData)
+{
+    engine::assignRetained(m_roleData, roleData);
+}
 
 void VZSprite::initWithRoleID(const std::string& roleId)
 {

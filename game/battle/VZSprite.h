@@ -12,8 +12,7 @@ class VZAction;
 class VZRoleData;
 
 // The sprite base of every role: it loads the role's animation set (through the role-data
-// cache, which owns it) and keeps one action per animation name. Leaving the scene graph drops
-// the actions.
+// cache) and keeps one action per animation name. Leaving the scene graph drops the actions.
 class VZSprite : public engine::Sprite {
 public:
     VZSprite();
@@ -25,7 +24,8 @@ public:
     virtual float getAnimationTime() const { return m_animationTime; }
     virtual void setAnimationTime(float seconds) { m_animationTime = seconds; }
     virtual VZRoleData* getRoleData() const { return m_roleData; }
-    virtual void setRoleData(VZRoleData* roleData) { m_roleData = roleData; }
+    // Retained: a role keeps its animation set even when the role-data cache drops it.
+    virtual void setRoleData(VZRoleData* roleData);
 
     void onExit() override;
 

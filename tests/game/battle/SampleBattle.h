@@ -44,18 +44,27 @@ protected:
         srand48(7);
         ASSERT_NE(DataManager::shareDataManager()->getUserData(), nullptr);
         DataManager::shareDataManager()->setCurrentMissionType(1);
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("map_forest.plist");
+        for (const char* id : {"utk", "effect", "levelup", "leveluptext", "Crit_en", "monsterout", "Bossout", "hero",
+                 "master", "Boss", "3001"}) {
+            cacheRole(id);
+        }
+        startBattle();
+    }
+
+    // A new battle layer of mission 101 with its map, in place of the one before.
+    void startBattle()
+    {
+        if (m_mission) {
+            m_mission->removeFromParentAndCleanup(true);
+        }
         m_mission = VZMission::create();
         m_engine.scene()->addChild(m_mission);
         m_mission->initWithID("101", 1);
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("map_forest.plist");
         m_map = VZMap::create();
         m_mission->addChild(m_map);
         manager()->setMap(m_map);
         m_map->initWith(1);
-        for (const char* id : {"utk", "effect", "levelup", "leveluptext", "Crit_en", "monsterout", "Bossout", "hero",
-                 "master", "Boss"}) {
-            cacheRole(id);
-        }
     }
 
     void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
@@ -65,6 +74,9 @@ protected:
 
     static void cacheRole(const std::string& id)
     {
+        if (DataCacheManager::shareManager()->getDicRoleDataCache()->objectForKey(id)) {
+            return;
+        }
         VZRoleData* data = VZRoleData::create();
         data->initWithID(id);
         DataCacheManager::shareManager()->getDicRoleDataCache()->setObject(data, id);
