@@ -45,7 +45,6 @@ TEST_F(HeroAttributes, EachTowerModeBuildsItsOwnValues)
     ASSERT_GT(plain.getEquipAttrValueByType(0), 0);
     const Values story = valuesOf(plain);
 
-    HookConnections::connectModes();
     ASSERT_TRUE(getEndlessFloorUserData(5)->updateInsprite(2));
     VZRoleAttribute endless;
     endless.initHero("1002", "1002", 1, 5);

@@ -37,6 +37,7 @@ protected:
     {
         HookConnections::connectData();
         HookConnections::connectBattle();
+        HookConnections::connectModes();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setPackageRoot(QV_PACKAGE_DIR);
         files->setWritablePath(m_writable.path());
