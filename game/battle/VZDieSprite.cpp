@@ -1,8 +1,6 @@
 #include "game/battle/VZDieSprite.h"
 
-#include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/ItemData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,32 +12,18 @@ VZDieSprite* VZDieSprite::create()
 }
 
 VZDieSprite::VZDieSprite()
-    : m_ItemData(nullptr), m_MapHeight(0), m_StartRotation(0), m_Gravity(2), m_SpeedX(0), m_SpeedY(0), m_SpeedAddX(0),
-      m_SpeedAddY(0), m_Angle(0), m_AlphaTimes(0)
 {
     VZLeakUtils::share()->addClass("VZDieSprite");
 }
 
 VZDieSprite::~VZDieSprite()
 {
-    setItemData(nullptr);
     VZLeakUtils::share()->removeClass("VZDieSprite");
-}
-
-bool VZDieSprite::init()
-{
-    if (!engine::Sprite::init()) {
-        return false;
-    }
-    scheduleUpdate();
-    return true;
 }
 
 void VZDieSprite::initWith(const std::string& spriteFrameName)
 {
-    if (engine::Sprite* picture = createSpriteByFileName(spriteFrameName)) {
-        setDisplayFrame(picture->displayFrame());
-    }
+    showPicture(spriteFrameName);
     setRotation(static_cast<float>(lrand48() % 360));
     m_Gravity = 2;
     m_SpeedX = static_cast<float>((-lrand48()) % 20 + 10);

@@ -15,7 +15,6 @@
 #include "game/battle/ItemNameLabel.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
-#include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BackPackData.h"
 #include "game/data/DataManager.h"
@@ -70,34 +69,18 @@ VZDropSprite* VZDropSprite::create()
 }
 
 VZDropSprite::VZDropSprite()
-    : m_MapHeight(0), m_StartRotation(0), m_Gravity(2), m_SpeedX(0), m_SpeedY(0), m_SpeedAddX(0), m_SpeedAddY(0),
-      m_Angle(0), m_AlphaTimes(0)
 {
     VZLeakUtils::share()->addClass("VZDropSprite");
 }
 
 VZDropSprite::~VZDropSprite()
 {
-    if (m_item) {
-        m_item->release();
-    }
     VZLeakUtils::share()->removeClass("VZDropSprite");
-}
-
-bool VZDropSprite::init()
-{
-    if (!engine::Sprite::init()) {
-        return false;
-    }
-    scheduleUpdate();
-    return true;
 }
 
 void VZDropSprite::initWith(const std::string& fileName)
 {
-    if (engine::Sprite* picture = createSpriteByFileName(fileName)) {
-        setDisplayFrame(picture->displayFrame());
-    }
+    showPicture(fileName);
     m_Gravity = 2;
     m_SpeedX = static_cast<float>((-lrand48()) % 20 + 10) / 1.3f;
     m_SpeedY = static_cast<float>(lrand48() % 30 + 10);
@@ -105,7 +88,7 @@ void VZDropSprite::initWith(const std::string& fileName)
 
 void VZDropSprite::setItemData(ItemData* item)
 {
-    engine::assignRetained(m_item, item);
+    VZThrownSprite::setItemData(item);
     if (VZMissionManager* battle = manager()) {
         battle->addDropItem(item);
     }
@@ -153,8 +136,8 @@ void VZDropSprite::land(float floor)
 {
     if (!m_landed) {
         m_landed = true;
-        if (isItem(m_item)) {
-            engine::SimpleAudioEngine::getInstance()->playEffect(landingSound(m_item->getSubType()));
+        if (isItem(m_ItemData)) {
+            engine::SimpleAudioEngine::getInstance()->playEffect(landingSound(m_ItemData->getSubType()));
         }
     }
     m_SpeedX *= 0.7f;
@@ -173,13 +156,13 @@ void VZDropSprite::actionEnd()
 {
     unscheduleUpdate();
     m_resting = true;
-    if (!isItem(m_item)) {
+    if (!isItem(m_ItemData)) {
         return;
     }
     runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(
         engine::MoveBy::create(0.5f, engine::Point(0, -10)), engine::MoveBy::create(0.5f, engine::Point(0, 10)))));
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!isSeasonChest(m_item) || !files->isFileExist(files->fullPathForFilename(kChestEffectFile))) {
+    if (!isSeasonChest(m_ItemData) || !files->isFileExist(files->fullPathForFilename(kChestEffectFile))) {
         return;
     }
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kChestEffectFile);
@@ -192,24 +175,24 @@ void VZDropSprite::actionEnd()
 
 bool VZDropSprite::canPickUp(float, int missionType) const
 {
-    if (!m_item) {
+    if (!m_ItemData) {
         return true;
     }
-    return m_item->getBigType() != 3 && !(m_item->getBigType() == 4 && missionType == kSeasonTowerType);
+    return m_ItemData->getBigType() != 3 && !(m_ItemData->getBigType() == 4 && missionType == kSeasonTowerType);
 }
 
 void VZDropSprite::removeSelf()
 {
     const char* sound = "pickupitem.mp3";
-    if (m_item && m_item->getID() == kCoinId) {
+    if (m_ItemData && m_ItemData->getID() == kCoinId) {
         sound = "pickupcoin.mp3";
-    } else if (m_item && m_item->getSubType() == 4) {
+    } else if (m_ItemData && m_ItemData->getSubType() == 4) {
         sound = "up.mp3";
     }
     engine::SimpleAudioEngine::getInstance()->playEffect(sound);
     UserData* save = DataManager::shareDataManager()->getUserData();
-    if (m_item && save && save->getBackPackData()) {
-        save->getBackPackData()->addItemData(m_item);
+    if (m_ItemData && save && save->getBackPackData()) {
+        save->getBackPackData()->addItemData(m_ItemData);
     }
     removeFromParentAndCleanup(true);
 }

@@ -142,10 +142,7 @@ VZHit* VZRemoteAttackSprite::hitOfFrame(VZAnimateFrameData* frame)
     if (frame->m_hit) {
         return frame->m_hit;
     }
-    const std::string roleName = getRoleData() ? getRoleData()->getRoleID() : std::string();
-    engine::Dictionary* table =
-        dynamic_cast<engine::Dictionary*>(DataCacheManager::shareManager()->getDicHitCache()->objectForKey(roleName));
-    VZHit* hit = table ? dynamic_cast<VZHit*>(table->objectForKey(frame->m_hitName)) : nullptr;
+    VZHit* hit = cachedHit(frame->m_hitName);
     if (hit) {
         frame->setHit(hit);
         hit->setAttackHurtData(m_AttackData);

@@ -269,15 +269,26 @@ void VZRoleBase::updateFrameData(VZAnimateFrameData* frame)
     }
 }
 
+engine::Dictionary* VZRoleBase::hitTable() const
+{
+    const std::string roleName = getRoleData() ? getRoleData()->getRoleID() : std::string();
+    return dynamic_cast<engine::Dictionary*>(DataCacheManager::shareManager()->getDicHitCache()->objectForKey(roleName));
+}
+
+VZHit* VZRoleBase::cachedHit(const std::string& hitName) const
+{
+    engine::Dictionary* table = hitTable();
+    return table ? dynamic_cast<VZHit*>(table->objectForKey(hitName)) : nullptr;
+}
+
 VZHit* VZRoleBase::hitOfFrame(VZAnimateFrameData* frame)
 {
     if (frame->m_hit) {
         return frame->m_hit;
     }
     const std::string roleName = getRoleData() ? getRoleData()->getRoleID() : std::string();
-    engine::Dictionary* table =
-        dynamic_cast<engine::Dictionary*>(DataCacheManager::shareManager()->getDicHitCache()->objectForKey(roleName));
-    VZHit* hit = table ? dynamic_cast<VZHit*>(table->objectForKey(frame->m_hitName)) : nullptr;
+    engine::Dictionary* table = hitTable();
+    VZHit* hit = cachedHit(frame->m_hitName);
     if (!hit) {
         hit = VZHit::create();
         hit->initWith(roleName, frame->m_hitName);

@@ -166,6 +166,9 @@ public:
 protected:
     // The hit of a frame: linked, else from the hit cache, else a new one.
     virtual VZHit* hitOfFrame(VZAnimateFrameData* frame);
+    // The role's table of the hit cache, and a hit of it.
+    engine::Dictionary* hitTable() const;
+    VZHit* cachedHit(const std::string& hitName) const;
     static VZMissionManager* battleManager();
     engine::Sprite* makeEffectHolder(const std::string& sheet, VZSpriteEffect*& effect, bool glOne);
     void applyHit(VZAnimateFrameData* frame);
