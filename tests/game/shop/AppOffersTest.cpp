@@ -181,7 +181,7 @@ TEST_F(AppOffers, EachClaimIsGrantedOnceWithTheItemNamesWhetherTheScreenIsOpenOr
     FreeRewardResDown::getInstance()->claimReward("app.two");
     const long long arena = currency(6);
     const long long diamonds = currency(2);
-    InterfaceManager::setFreeRewardGet(claim("6,7;3,10;2,-5;2,99999999;4,abc;101,0;999,1"));
+    InterfaceManager::setFreeRewardGet(claim("6,7;7,10;2,-5;2,99999999;4,abc;101,0;999,1"));
     EXPECT_EQ(arena + 7, currency(6));
     EXPECT_EQ(diamonds, currency(2)) << "negative and huge amounts are refused";
     EXPECT_EQ(2, backpack(101));
