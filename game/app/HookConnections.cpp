@@ -19,6 +19,8 @@
 #include "game/data/VZMissionChapterItemData.h"
 #include "game/data/VZMissionChaptersData.h"
 #include "game/data/VZMonsterData.h"
+#include "game/heroes/HeroAttachUI.h"
+#include "game/heroes/HeroUpStarLayerUI.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
@@ -88,6 +90,7 @@ void HookConnections::connectAll()
     connectShop();
     connectModes();
     connectApp();
+    connectHeroes();
 }
 
 void HookConnections::connectData()
@@ -233,4 +236,10 @@ void HookConnections::connectApp()
     app.runSharkAction = [](int level, float fps, float seconds) {
         VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
     };
+}
+
+void HookConnections::connectHeroes()
+{
+    UIIdTable::setCreator(HeroAttach::kUiId, &createWrapper<HeroAttachUI>);
+    UIIdTable::setCreator(HeroUpStarLayer::kUiId, &createWrapper<HeroUpStarLayerUI>);
 }

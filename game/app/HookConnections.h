@@ -29,6 +29,8 @@ public:
     // AppHooks (game/host): the root scene's partner-interstitial gate, and its slow motion and
     // screen shake for the battle.
     static void connectApp();
+    // The screen registry: the wrappers of the hero screens (game/heroes).
+    static void connectHeroes();
 
     HookConnections() = delete;
 };

@@ -38,11 +38,12 @@ public:
     void initEquipsData(engine::Ref* object);
     void onLvChange(engine::Ref* object);
     void onCalculateCombat(engine::Ref* object);
+    // The saved level of the skill letter Q, W, E or R that begins the attack name; 1 for others.
+    int skillLevel(const std::string& attackName);
 
     PlayerData();
 
 private:
-    int skillLevel(const std::string& attackName);
 
     RoleData* m_roleData = nullptr;
     RoleInfoItemData* m_roleInfoData = nullptr;

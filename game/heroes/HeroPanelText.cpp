@@ -1,0 +1,67 @@
+#include "game/heroes/HeroPanelText.h"
+
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "game/common/VZLanguage.h"
+#include "game/data/PlayerData.h"
+#include "game/data/RoleData.h"
+#include "game/data/RoleInfoItemData.h"
+#include "game/data/VZRoleAttribute.h"
+
+#include <cstdio>
+
+void showStarSlots(engine::ui::Widget* root, const std::string& prefix, int last, int count, const std::string& child)
+{
+    if (!root) {
+        return;
+    }
+    for (int k = 1; k <= last + 1; ++k) {
+        engine::ui::Widget* slot = root->getChildByName(prefix + std::to_string(k));
+        if (engine::ui::Widget* full = slot ? slot->getChildByName(child) : nullptr) {
+            full->setVisible(k <= count);
+        }
+    }
+}
+
+std::string critPercentText(VZRoleAttribute* attribute)
+{
+    const float equipment = static_cast<float>(attribute->getEquipAttrValueByType(3) / 10000.0 * 100);
+    const float role = static_cast<float>(attribute->getRoleAttrValueByType(3) / 10000.0 * 100);
+    const float total = equipment + role;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(total));
+    return text;
+}
+
+std::string heroCatalogueId(PlayerData* player)
+{
+    if (RoleInfoItemData* info = player->getRoleInfoData()) {
+        return info->getID();
+    }
+    return player->getRoleData() ? player->getRoleData()->getRoleID() : std::string();
+}
+
+void setChildText(engine::ui::Widget* root, const std::string& name, const std::string& text)
+{
+    if (auto* label = dynamic_cast<engine::ui::Label*>(root ? root->seekWidgetByName(name) : nullptr)) {
+        label->setText(text);
+    }
+}
+
+void setChildVisible(engine::ui::Widget* root, const std::string& name, bool visible)
+{
+    if (engine::ui::Widget* widget = root ? root->seekWidgetByName(name) : nullptr) {
+        widget->setVisible(visible);
+    }
+}
+
+void playEffect(const char* sound)
+{
+    engine::SimpleAudioEngine::getInstance()->playEffect(sound, false);
+}
+
+std::string localised(const std::string& key)
+{
+    return VZLanguage::share()->getString(key);
+}

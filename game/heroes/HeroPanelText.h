@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+namespace ui {
+class Widget;
+}
+}
+
+class PlayerData;
+class VZRoleAttribute;
+
+// What the hero panel and the star-up screen show alike.
+
+// For k from 1 to last + 1 the child named prefix + k, when there is one, shows its child image
+// exactly when k <= count.
+void showStarSlots(engine::ui::Widget* root, const std::string& prefix, int last, int count, const std::string& child);
+// "%.2f%%" of the crit percent: the equipment's and the role's parts, each rounded to single
+// precision, then their sum.
+std::string critPercentText(VZRoleAttribute* attribute);
+// The hero's catalogue id, or its role id when the catalogue has no entry for it.
+std::string heroCatalogueId(PlayerData* player);
+// The label of that name below the widget shows the text (nothing when there is none).
+void setChildText(engine::ui::Widget* root, const std::string& name, const std::string& text);
+// The widget of that name below the root, when there is one, takes the visibility.
+void setChildVisible(engine::ui::Widget* root, const std::string& name, bool visible);
+void playEffect(const char* sound);
+std::string localised(const std::string& key);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/TabLayer.h"
+
+#include <string>
+
+// Temporary: an empty tab page in place of the equipment and backpack pages of the hero screen
+// until they are built.
+class HeroTabStandIn : public TabLayer {
+public:
+    static HeroTabStandIn* create(const std::string& uiName);
+
+    explicit HeroTabStandIn(const std::string& uiName);
+};
