@@ -189,18 +189,12 @@ void HeroUpStarLayer::updataHeroInfo()
 
 void HeroUpStarLayer::updataSkillInfo()
 {
-    engine::Dictionary* byLetter = engine::Dictionary::create();
-    if (engine::Dictionary* skills = m_player->getDicSkills()) {
-        for (const auto& element : *skills) {
-            auto* skill = static_cast<VZAttackHurtData*>(element.getObject());
-            if (!byLetter->objectForKey(skill->getName())) {
-                byLetter->setObject(skill, skill->getName());
-            }
-        }
-    }
+    engine::Dictionary* skills = m_player->getDicSkills();
     for (int i = 0; i < 4; ++i) {
         engine::ui::Widget* box = m_rootWidget->seekWidgetByName("lay_skill_" + std::to_string(i + 1));
-        auto* skill = static_cast<VZAttackHurtData*>(byLetter->objectForKey(kSkillLetters[i]));
+        // The first row of each letter, as the skills tab shows it.
+        auto* skill = skills ? static_cast<VZAttackHurtData*>(skills->objectForKey(std::string(kSkillLetters[i]) + "1"))
+                             : nullptr;
         if (!box || !skill) {
             continue;
         }

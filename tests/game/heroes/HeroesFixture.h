@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Integer.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "game/app/HookConnections.h"
+#include "game/common/VZLanguage.h"
+#include "game/data/BackPackData.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/ItemData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/RoleData.h"
+#include "game/data/ShopHooks.h"
+#include "game/data/UserData.h"
+#include "game/ui/SystemRemindBar.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
+#include "tests/support/FirstCell.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace herotest {
+
+inline std::string tr(const std::string& key)
+{
+    return VZLanguage::share()->getString(key);
+}
+
+// The sample package's hub, save and layouts on a headless 960x640 scene with the screen registry
+// and the toast root, the hero screens bound to their ids. The sample save owns heroes 1002 and
+// 1003; every test starts from a new save.
+class HeroesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setPackageRoot(QV_PACKAGE_DIR);
+        files->setWritablePath(m_dir.path());
+        files->setSearchPaths({"ui", "skill_icon"});
+        HookConnections::connectData();
+        HookConnections::connectUI();
+        HookConnections::connectHeroes();
+        ShopHooks::shared().offerTopUp = [this](int source, int currency, int) {
+            m_offers.push_back({source, currency});
+        };
+        hub = DataManager::shareDataManager();
+        ASSERT_NE(nullptr, hub);
+        save = hub->getUserData();
+        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
+        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
+        m_listener = engine::Node::create();
+        m_listener->retain();
+    }
+    void TearDown() override
+    {
+        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
+        m_listener->release();
+        engine::Director::getInstance()->getTouchDispatcher()->removeAllDelegates();
+    }
+
+    static UIManager* ui() { return UIManager::shareManager(); }
+
+    PlayerData* player(const std::string& id) { return hub->getPlayerDataByID(id); }
+
+    // Sets a saved hero's level, star and skill levels, writing them as the screens would read them.
+    void setHero(const std::string& id, int level, int star, std::vector<int> skills = {1, 1, 1, 1})
+    {
+        RoleData* role = save->getRoleDataByID(id);
+        role->setLV(level);
+        role->setStar(star);
+        role->setSkillQ(skills[0]);
+        role->setSkillW(skills[1]);
+        role->setSkillE(skills[2]);
+        role->setSkillR(skills[3]);
+        if (PlayerData* owned = player(id)) {
+            owned->initWithRoleData(role);
+        }
+    }
+
+    void give(int itemId, int count, int level = 0)
+    {
+        ItemData* item = ItemData::create();
+        item->initWith(DataCacheManager::shareManager()->getItemDataByID(itemId));
+        item->setItemNum(count);
+        item->setItemLV(level);
+        ASSERT_TRUE(save->getBackPackData()->addItemData(item));
+    }
+
+    // The names of the notifications posted from now on, in order, among those watched.
+    void watch(const std::string& name)
+    {
+        engine::NotificationCenter::getInstance()->addObserver(
+            m_listener, [this, name](engine::Ref*) { m_posts.push_back(name); }, name, nullptr);
+    }
+
+    // The titles of the toast banners on screen, oldest first.
+    static std::vector<std::string> toasts()
+    {
+        std::vector<std::string> titles;
+        for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
+            titles.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
+        }
+        return titles;
+    }
+
+    static std::string text(engine::ui::Widget* root, const std::string& name)
+    {
+        auto* label = dynamic_cast<engine::ui::Label*>(root ? root->seekWidgetByName(name) : nullptr);
+        return label ? label->getStringValue() : "<no " + name + ">";
+    }
+
+    static std::string textIn(engine::ui::Widget* root, const std::string& group, const std::string& name)
+    {
+        return text(root ? root->seekWidgetByName(group) : nullptr, name);
+    }
+
+    static void tap(float x, float y)
+    {
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        touches->touchBegan(1, engine::Point(x, y));
+        touches->touchEnded(1, engine::Point(x, y));
+    }
+
+    std::string saved(const std::string& sql) const { return qvtest::firstCell(save->getUserInfoDB(), sql); }
+
+    struct Offer {
+        int source;
+        int currency;
+    };
+
+    qvtest::TempDir m_dir;
+    qvtest::HeadlessEngine m_engine;
+    DataManager* hub = nullptr;
+    UserData* save = nullptr;
+    engine::Node* m_listener = nullptr;
+    std::vector<std::string> m_posts;
+    std::vector<Offer> m_offers;
+};
+
+} // namespace herotest
