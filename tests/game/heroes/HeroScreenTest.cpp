@@ -60,6 +60,7 @@ TEST_F(HeroScreen, PanelShowsTheBattleValuesOfTheSelectedHeroAndFollowsEquipment
     ASSERT_NE(screen, nullptr);
     engine::ui::Widget* bg = panel(screen);
     VZRoleAttribute* values = hero->getRoleAttribute();
+    EXPECT_GT(values->getRoleAttrValueByType(0), 0);
     EXPECT_GT(values->getEquipAttrValueByType(0), 0);
     EXPECT_EQ(textIn(bg, "lay_atk", "txt_num"), std::to_string(values->getAttrValueByType(0)));
     EXPECT_EQ(textIn(bg, "lay_def", "txt_num"), std::to_string(values->getAttrValueByType(1)));

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/app/HookConnections.h"
+#include "game/common/DataHooks.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/BackPackData.h"
 #include "game/data/DataCacheManager.h"
@@ -54,6 +55,8 @@ protected:
         HookConnections::connectData();
         HookConnections::connectUI();
         HookConnections::connectHeroes();
+        // Hero attribute groups carry the hero's id.
+        DataHooks::shared().monsterAttribute = [](const std::string& id) { return id; };
         ShopHooks::shared().offerTopUp = [this](int source, int currency, int) {
             m_offers.push_back({source, currency});
         };
