@@ -1,10 +1,7 @@
 // The hero screen drawn from the sample package: a PNG of it for a person to look at, and the
 // named widgets found where their pictures are drawn.
-#include "engine/assets/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
-#include "game/app/HookConnections.h"
-#include "game/common/DataHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/RoleData.h"
 #include "game/data/UserData.h"
@@ -12,6 +9,7 @@
 #include "game/heroes/HeroAttachUI.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "tests/game/heroes/HeroesFixture.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/TempDir.h"
 
@@ -27,15 +25,7 @@ class Screenshot : public ::testing::Test {
 protected:
     Screenshot()
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_dir.path());
-        files->setSearchPaths({"ui", "skill_icon"});
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectHeroes();
-        // Hero attribute groups carry the hero's id.
-        DataHooks::shared().monsterAttribute = [](const std::string& id) { return id; };
+        herotest::usePackage(m_dir.path());
         DataManager::shareDataManager();
         m_scene.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
         m_scene.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);

@@ -41,6 +41,21 @@ inline std::string tr(const std::string& key)
     return VZLanguage::share()->getString(key);
 }
 
+// Points the engine at the sample package's layouts and images and a writable directory and binds
+// the hero screens and the hooks they use.
+inline void usePackage(const std::string& writable)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(QV_PACKAGE_DIR);
+    files->setWritablePath(writable);
+    files->setSearchPaths({"ui", "skill_icon"});
+    HookConnections::connectData();
+    HookConnections::connectUI();
+    HookConnections::connectHeroes();
+    // Hero attribute groups carry the hero's id.
+    DataHooks::shared().monsterAttribute = [](const std::string& id) { return id; };
+}
+
 // The sample package's hub, save and layouts on a headless 960x640 scene with the screen registry
 // and the toast root, the hero screens bound to their ids. The sample save owns heroes 1002 and
 // 1003; every test starts from a new save.
@@ -48,15 +63,7 @@ class HeroesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_dir.path());
-        files->setSearchPaths({"ui", "skill_icon"});
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectHeroes();
-        // Hero attribute groups carry the hero's id.
-        DataHooks::shared().monsterAttribute = [](const std::string& id) { return id; };
+        usePackage(m_dir.path());
         ShopHooks::shared().offerTopUp = [this](int source, int currency, int) {
             m_offers.push_back({source, currency});
         };
