@@ -20,6 +20,8 @@
 #include "game/data/VZMissionChaptersData.h"
 #include "game/data/VZMonsterData.h"
 #include "game/heroes/HeroAttachUI.h"
+#include "game/heroes/HeroPackEquipInfoViewUI.h"
+#include "game/heroes/HeroPackSellViewUI.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
@@ -242,4 +244,6 @@ void HookConnections::connectHeroes()
 {
     UIIdTable::setCreator(HeroAttach::kUiId, &createWrapper<HeroAttachUI>);
     UIIdTable::setCreator(HeroUpStarLayer::kUiId, &createWrapper<HeroUpStarLayerUI>);
+    UIIdTable::setCreator(HeroPackSellLayer::kUiId, &createWrapper<HeroPackSellViewUI>);
+    UIIdTable::setCreator(HeroPackEquipInfoLayer::kUiId, &createWrapper<HeroPackEquipInfoViewUI>);
 }

@@ -6,6 +6,7 @@
 #include "game/data/UserData.h"
 #include "game/heroes/HeroCombatUp.h"
 #include "game/heroes/HeroInfoView.h"
+#include "game/heroes/HeroPack.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSkill.h"
 #include "game/heroes/HeroTabStandIn.h"
@@ -71,7 +72,7 @@ void HeroAttach::addTabs()
         TabLayer* page;
     } tabs[] = {{"btn_equip", HeroTabStandIn::create("HeroEquip2")},
                 {"btn_skill", HeroSkill::create()},
-                {"btn_pack", HeroTabStandIn::create("HeroPack")}};
+                {"btn_pack", HeroPack::create()}};
     for (const auto& tab : tabs) {
         m_tabs->addLayer(dynamic_cast<engine::ui::Button*>(m_rootWidget->seekWidgetByName(tab.button)), tab.page);
     }

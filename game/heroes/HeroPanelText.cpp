@@ -65,3 +65,22 @@ std::string localised(const std::string& key)
 {
     return VZLanguage::share()->getString(key);
 }
+
+engine::Color3B qualityColour(int quality)
+{
+    static const engine::Color3B colours[] = {{240, 240, 240}, {240, 240, 240}, {10, 255, 0},
+                                              {0, 200, 255},   {215, 0, 255},   {255, 126, 0}};
+    return quality >= 0 && quality <= 5 ? colours[quality] : engine::Color3B(255, 255, 255);
+}
+
+std::string statLine(int type, int value)
+{
+    static const char* const names[] = {"攻击", "防御", "生命", "暴击"};
+    const std::string name = type >= 0 && type <= 3 ? localised(names[type]) : std::to_string(type);
+    if (type != 3) {
+        return name + ":" + std::to_string(value);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.2f%%", value / 10000.0 * 100);
+    return name + ":" + text;
+}

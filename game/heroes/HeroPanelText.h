@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Color3B.h"
+
 #include <string>
 
 namespace engine {
@@ -27,3 +29,8 @@ void setChildText(engine::ui::Widget* root, const std::string& name, const std::
 void setChildVisible(engine::ui::Widget* root, const std::string& name, bool visible);
 void playEffect(const char* sound);
 std::string localised(const std::string& key);
+// The colour of an item name of a quality (0 to 5; white for any other).
+engine::Color3B qualityColour(int quality);
+// The localised stat name of an attribute type, ":" and its value (crit "%0.2f%%" of v / 10000 x
+// 100), as the item screens list equipment totals.
+std::string statLine(int type, int value);

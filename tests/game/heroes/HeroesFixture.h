@@ -25,6 +25,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "game/ui/VZRichText.h"
 #include "tests/support/FirstCell.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
@@ -117,14 +118,24 @@ protected:
             m_listener, [this, name](engine::Ref*) { m_posts.push_back(name); }, name, nullptr);
     }
 
-    // The titles of the toast banners on screen, oldest first.
+    // The texts of the toast banners on screen, oldest first: a rich-text banner's runs joined.
     static std::vector<std::string> toasts()
     {
         std::vector<std::string> titles;
         for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
-            titles.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
+            auto* bar = static_cast<SystemRemindBar*>(child);
+            titles.push_back(bar->getRichText() ? labelsIn(bar->getRichText()) : bar->getTitleLabel()->getString());
         }
         return titles;
+    }
+    static std::string labelsIn(engine::Node* node)
+    {
+        std::string joined;
+        for (engine::Node* child : node->getChildren()) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            joined += label ? label->getString() : labelsIn(child);
+        }
+        return joined;
     }
 
     static std::string text(engine::ui::Widget* root, const std::string& name)

@@ -1,0 +1,81 @@
+#include "game/heroes/HeroSaleText.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Integer.h"
+#include "game/data/BackPackData.h"
+#include "game/data/BackPackItemData.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/EquipBaseData.h"
+#include "game/data/ItemData.h"
+#include "game/data/UserData.h"
+#include "game/heroes/HeroPanelText.h"
+#include "game/ui/RichTextData.h"
+#include "game/ui/Toast.h"
+
+#include <algorithm>
+
+namespace {
+
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kOrange(255, 180, 0);
+
+} // namespace
+
+std::string equipmentLines(ItemData* item, int level)
+{
+    if (!item || (item->getBigType() != 1 && item->getBigType() != 5)) {
+        return "";
+    }
+    auto* base = static_cast<EquipBaseData*>(DataCacheManager::shareManager()->getDicEquipBaseDataCache()->objectForKey(
+        static_cast<intptr_t>(item->getID())));
+    if (!base) {
+        return "";
+    }
+    base->updateAttr(level);
+    std::string lines;
+    for (const auto& element : *base->getDicEquipValuesTotal()) {
+        auto* value = static_cast<engine::Integer*>(element.getObject());
+        lines += statLine(static_cast<int>(element.getIntKey()), value->getValue()) + "\n";
+    }
+    return lines;
+}
+
+int sellUnits(BackPackItemData* row, int count, bool notify)
+{
+    if (!DataCacheManager::shareManager()->getItemDataByID(row->getItemID())) {
+        return 0;
+    }
+    const int held = row->getItemNum();
+    BackPackItemData* request = BackPackItemData::create();
+    request->setItemID(row->getItemID());
+    request->setMainKey(row->getMainKey());
+    request->setItemNum(count);
+    if (!DataManager::shareDataManager()->getUserData()->getBackPackData()->removeItem(request, notify)) {
+        return 0;
+    }
+    return std::min(count, held);
+}
+
+void addRun(engine::Array* runs, const std::string& text, const engine::Color3B& colour)
+{
+    RichTextData* run = RichTextData::create();
+    run->text = text;
+    run->color = colour;
+    runs->addObject(run);
+}
+
+void showSaleToast(int itemId, int units, int coins)
+{
+    ItemData* item = DataCacheManager::shareManager()->getItemDataByID(itemId);
+    ItemData* coin = DataCacheManager::shareManager()->getItemDataByID(1);
+    engine::Array* runs = engine::Array::create();
+    addRun(runs, localised("出售"), kWhite);
+    addRun(runs, item ? localised(item->getName()) : std::to_string(itemId), qualityColour(item ? item->getQuality() : 0));
+    addRun(runs, "x" + std::to_string(units), kRed);
+    addRun(runs, localised("成功"), kWhite);
+    addRun(runs, localised("获得"), kWhite);
+    addRun(runs, std::to_string(coins) + (coin ? localised(coin->getName()) : std::string()), kOrange);
+    Toast::sharedToast()->showRichText(runs);
+}
