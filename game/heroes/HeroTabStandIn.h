@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Temporary: an empty tab page in place of the equipment and backpack pages of the hero screen
-// until they are built.
+// Temporary: an empty tab page in place of the equipment pages of the hero screen until they are
+// built.
 class HeroTabStandIn : public TabLayer {
 public:
     static HeroTabStandIn* create(const std::string& uiName);

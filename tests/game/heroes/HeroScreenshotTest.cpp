@@ -7,6 +7,14 @@
 #include "game/data/UserData.h"
 #include "game/heroes/HeroAttach.h"
 #include "game/heroes/HeroAttachUI.h"
+#include "game/heroes/HeroPack.h"
+#include "game/ui/TabMultiplex.h"
+#include "game/ui/VZGridView.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/base/Array.h"
+#include "game/data/BackPackData.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/ItemData.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/heroes/HeroesFixture.h"
@@ -75,6 +83,36 @@ TEST_F(Screenshot, HeroScreenShowsItsPanelTabsAndButtons)
         const qvtest::Rgb colour = colourAt(root, tab, -45, 0);
         EXPECT_TRUE(near(colour, {0x50, 0x58, 0x78}, 8) || near(colour, {0x80, 0x90, 0xc0}, 8)) << tab;
     }
+}
+
+TEST_F(Screenshot, BackpackShowsItsCellsAndSellButton)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("HeroAttach_Tab", 2);
+    BackPackData* pack = DataManager::shareDataManager()->getUserData()->getBackPackData();
+    for (int id : {1201, 1103, 1101, 1102}) {
+        ItemData* item = ItemData::create();
+        item->initWith(DataCacheManager::shareManager()->getItemDataByID(id));
+        item->setItemNum(1);
+        item->setItemLV(id == 1101 ? 3 : 0);
+        ASSERT_TRUE(pack->addItemData(item));
+    }
+    auto* wrapper = dynamic_cast<HeroAttachUI*>(UIManager::shareManager()->showUIById(HeroAttach::kUiId, nullptr));
+    ASSERT_NE(wrapper, nullptr);
+    m_scene.step(20);
+    shoot("backpack");
+    auto* page = dynamic_cast<HeroPack*>(wrapper->getScreen()->getTabs()->getLayer(2));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isRunning());
+    EXPECT_TRUE(near(colourAt(page->getRootWidget(), "btn_sell", 40, 0), {0x30, 0x70, 0xc0}, 8));
+    // The first cell (top left of the grid) shows the blue sword's icon, the fifth an empty frame.
+    VZGridView* grid = page->getIconGrid();
+    const auto cellColour = [&](int index) {
+        engine::Node* cell = static_cast<engine::Node*>(grid->getArrayGridItems()->objectAtIndex(index));
+        const engine::Point at = cell->convertToWorldSpace(engine::Point(-20, 0));
+        return m_scene.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_TRUE(near(cellColour(0), {0x60, 0x90, 0xff}, 8));
+    EXPECT_TRUE(near(cellColour(5), {0x50, 0x48, 0x68}, 8));
 }
 
 } // namespace
