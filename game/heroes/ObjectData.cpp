@@ -1,5 +1,7 @@
 #include "game/heroes/ObjectData.h"
 
+#include "game/common/VZLeakUtils.h"
+
 ObjectData* ObjectData::create(int first, int second, const std::string& third, const std::string& fourth, float fifth,
                                float sixth)
 {
@@ -12,4 +14,10 @@ ObjectData::ObjectData(int first, int second, const std::string& third, const st
                        float sixth)
     : m_first(first), m_second(second), m_third(third), m_fourth(fourth), m_fifth(fifth), m_sixth(sixth)
 {
+    VZLeakUtils::share()->addClass("ObjectData");
+}
+
+ObjectData::~ObjectData()
+{
+    VZLeakUtils::share()->removeClass("ObjectData");
 }

@@ -18,6 +18,8 @@ public:
     float m_fifth;
     float m_sixth;
 
+    ~ObjectData() override;
+
 private:
     ObjectData(int first, int second, const std::string& third, const std::string& fourth, float fifth, float sixth);
 };
