@@ -31,11 +31,17 @@
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/ChestOneTimeUI.h"
+#include "game/shop/ChestTenTimeUI.h"
 #include "game/shop/FreeRewardLayer.h"
 #include "game/shop/FreeRewardLayerUI.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
+#include "game/shop/LotteryLayer.h"
+#include "game/shop/LotteryLayerUI.h"
+#include "game/shop/NewChestUI.h"
+#include "game/shop/NewChestView.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/OskraGiftAwardLayerUI.h"
@@ -44,6 +50,8 @@
 #include "game/shop/OskraGiftLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
 #include "game/shop/ShortfallOffer.h"
+#include "game/shop/VZChestOneTimeView.h"
+#include "game/shop/VZChestTenTimeView.h"
 #include "game/ui/NetworkConnectLayer.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIIdTable.h"
@@ -187,6 +195,10 @@ void HookConnections::connectShop()
     UIIdTable::setCreator(OskraGiftAwardLayer::kUiId, &createWrapper<OskraGiftAwardLayerUI>);
     UIIdTable::setCreator(OskraGiftDate2Layer::kUiId, &createWrapper<OskraGiftDate2LayerUI>);
     UIIdTable::setCreator(FreeRewardLayer::kUiId, &createWrapper<FreeRewardLayerUI>);
+    UIIdTable::setCreator(NewChestView::kUiId, &createWrapper<NewChestUI>);
+    UIIdTable::setCreator(VZChestOneTimeView::kUiId, &createWrapper<ChestOneTimeUI>);
+    UIIdTable::setCreator(VZChestTenTimeView::kUiId, &createWrapper<ChestTenTimeUI>);
+    UIIdTable::setCreator(LotteryLayer::kUiId, &createWrapper<LotteryLayerUI>);
 }
 
 

@@ -1,7 +1,10 @@
 #include "game/ui/WidgetHelpers.h"
 
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/common/StringUtils.h"
 
@@ -84,4 +87,13 @@ engine::Dictionary* createLabelStroke(const std::string& text, const std::string
 engine::Dictionary* createLabelStroke(int text, const std::string& colour, const std::string& size)
 {
     return createLabelStroke(engine::String::createWithFormat("%d", text), colour, size);
+}
+
+bool loadItemIcon(engine::ui::ImageView* image, const std::string& icon)
+{
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(icon);
+    const bool cached = frame && frame->getTexture();
+    image->loadTexture(cached ? icon : "default/item_default.png",
+                       cached ? engine::ui::UI_TEX_TYPE_PLIST : engine::ui::UI_TEX_TYPE_LOCAL);
+    return cached;
 }

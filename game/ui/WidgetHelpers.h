@@ -12,6 +12,7 @@ class Node;
 class Ref;
 class String;
 namespace ui {
+class ImageView;
 class ScrollView;
 }
 }
@@ -37,6 +38,10 @@ bool setShownAndEnabled(Control* control, bool visible)
     control->setEnabled(visible);
     return true;
 }
+
+// Shows an item icon from the sprite-frame cache when the cache holds it with a texture (true),
+// else the file "default/item_default.png" (false).
+bool loadItemIcon(engine::ui::ImageView* image, const std::string& icon);
 
 void widgetMoveX(engine::Node* widget, float dx);
 void widgetMoveY(engine::Node* widget, float dy);
