@@ -21,8 +21,8 @@ public:
     };
     using Exclusions = std::vector<IdRange>;
 
-    static const int kTenDraws = 10;
-    static const int kGuaranteedQuality = 4;
+    static constexpr int kTenDraws = 10;
+    static constexpr int kGuaranteedQuality = 4;
 
     // Ids a single draw never gives, and the ids a ten-draw never gives (those and 10001-10050).
     static const Exclusions& oneDrawExclusions();

@@ -14,8 +14,8 @@ class ChestResultView;
 // scroll views under the screen locked.
 class ChestResultPresenter : public engine::Ref, public engine::TouchDelegate {
 public:
-    static const int kCheckUiId = 61;
-    static const int kSpendUiId = 1011;
+    static constexpr int kCheckUiId = 61;
+    static constexpr int kSpendUiId = 1011;
 
     ~ChestResultPresenter() override;
 

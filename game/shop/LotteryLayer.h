@@ -30,10 +30,10 @@ class LotteryInfoView;
 // info; "button_rule" opens the rules.
 class LotteryLayer : public engine::Layer {
 public:
-    static const int kUiId = 215;
-    static const int kRulesTag = 1314;
-    static const int kInfoTag = 1315;
-    static const int kSpinPrice = 10;
+    static constexpr int kUiId = 215;
+    static constexpr int kRulesTag = 1314;
+    static constexpr int kInfoTag = 1315;
+    static constexpr int kSpinPrice = 10;
 
     static LotteryLayer* create();
 

@@ -20,9 +20,9 @@ class VZTableView;
 // It claims and swallows every touch while it is on the stage.
 class NewChestView : public engine::Layer, public VZTableViewDelegate, public VZTableViewDataSource {
 public:
-    static const int kUiId = 60;
-    static const int kCoinList = 100;
-    static const int kDiamondList = 101;
+    static constexpr int kUiId = 60;
+    static constexpr int kCoinList = 100;
+    static constexpr int kDiamondList = 101;
 
     static NewChestView* create();
 

@@ -20,9 +20,9 @@ class ChestData;
 // which draws.
 class NewChestViewItem : public engine::Layer {
 public:
-    static const int kUiId = 60;
-    static const int kCoinTab = 1;
-    static const int kDiamondTab = 2;
+    static constexpr int kUiId = 60;
+    static constexpr int kCoinTab = 1;
+    static constexpr int kDiamondTab = 2;
 
     static NewChestViewItem* create();
 

@@ -9,7 +9,7 @@ class VZChestRewardItemView;
 // the card of the drawn piece.
 class VZChestOneTimeView : public ChestResultView {
 public:
-    static const int kUiId = 61;
+    static constexpr int kUiId = 61;
 
     static VZChestOneTimeView* create();
 

@@ -9,7 +9,7 @@ class VZGridView;
 // the grid of the drawn pieces' cards.
 class VZChestTenTimeView : public ChestResultView {
 public:
-    static const int kUiId = 62;
+    static constexpr int kUiId = 62;
 
     static VZChestTenTimeView* create();
 
