@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
+#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
@@ -86,6 +87,11 @@ float getAngle(const engine::Point& p1, const engine::Point& p2)
     return dx > 0 ? angle + 90 : -angle - 90;
 }
 
+float byContentScale(float points)
+{
+    return points / engine::GLView::getInstance()->getContentScaleFactor();
+}
+
 void setScaleWithSize(engine::Node* node, const engine::Size& size, bool keepRatio)
 {
     const engine::Size& content = node ? node->getContentSize() : engine::Size();
@@ -122,6 +128,18 @@ engine::Scale9Sprite* createScale9spriteByFileName(const std::string& name)
         return sprite;
     }
     return engine::Scale9Sprite::create(kFallbackImage);
+}
+
+engine::Sprite* replaceSprite(engine::Sprite* old, engine::Sprite* replacement)
+{
+    replacement->setPosition(old->getPosition());
+    replacement->setScaleX(old->getScaleX());
+    replacement->setScaleY(old->getScaleY());
+    if (engine::Node* parent = old->getParent()) {
+        parent->addChild(replacement, old->getZOrder());
+    }
+    old->removeFromParent();
+    return replacement;
 }
 
 engine::Animation* createAnimation(const char* format, int count, int fps, int first)

@@ -23,6 +23,10 @@ engine::Rect getIntersectsRect(const engine::Rect& a, const engine::Rect& b);
 // Direction from p1 to p2 in degrees, 0 when the points share x or y.
 float getAngle(const engine::Point& p1, const engine::Point& p2);
 
+// Design points (sizes, font sizes) as the screens lay them out: divided by the content scale
+// factor.
+float byContentScale(float points);
+
 // Scales node to size; keeping the ratio takes the smaller of the two factors.
 void setScaleWithSize(engine::Node* node, const engine::Size& size, bool keepRatio);
 
@@ -30,6 +34,9 @@ void setScaleWithSize(engine::Node* node, const engine::Size& size, bool keepRat
 // else of "Icon-57.png".
 engine::Sprite* createSpriteByFileName(const std::string& name);
 engine::Scale9Sprite* createScale9spriteByFileName(const std::string& name);
+// Puts the replacement where the old sprite was (its parent, z-order, position and scale) and
+// takes the old one away; answers the replacement.
+engine::Sprite* replaceSprite(engine::Sprite* old, engine::Sprite* replacement);
 
 // count frames of the frame cache named by format for first, first + 1, ...; 1/fps seconds
 // each. Frames the cache lacks are left out.

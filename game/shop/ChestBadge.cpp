@@ -1,6 +1,5 @@
 #include "game/shop/ChestBadge.h"
 
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
@@ -17,7 +16,7 @@ engine::Sprite* ChestBadge::create()
     engine::Sprite* badge = createSpriteByFileName("chest/UI_chest_BG02.png");
     engine::LabelTTF* caption =
         engine::LabelTTF::create(VZLanguage::share()->getString("高品质概率"), "Arial",
-                                 kCaptionSize / engine::GLView::getInstance()->getContentScaleFactor());
+                                 byContentScale(kCaptionSize));
     caption->setAnchorPoint(engine::Point(1, 0));
     caption->setPosition(badge->getContentSize().width * 0.6f - 2, 5);
     caption->setColor(engine::Color3B(188, 255, 151));

@@ -2,7 +2,6 @@
 
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
@@ -15,11 +14,6 @@ namespace {
 const float kCaptionSize = 24;
 const float kPriceSize = 20;
 const float kPriceIconScale = 0.4f;
-
-float scaled(float points)
-{
-    return points / engine::GLView::getInstance()->getContentScaleFactor();
-}
 
 } // namespace
 
@@ -51,13 +45,15 @@ bool ChestResultView::initWithLook(const ChestResultLook& look, ChestResultPrese
     m_close->setClickSound("close.mp3");
     m_close->addTargetWithActionForControlEvents(presenter, cccontrol_selector(ChestResultPresenter::onClose),
                                                  engine::ControlEventTouchUpInside);
-    m_price = engine::LabelTTF::create(VZLanguage::share()->getString("50"), "Arial", scaled(kPriceSize));
+    m_price = engine::LabelTTF::create(VZLanguage::share()->getString("50"), "Arial", byContentScale(kPriceSize));
     m_price->setAnchorPoint(engine::Point(0, 0.5f));
     m_price->setColor(look.priceColor);
     m_price->setPosition(look.price);
     addChild(m_price);
-    setPriceIcon(createSpriteByFileName("common/ui_common_PIC02.png"));
+    m_priceIcon = createSpriteByFileName("common/ui_common_PIC02.png");
+    m_priceIcon->setScale(kPriceIconScale);
     m_priceIcon->setPosition(look.priceIcon);
+    addChild(m_priceIcon);
     return true;
 }
 
@@ -72,7 +68,7 @@ engine::ControlButton* ChestResultView::addButton(const char* normal, const char
     button->setPosition(position);
     addChild(button);
     engine::LabelTTF* label = engine::LabelTTF::create(VZLanguage::share()->getString(caption), "Arial",
-                                                       scaled(kCaptionSize));
+                                                       byContentScale(kCaptionSize));
     label->setColor(captionColor);
     label->setPosition(position);
     addChild(label);
@@ -89,15 +85,7 @@ void ChestResultView::addBadge(const engine::Point& position)
 
 void ChestResultView::setPriceIcon(engine::Sprite* icon)
 {
-    engine::Point position;
-    if (m_priceIcon) {
-        position = m_priceIcon->getPosition();
-        m_priceIcon->removeFromParent();
-    }
-    m_priceIcon = icon;
-    m_priceIcon->setScale(kPriceIconScale);
-    m_priceIcon->setPosition(position);
-    addChild(m_priceIcon);
+    m_priceIcon = replaceSprite(m_priceIcon, icon);
 }
 
 void ChestResultView::onEnter()

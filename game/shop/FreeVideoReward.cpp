@@ -1,7 +1,5 @@
 #include "game/shop/FreeVideoReward.h"
 
-#include "engine/assets/SpriteFrame.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -11,13 +9,8 @@
 #include "game/data/ItemData.h"
 #include "game/shop/AdUIManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/WidgetHelpers.h"
 #include "game/ui/WidgetUtils.h"
-
-namespace {
-
-const char* const kDefaultIcon = "default/item_default.png";
-
-} // namespace
 
 FreeVideoReward* FreeVideoReward::create()
 {
@@ -55,13 +48,7 @@ void FreeVideoReward::updateUI(int itemId, int count, bool allowAgain)
 {
     if (auto* image = dynamic_cast<engine::ui::ImageView*>(m_rootWidget->seekWidgetByName("img_reward"))) {
         ItemData* item = DataCacheManager::shareManager()->getItemDataByID(itemId);
-        engine::SpriteFrame* frame =
-            item ? engine::SpriteFrameCache::getInstance()->spriteFrameByName(item->getIcon()) : nullptr;
-        if (frame && frame->getTexture()) {
-            image->loadTexture(item->getIcon(), engine::ui::UI_TEX_TYPE_PLIST);
-        } else {
-            image->loadTexture(kDefaultIcon, engine::ui::UI_TEX_TYPE_LOCAL);
-        }
+        loadItemIcon(image, item ? item->getIcon() : "");
     }
     if (auto* number = dynamic_cast<engine::ui::Label*>(m_rootWidget->seekWidgetByName("txt_num"))) {
         number->setText("x" + std::to_string(count));

@@ -4,7 +4,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
@@ -28,11 +27,6 @@ const int kTabZ = 3;
 const int kListZ = 5;
 const int kVideoZ = 100;
 const float kCurrencyY = 35;
-
-float scaled(float points)
-{
-    return points / engine::GLView::getInstance()->getContentScaleFactor();
-}
 
 engine::LabelTTF* label(const std::string& text, float size, const engine::Point& anchor,
                         const engine::Point& position, const engine::Color3B& colour)
@@ -170,7 +164,7 @@ engine::ControlButton* NewChestView::addTab(int tag, const char* normal, const c
 VZTableView* NewChestView::addList(int tag)
 {
     VZTableView* list = VZTableView::create();
-    list->setViewSize(engine::Size(scaled(m_winSize.width), scaled(445)));
+    list->setViewSize(engine::Size(byContentScale(m_winSize.width), byContentScale(445)));
     list->setType(kTableViewHorizontal);
     list->setDataSource(this);
     list->setDelegate(this);

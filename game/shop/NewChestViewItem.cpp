@@ -2,7 +2,6 @@
 
 #include "engine/base/Array.h"
 #include "engine/ext/ControlButton.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Log.h"
@@ -30,11 +29,6 @@ const engine::Color3B kGold(238, 193, 33);
 const engine::Color3B kPrice(233, 150, 20);
 const float kPriceIconScale = 0.4f;
 const int kButtonZ = 5;
-
-float scaled(float points)
-{
-    return points / engine::GLView::getInstance()->getContentScaleFactor();
-}
 
 std::string titleKey(int index)
 {
@@ -101,7 +95,7 @@ bool NewChestViewItem::init()
     m_priceTen = addLabel(22, engine::Point(0, 0.5f), engine::Point(40, -120));
     m_priceTen->setColor(kPrice);
     m_des = engine::LabelTTF::create(VZLanguage::share()->getString("宝箱描述"), "Arial", 18,
-                                     engine::Size(scaled(230), scaled(100)), engine::TextHAlign::Left);
+                                     engine::Size(byContentScale(230), byContentScale(100)), engine::TextHAlign::Left);
     m_des->setAnchorPoint(engine::Point(0, 1));
     m_des->setPosition(-110, 0);
     m_des->setColor(engine::Color3B(86, 193, 203));
@@ -149,12 +143,6 @@ engine::Sprite* NewChestViewItem::addSprite(const std::string& file, const engin
     return sprite;
 }
 
-engine::Sprite* NewChestViewItem::replaceSprite(engine::Sprite* old, const std::string& file)
-{
-    engine::Sprite* sprite = addSprite(file, old->getPosition(), old->getScale());
-    old->removeFromParent();
-    return sprite;
-}
 
 void NewChestViewItem::updataInfo(int type, int index)
 {
@@ -169,12 +157,12 @@ void NewChestViewItem::updataInfo(int type, int index)
     m_des->setString(language->getString(m_chest->getDes()));
     m_priceOne->setString(std::to_string(m_chest->getOnePrice()));
     m_priceTen->setString(std::to_string(m_chest->getTenPrice()));
-    m_picture = replaceSprite(m_picture, "chest/" + m_chest->getIcon());
+    m_picture = replaceSprite(m_picture, createSpriteByFileName("chest/" + m_chest->getIcon()));
     m_title->setString(language->getString(titleKey(index)));
     m_star->setString(std::to_string(index + 1));
     const char* icon = type == kDiamondTab ? "common/ui_common_PIC01.png" : "common/ui_common_PIC02.png";
-    m_iconOne = replaceSprite(m_iconOne, icon);
-    m_iconTen = replaceSprite(m_iconTen, icon);
+    m_iconOne = replaceSprite(m_iconOne, createSpriteByFileName(icon));
+    m_iconTen = replaceSprite(m_iconTen, createSpriteByFileName(icon));
     m_badge->setVisible(type == kDiamondTab);
 }
 

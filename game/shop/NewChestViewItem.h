@@ -55,8 +55,6 @@ private:
     engine::ControlButton* addBuyButton(const char* normal, const char* pressed, float width, float x,
                                         const char* caption);
     engine::Sprite* addSprite(const std::string& file, const engine::Point& position, float scale);
-    // A sprite of the file where the old one was, in its place.
-    engine::Sprite* replaceSprite(engine::Sprite* old, const std::string& file);
     void buy(int draws);
 
     ChestData* m_chest = nullptr;

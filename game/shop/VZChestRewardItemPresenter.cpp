@@ -8,7 +8,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
@@ -80,7 +79,7 @@ void VZChestRewardItemPresenter::initWith(EquipData* equip, int index, bool sing
     title->setColor(qualityColor(equip->getQuality()));
     m_view->setIcon(createSpriteByFileName(equip->getIcon()));
     if (single) {
-        title->setFontSize(kSingleTitleSize / engine::GLView::getInstance()->getContentScaleFactor());
+        title->setFontSize(byContentScale(kSingleTitleSize));
         title->setPosition(2, 90);
         m_view->getIcon()->setPosition(6, 6);
     }

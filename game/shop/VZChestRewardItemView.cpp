@@ -1,6 +1,5 @@
 #include "game/shop/VZChestRewardItemView.h"
 
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
@@ -39,10 +38,11 @@ bool VZChestRewardItemView::init()
     }
     m_presenter = new VZChestRewardItemPresenter(this);
     setContentSize(engine::Size(90, 110));
-    setIcon(createSpriteByFileName("item_weapon.png"));
+    m_icon = createSpriteByFileName("item_weapon.png");
     m_icon->setPosition(2, 2);
+    addChild(m_icon);
     m_title = engine::LabelTTF::create(VZLanguage::share()->getString("阿斯顿发"), "Arial",
-                                       kTitleFontSize / engine::GLView::getInstance()->getContentScaleFactor());
+                                       byContentScale(kTitleFontSize));
     m_title->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_title->setColor(engine::Color3B(0, 230, 80));
     m_title->setPosition(0, 62.5f);
@@ -52,14 +52,7 @@ bool VZChestRewardItemView::init()
 
 void VZChestRewardItemView::setIcon(engine::Sprite* icon)
 {
-    engine::Point position;
-    if (m_icon) {
-        position = m_icon->getPosition();
-        m_icon->removeFromParent();
-    }
-    m_icon = icon;
-    m_icon->setPosition(position);
-    addChild(m_icon);
+    m_icon = replaceSprite(m_icon, icon);
 }
 
 void VZChestRewardItemView::onEnter()

@@ -1,10 +1,10 @@
 #include "game/ui/LotteryInfoView.h"
 
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchGroup.h"
+#include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/ui/WidgetHelpers.h"
 
@@ -14,11 +14,6 @@ const float kLabelFontSize = 15;
 const float kTextFontSize = 20;
 const float kTextWidth = 240;
 const float kBoxWidth = 250;
-
-float scaled(float points)
-{
-    return points / engine::GLView::getInstance()->getContentScaleFactor();
-}
 
 } // namespace
 
@@ -64,8 +59,8 @@ void LotteryInfoView::PushUi(engine::ui::Widget* layout)
         return;
     }
     label->setFontName("Arial");
-    label->setFontSize(static_cast<int>(scaled(kLabelFontSize)));
-    m_labelInfo = engine::LabelTTF::create("", "Arial", scaled(kTextFontSize),
+    label->setFontSize(static_cast<int>(byContentScale(kLabelFontSize)));
+    m_labelInfo = engine::LabelTTF::create("", "Arial", byContentScale(kTextFontSize),
                                            engine::Size(m_box->getContentSize().width, 0), engine::TextHAlign::Left);
     m_labelInfo->setAnchorPoint(engine::Point(0, 0.5f));
     label->addChild(m_labelInfo);
