@@ -1,21 +1,17 @@
 #pragma once
 
-#include "game/ui/UIObject.h"
-
-class VZChestOneTimeView;
+#include "game/shop/VZChestOneTimePresenter.h"
+#include "game/shop/VZChestOneTimeView.h"
+#include "game/ui/ScreenWrapper.h"
 
 // Carries the one-draw chest result for UI 61 at the window's centre and ticks its presenter.
-class ChestOneTimeUI : public UIObject {
+class ChestOneTimeUI : public ScreenWrapper<VZChestOneTimeView> {
 public:
-    static ChestOneTimeUI* create();
-    static UIObject* make(engine::Ref*) { return create(); }
+    static ChestOneTimeUI* create() { return make<ChestOneTimeUI>(); }
 
-    explicit ChestOneTimeUI(VZChestOneTimeView* screen);
-    ~ChestOneTimeUI() override;
-    void tick(float dt) override;
-
-    VZChestOneTimeView* getScreen() const { return m_screen; }
-
-private:
-    VZChestOneTimeView* m_screen;
+    explicit ChestOneTimeUI(VZChestOneTimeView* screen)
+        : ScreenWrapper(screen, "ChestOneTimeUI", UIPlacement::Middle)
+    {
+    }
+    void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
 };

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "game/ui/UIObject.h"
-
-class VZChestTenTimeView;
+#include "game/shop/VZChestTenTimePresenter.h"
+#include "game/shop/VZChestTenTimeView.h"
+#include "game/ui/ScreenWrapper.h"
 
 // Carries the ten-draw chest result for UI 62 at the window's centre and ticks its presenter.
-class ChestTenTimeUI : public UIObject {
+class ChestTenTimeUI : public ScreenWrapper<VZChestTenTimeView> {
 public:
-    static ChestTenTimeUI* create();
-    static UIObject* make(engine::Ref*) { return create(); }
+    static ChestTenTimeUI* create() { return make<ChestTenTimeUI>(); }
 
-    explicit ChestTenTimeUI(VZChestTenTimeView* screen);
-    ~ChestTenTimeUI() override;
-    void tick(float dt) override;
-
-    VZChestTenTimeView* getScreen() const { return m_screen; }
-
-private:
-    VZChestTenTimeView* m_screen;
+    explicit ChestTenTimeUI(VZChestTenTimeView* screen)
+        : ScreenWrapper(screen, "ChestTenTimeUI", UIPlacement::Middle)
+    {
+    }
+    void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
 };

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "game/ui/UIObject.h"
-
-class LotteryLayer;
+#include "game/shop/LotteryLayer.h"
+#include "game/ui/ScreenWrapper.h"
 
 // Carries the lucky wheel for UI 215, centred in the window.
-class LotteryLayerUI : public UIObject {
+class LotteryLayerUI : public ScreenWrapper<LotteryLayer> {
 public:
-    static LotteryLayerUI* create();
-    static UIObject* make(engine::Ref*) { return create(); }
+    static LotteryLayerUI* create() { return make<LotteryLayerUI>(); }
 
-    explicit LotteryLayerUI(LotteryLayer* screen);
-    ~LotteryLayerUI() override;
-
-    LotteryLayer* getScreen() const { return m_screen; }
-
-private:
-    LotteryLayer* m_screen;
+    explicit LotteryLayerUI(LotteryLayer* screen)
+        : ScreenWrapper(screen, "LotteryLayerUI", UIPlacement::Centred)
+    {
+    }
 };

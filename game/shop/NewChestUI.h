@@ -1,20 +1,15 @@
 #pragma once
 
-#include "game/ui/UIObject.h"
-
-class NewChestView;
+#include "game/shop/NewChestView.h"
+#include "game/ui/ScreenWrapper.h"
 
 // Carries the chest shop for UI 60 at the window's centre.
-class NewChestUI : public UIObject {
+class NewChestUI : public ScreenWrapper<NewChestView> {
 public:
-    static NewChestUI* create();
-    static UIObject* make(engine::Ref*) { return create(); }
+    static NewChestUI* create() { return make<NewChestUI>(); }
 
-    explicit NewChestUI(NewChestView* screen);
-    ~NewChestUI() override;
-
-    NewChestView* getScreen() const { return m_screen; }
-
-private:
-    NewChestView* m_screen;
+    explicit NewChestUI(NewChestView* screen)
+        : ScreenWrapper(screen, "NewChestUI", UIPlacement::Middle)
+    {
+    }
 };
