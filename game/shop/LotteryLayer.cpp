@@ -197,7 +197,6 @@ void LotteryLayer::bindWidgets()
         WidgetUtils::btnAddTouchEventListener(m_main, name, false, this, toucheventselector(LotteryLayer::onButton));
     }
     m_start = widget("start");
-    m_ruleButton = widget("button_rule");
     m_diamonds = dynamic_cast<engine::ui::Label*>(widget("LAB_money"));
     engine::ui::Widget* pointer = widget("baise");
     if (pointer) {

@@ -11,7 +11,6 @@ namespace engine {
 class Array;
 class Sprite;
 namespace ui {
-class Button;
 class Label;
 class TouchGroup;
 } // namespace ui
@@ -61,11 +60,9 @@ public:
     // The pointer stopped: blinks it, then shows the prize box.
     void ShowLotteryItemRemind();
 
-    engine::ui::TouchGroup* getRootGroup() const { return m_root; }
     engine::ui::Widget* getMainLayout() const { return m_main; }
     engine::Array* getCells() const { return m_cells; }
     engine::Sprite* getResultMarker() const { return m_marker; }
-    engine::ui::Label* getDiamondLabel() const { return m_diamonds; }
     engine::ui::Widget* getVideoButton() const { return m_videoButton; }
     int getStep() const { return m_step; }
     int getTarget() const { return m_target; }
@@ -95,7 +92,6 @@ private:
     engine::Sprite* m_marker = nullptr;
     engine::Array* m_cells;
     engine::ui::Widget* m_start = nullptr;
-    engine::ui::Widget* m_ruleButton = nullptr;
     engine::ui::Widget* m_rules = nullptr;
     engine::ui::Widget* m_info = nullptr;
     engine::ui::Widget* m_cellTemplate = nullptr;

@@ -65,6 +65,7 @@ TEST_F(ChestShop, EachTabShowsItsFiveChestsInTableOrder)
         EXPECT_EQ(c.badge, item->getBadge()->isVisible());
     }
     EXPECT_EQ(5u, shop->getList(NewChestView::kCoinList)->getGridView()->getArrayGridItems()->count());
+    EXPECT_NE(nullptr, shop->getChildByName("Chest")) << "the rewarded-video button of the chest shop";
 }
 
 TEST_F(ChestShop, PressingTheSelectedTabChangesNothingAndTheOtherTabSwitchesTheLists)
@@ -143,6 +144,17 @@ TEST_F(ChestShop, NothingIsPaidWhenTheChestCannotOpenTheCurrencyIsShortOrTheResu
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId)) << "the placeholder is closed again";
     EXPECT_EQ(10000, currency(1));
     EXPECT_EQ(0, achievementCount(7));
+}
+
+TEST_F(ChestShop, APriceTheSaveCannotKeepDrawsNothingAndClosesTheResultAgain)
+{
+    setCurrency(1, 10000);
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr));
+    ScriptedRandom::push({0, 0});
+    card(shop, NewChestView::kCoinList, 0)->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId));
+    EXPECT_EQ(10000, save->getVirNumber(1));
+    EXPECT_EQ(2u, ScriptedRandom::remaining()) << "nothing was drawn";
 }
 
 TEST_F(ChestShop, ACardWithoutAChestRowKeepsItsFirstLookAndBuysNothing)

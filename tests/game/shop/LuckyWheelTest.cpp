@@ -123,6 +123,8 @@ TEST_F(LuckyWheel, TheWheelShowsThePeriodAndOneCellPerTextCell)
     auto* icon = dynamic_cast<engine::ui::ImageView*>(cell(0)->getLayer()->getWidgetByName("daoju"));
     EXPECT_EQ("item_coin.png", icon->getTextureFile()) << "the wheel's sheet holds the coin icon";
     EXPECT_EQ(std::to_string(static_cast<long long>(currency(2))), text("LAB_money"));
+    ASSERT_NE(nullptr, wheel->getVideoButton());
+    EXPECT_EQ("Lucky", wheel->getVideoButton()->getName());
 }
 
 TEST_F(LuckyWheel, TheDrawnNumberPicksTheTierAndTheCellWithinIt)
@@ -254,6 +256,21 @@ TEST_F(LuckyWheel, ClosingDuringASpinKeepsThePrizeAndOpensNoBox)
     frames(200);
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(CommonMessageBoxLayer::kUiId));
     EXPECT_EQ(50, currency(2));
+}
+
+TEST_F(LuckyWheel, ASpinWhosePriceTheSaveCannotKeepGrantsNothingAndStops)
+{
+    wheel = open(kWheel);
+    save->setVirNumber(2, 100, true);
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr));
+    const std::vector<std::string>& changes = watch("EVENT_VIRTUAL_UPDATE");
+    ScriptedRandom::push({30, 0}); // 5000 coins
+    tap("start");
+    EXPECT_FALSE(wheel->isSpinning());
+    EXPECT_FALSE(wheel->isRunning());
+    EXPECT_EQ(100, save->getVirNumber(2));
+    EXPECT_EQ(1u, changes.size()) << "the failed spending only: no coins were granted";
+    EXPECT_TRUE(wheel->getMainLayout()->getChildByName("start")->isTouchEnabled());
 }
 
 TEST_F(LuckyWheel, WithoutTenDiamondsTheSpinIsOfferedCurrencyAndNothingIsSpent)
