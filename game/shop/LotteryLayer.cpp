@@ -222,7 +222,8 @@ void LotteryLayer::readWheel()
     setWidgetChildText(m_main, "text_time_2", period.size() > 1 ? period[1] : "", false);
     fields.erase(fields.begin());
     if (!buildCells(fields)) {
-        Log::sharedLog()->logInfo(3, "LotteryLayer: the wheel text \"%s\" gives no wheel, it cannot spin", text.c_str());
+        Log::sharedLog()->logInfo(3, "LotteryLayer: the wheel text \"%s\" gives no wheel, it cannot spin",
+                                  text.c_str());
     }
 }
 
@@ -443,7 +444,8 @@ void LotteryLayer::ShowLotteryItemRemind()
     }
     pointer->runAction(engine::Sequence::create(
         {engine::FadeTo::create(kBlink, 0), engine::FadeTo::create(kBlink, 255), engine::FadeTo::create(kBlink, 0),
-         engine::FadeTo::create(kBlink, 255), engine::CallFunc::create(this, callfunc_selector(LotteryLayer::showResult))}));
+         engine::FadeTo::create(kBlink, 255),
+         engine::CallFunc::create(this, callfunc_selector(LotteryLayer::showResult))}));
 }
 
 void LotteryLayer::showResult()
@@ -463,7 +465,8 @@ void LotteryLayer::showRules()
     }
     LotteryRuleView* rules = LotteryRuleView::create();
     rules->PushUi(m_rules);
-    WidgetUtils::btnAddTouchEventListener(m_rules, "btn_close", false, this, toucheventselector(LotteryLayer::onButton));
+    WidgetUtils::btnAddTouchEventListener(m_rules, "btn_close", false, this,
+                                          toucheventselector(LotteryLayer::onButton));
     setWidgetChildText(m_rules, "txt_title_tip", localised("规则"), false);
     std::string content = localised(kRulesText);
     setWidgetChildText(m_rules, "txt_content", replace_all_distinct(content, "↓", "\n"), false);

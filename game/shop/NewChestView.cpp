@@ -100,8 +100,8 @@ void NewChestView::addFrame()
     m_background->setScaleX(w / 960);
     m_background->setScaleY(h / 640);
     addChild(m_background);
-    m_title = label(VZLanguage::share()->getString("抽奖"), 40, engine::Point(0, 1), engine::Point(20 - w / 2, h / 2 - 10),
-                    engine::Color3B(108, 184, 219));
+    m_title = label(VZLanguage::share()->getString("抽奖"), 40, engine::Point(0, 1),
+                    engine::Point(20 - w / 2, h / 2 - 10), engine::Color3B(108, 184, 219));
     addChild(m_title, kTopZ);
     if (engine::Scale9Sprite* panel = createScale9spriteByFileName("common/ui_common_BG13.png")) {
         panel->setPreferredSize(engine::Size(w, 410));
@@ -243,7 +243,10 @@ void NewChestView::updateVirtual(engine::Ref*)
 
 engine::ControlButton* NewChestView::getTab(int tag) const
 {
-    return tag == NewChestViewItem::kCoinTab ? m_coinTab : tag == NewChestViewItem::kDiamondTab ? m_diamondTab : nullptr;
+    if (tag == NewChestViewItem::kCoinTab) {
+        return m_coinTab;
+    }
+    return tag == NewChestViewItem::kDiamondTab ? m_diamondTab : nullptr;
 }
 
 VZTableView* NewChestView::getList(int tag) const

@@ -179,8 +179,8 @@ void NewChestViewItem::onBuyTen(engine::Ref*, engine::ControlEvent)
 void NewChestViewItem::buy(int draws)
 {
     const bool ten = draws == ChestDraw::kTenDraws;
-    if (!m_chest ||
-        !ChestDraw::canBuy(m_chest, draws, kUiId, ten ? ChestDraw::tenDrawExclusions() : ChestDraw::oneDrawExclusions())) {
+    const ChestDraw::Exclusions& excluded = ten ? ChestDraw::tenDrawExclusions() : ChestDraw::oneDrawExclusions();
+    if (!m_chest || !ChestDraw::canBuy(m_chest, draws, kUiId, excluded)) {
         return;
     }
     const int resultId = ten ? VZChestTenTimeView::kUiId : VZChestOneTimeView::kUiId;

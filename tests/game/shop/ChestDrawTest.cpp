@@ -37,9 +37,10 @@ protected:
         UIManager::shareManager()->showUIById(VZChestTenTimeView::kUiId, nullptr);
         return screen<VZChestTenTimeView>(VZChestTenTimeView::kUiId);
     }
-    // Ten draws from the chest row, each drawing the weight value and the pick given, then the
-    // extra values.
-    std::vector<int> tenDraws(unsigned int row, const std::vector<long>& weights, std::initializer_list<long> extra = {})
+    // Ten draws from the chest row: each draws its number for the quality, then 0 for the pick;
+    // then the extra numbers.
+    std::vector<int> tenDraws(unsigned int row, const std::vector<long>& weights,
+                              std::initializer_list<long> extra = {})
     {
         for (long weight : weights) {
             ScriptedRandom::push({weight, 0});
@@ -139,9 +140,8 @@ TEST_F(ChestDraws, ASingleDrawPutsTheWeightedPieceIntoTheBackpackAndOntoTheCard)
 TEST_F(ChestDraws, TenDiamondDrawsWithoutANaturalHighQualityGuaranteeOneQualityFourOnTheFirstNineCards)
 {
     // Qualities 2 and 3 in turn (10 and 60 of 100); the tenth becomes quality 4 and changes
-    // places with the fourth piece (9 % 9 = 3... drawn as 3).
-    const std::vector<int> pieces =
-        tenDraws(kDiamondStar1, {10, 60, 10, 60, 10, 60, 10, 60, 10, 60}, {3});
+    // places with the fourth piece (the exchange draws 3), whose piece the tenth card then shows.
+    const std::vector<int> pieces = tenDraws(kDiamondStar1, {10, 60, 10, 60, 10, 60, 10, 60, 10, 60}, {3});
     EXPECT_EQ((std::vector<int>{3102, 3103, 3102, 3104, 3102, 3103, 3102, 3103, 3102, 3103}), pieces);
     EXPECT_EQ(0u, ScriptedRandom::remaining()) << "the tenth natural draw is made even though it is replaced";
     VZChestTenTimePresenter* presenter = screen<VZChestTenTimeView>(VZChestTenTimeView::kUiId)->getPresenter();

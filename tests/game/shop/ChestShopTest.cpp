@@ -141,7 +141,8 @@ TEST_F(ChestShop, NothingIsPaidWhenTheChestCannotOpenTheCurrencyIsShortOrTheResu
 
     UIIdTable::setCreator(VZChestOneTimeView::kUiId, nullptr);
     item->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
-    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId)) << "the placeholder is closed again";
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId))
+        << "the placeholder is closed again";
     EXPECT_EQ(10000, currency(1));
     EXPECT_EQ(0, achievementCount(7));
 }

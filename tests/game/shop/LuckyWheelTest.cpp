@@ -117,7 +117,8 @@ TEST_F(LuckyWheel, TheWheelShowsThePeriodAndOneCellPerTextCell)
         auto* count = dynamic_cast<engine::ui::Label*>(shown->getLayer()->getWidgetByName("Label_6"));
         ASSERT_NE(nullptr, count);
         EXPECT_EQ(c.count, count->getStringValue());
-        const engine::Point widget = wheel->getMainLayout()->getChildByName("k0" + std::to_string(c.index + 1))->getPosition();
+        const std::string name = "k0" + std::to_string(c.index + 1);
+        const engine::Point widget = wheel->getMainLayout()->getChildByName(name)->getPosition();
         EXPECT_EQ(widget + engine::Point(30, 20), shown->getPosition());
     }
     auto* icon = dynamic_cast<engine::ui::ImageView*>(cell(0)->getLayer()->getWidgetByName("daoju"));
@@ -395,7 +396,9 @@ TEST(LotteryInfoViewTest, TheBoxFitsTheDescriptionAndADescriptionStartingWithZer
     ASSERT_NE(nullptr, view->getLabelInfo());
     EXPECT_EQ(15, label->getFontSize());
 
-    for (const std::string& info : {std::string("0 nothing"), std::string("A long description that wraps onto two lines")}) {
+    const std::string one = "0 nothing";
+    const std::string two = "A long description that wraps onto two lines";
+    for (const std::string& info : {one, two}) {
         view->setInfo(info);
         view->reloadData();
         engine::LabelTTF* text = view->getLabelInfo();
