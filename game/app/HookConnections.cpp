@@ -31,11 +31,14 @@
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/CDKLayerUI.h"
 #include "game/shop/FreeRewardLayer.h"
 #include "game/shop/FreeRewardLayerUI.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
+#include "game/shop/GiftChargeLayerUI.h"
+#include "game/shop/NewShopLayerUI.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/OskraGiftAwardLayerUI.h"
@@ -43,7 +46,9 @@
 #include "game/shop/OskraGiftHelpLayerUI.h"
 #include "game/shop/OskraGiftLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
+#include "game/shop/RechargeTipsLayerUI.h"
 #include "game/shop/ShortfallOffer.h"
+#include "game/shop/UIDiscountpacksUI.h"
 #include "game/ui/NetworkConnectLayer.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIIdTable.h"
@@ -150,6 +155,8 @@ void HookConnections::connectShop()
 {
     ShopHooks& shop = ShopHooks::shared();
     shop.offerTopUp = &ShortfallOffer::offerTopUp;
+    shop.getHeroGiftByRoleId = &GiftChargeLayer::getHeroGiftByRoleId;
+    shop.openPageToShow = &GiftChargeLayer::openPageOf;
     shop.payCallBack = &PurchaseGrants::payCallBack;
     shop.ckdCallBack = &PurchaseGrants::ckdCallBack;
     shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
@@ -187,6 +194,11 @@ void HookConnections::connectShop()
     UIIdTable::setCreator(OskraGiftAwardLayer::kUiId, &createWrapper<OskraGiftAwardLayerUI>);
     UIIdTable::setCreator(OskraGiftDate2Layer::kUiId, &createWrapper<OskraGiftDate2LayerUI>);
     UIIdTable::setCreator(FreeRewardLayer::kUiId, &createWrapper<FreeRewardLayerUI>);
+    UIIdTable::setCreator(NewShopLayer::kUiId, &NewShopLayerUI::make);
+    UIIdTable::setCreator(CDKLayer::kUiId, &createWrapper<CDKLayerUI>);
+    UIIdTable::setCreator(RechargeTipsLayer::kUiId, &createWrapper<RechargeTipsLayerUI>);
+    UIIdTable::setCreator(GiftChargeLayer::kUiId, &createWrapper<GiftChargeLayerUI>);
+    UIIdTable::setCreator(UIDiscountpacks::kUiId, &createWrapper<UIDiscountpacksUI>);
 }
 
 

@@ -24,15 +24,14 @@
 #include "game/shop/AdUIManager.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
-#include "game/shop/GiftChargeLayer.h"
+#include "game/shop/GiftChargeLayerUI.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
-#include "game/shop/UIDiscountpacks.h"
+#include "game/shop/UIDiscountpacksUI.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/BareScreenUI.h"
 
 #include <string>
 
@@ -127,13 +126,13 @@ JNIEXPORT void JNICALL Java_ShopProbe_useCdkey(JNIEnv*, jclass, jstring code)
     InterfaceManager::useCdkey(text(code));
 }
 
-// Opens a screen: with real, a bare screen object of its class instead of the placeholder.
+// Opens a screen: with real, the screen itself instead of the placeholder.
 JNIEXPORT void JNICALL Java_ShopProbe_open(JNIEnv*, jclass, jint id, jboolean real)
 {
     if (real && id == GiftChargeLayer::kUiId) {
-        UIIdTable::setCreator(id, &qvtest::BareScreenUI<GiftChargeLayer>::make);
+        UIIdTable::setCreator(id, &createWrapper<GiftChargeLayerUI>);
     } else if (real && id == UIDiscountpacks::kUiId) {
-        UIIdTable::setCreator(id, &qvtest::BareScreenUI<UIDiscountpacks>::make);
+        UIIdTable::setCreator(id, &createWrapper<UIDiscountpacksUI>);
     } else {
         UIIdTable::setCreator(id, nullptr);
     }
