@@ -185,7 +185,7 @@ engine::Sprite* GiftChargeLayer::createPage(const GiftItem& item)
     const std::vector<std::string> fields = split(item.data, ";");
     const int price = fields.size() > 2 ? std::atoi(fields[2].c_str()) : 0;
     engine::LabelTTF* priceLabel = engine::LabelTTF::create(priceText(price), "Arial", 26 / scale, box,
-                                                            engine::TextHAlign::Left, engine::TextVAlign::Top);
+                                                            engine::TextHAlign::Center, engine::TextVAlign::Center);
     priceLabel->setPosition(engine::Point(80, 15));
     priceLabel->setRotation(-10);
     page->addChild(priceLabel, 5);
@@ -224,7 +224,9 @@ bool GiftChargeLayer::initGiftView()
 void GiftChargeLayer::addArrowsAndClose()
 {
     const engine::Size background = m_background->getContentSize();
+    engine::ControlButton* close = nullptr;
     const struct {
+        engine::ControlButton** button;
         const char* normal;
         const char* pressed;
         engine::Size size;
@@ -232,11 +234,11 @@ void GiftChargeLayer::addArrowsAndClose()
         const char* sound;
         void (GiftChargeLayer::*action)(engine::Ref*, engine::ControlEvent);
     } buttons[] = {
-        {"hero/UI_hero_BTN43.png", "hero/UI_hero_BTN44.png", engine::Size(100, 100),
+        {&m_left, "hero/UI_hero_BTN43.png", "hero/UI_hero_BTN44.png", engine::Size(100, 100),
          engine::Point(-20, background.height / 2), "click.mp3", &GiftChargeLayer::onLeft},
-        {"hero/UI_hero_BTN41.png", "hero/UI_hero_BTN42.png", engine::Size(100, 100),
+        {&m_right, "hero/UI_hero_BTN41.png", "hero/UI_hero_BTN42.png", engine::Size(100, 100),
          engine::Point(background.width + 20, background.height / 2), "click.mp3", &GiftChargeLayer::onRight},
-        {"common/ui_common_X01.png", "common/ui_common_X01.png", engine::Size(88, 80),
+        {&close, "common/ui_common_X01.png", "common/ui_common_X01.png", engine::Size(88, 80),
          engine::Point(background.width - 7, background.height - 14), "close.mp3", &GiftChargeLayer::onClose},
     };
     for (const auto& entry : buttons) {
@@ -247,6 +249,7 @@ void GiftChargeLayer::addArrowsAndClose()
         button->addTargetWithActionForControlEvents(this, static_cast<engine::SEL_CCControlHandler>(entry.action),
                                                     engine::ControlEventTouchUpInside);
         m_background->addChild(button, 100);
+        *entry.button = button;
     }
 }
 

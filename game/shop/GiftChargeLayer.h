@@ -73,6 +73,8 @@ public:
     const std::vector<engine::Sprite*>& getPages() const { return m_pages; }
     engine::ControlButton* getBuyButton() const { return m_buyButton; }
     engine::LabelTTF* getBuyCaption() const { return m_buyCaption; }
+    // The arrow that steps left (-1) or right (1); nothing before the buttons are built.
+    engine::ControlButton* getArrow(int step) const { return step < 0 ? m_left : m_right; }
 
 private:
     bool initGiftView();
@@ -86,5 +88,7 @@ private:
     int m_current = 0;
     engine::ControlButton* m_buyButton = nullptr;
     engine::LabelTTF* m_buyCaption = nullptr;
+    engine::ControlButton* m_left = nullptr;
+    engine::ControlButton* m_right = nullptr;
     bool m_buying = false;
 };

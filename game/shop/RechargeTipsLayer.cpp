@@ -79,6 +79,7 @@ bool RechargeTipsLayer::init()
     background->setAnchorPoint(engine::Point(0, 0));
     addChild(background);
     const struct {
+        const char* name;
         const char* normal;
         const char* pressed;
         engine::Size size;
@@ -88,15 +89,16 @@ bool RechargeTipsLayer::init()
         const char* sound;
         void (RechargeTipsLayer::*action)(engine::Ref*, engine::ControlEvent);
     } buttons[] = {
-        {"common/ui_common_X01.png", "common/ui_common_X02.png", engine::Size(88, 80), engine::Point(447, 259), "",
+        {"close", "common/ui_common_X01.png", "common/ui_common_X02.png", engine::Size(88, 80), engine::Point(447, 259), "",
          engine::Color3B(), "close.mp3", &RechargeTipsLayer::onClose},
-        {"common/ui_common_BTN01.png", "common/ui_common_BTN02.png", engine::Size(97, 56), engine::Point(101, 90),
+        {"cancel", "common/ui_common_BTN01.png", "common/ui_common_BTN02.png", engine::Size(97, 56), engine::Point(101, 90),
          "取消", engine::Color3B(255, 215, 107), "close.mp3", &RechargeTipsLayer::onClose},
-        {"common/ui_common_BTN07.png", "common/ui_common_BTN08.png", engine::Size(97, 56), engine::Point(401, 90),
+        {"ok", "common/ui_common_BTN07.png", "common/ui_common_BTN08.png", engine::Size(97, 56), engine::Point(401, 90),
          "确定", engine::Color3B(0, 230, 80), "click.mp3", &RechargeTipsLayer::onShare},
     };
     for (const auto& entry : buttons) {
         engine::ControlButton* button = createPictureButton(entry.normal, entry.pressed, "", entry.size);
+        button->setName(entry.name);
         button->setPosition(entry.position);
         button->setTouchPriority(kButtonPriority);
         button->setClickSound(entry.sound);

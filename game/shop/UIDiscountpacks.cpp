@@ -125,10 +125,10 @@ bool UIDiscountpacks::init()
     const engine::Size size = panel->getContentSize();
     m_widgets->setPosition(engine::Point(-size.width / 2, -size.height / 2));
     addChild(m_widgets);
-    m_BtClose = m_root->seekWidgetByName("BTN_close");
-    m_Btok = m_root->seekWidgetByName("BTN_buy");
-    WidgetUtils::btnAddTouchEventListener(m_root, "BTN_close", false, this, toucheventselector(UIDiscountpacks::onClose));
-    WidgetUtils::btnAddTouchEventListener(m_root, "BTN_buy", false, this, toucheventselector(UIDiscountpacks::onBuy));
+    m_BtClose = panel->getChildByName("BTN_close");
+    m_Btok = panel->getChildByName("BTN_buy");
+    WidgetUtils::btnAddTouchEventListener(panel, "BTN_close", false, this, toucheventselector(UIDiscountpacks::onClose));
+    WidgetUtils::btnAddTouchEventListener(panel, "BTN_buy", false, this, toucheventselector(UIDiscountpacks::onBuy));
     auto* caption = dynamic_cast<engine::ui::Label*>(m_root->seekWidgetByName("Label_6"));
     if (caption) {
         caption->setText(VZLanguage::share()->getString("购买"));

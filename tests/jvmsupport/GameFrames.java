@@ -19,6 +19,14 @@ public final class GameFrames {
         }
     }
 
+    /** A finger down and up at a design point (origin bottom left) of a 640-point-high surface, a frame each. */
+    public static void tap(float[] design) {
+        GameRenderer.nativeTouchesBegin(1, design[0], 640 - design[1]);
+        frames(1);
+        GameRenderer.nativeTouchesEnd(1, design[0], 640 - design[1]);
+        frames(1);
+    }
+
     /** Runs frames until the condition holds or max frames ran; whether it held. */
     public static boolean framesUntil(BooleanSupplier condition, int max) {
         for (int i = 0; i < max && !condition.getAsBoolean(); i++) {

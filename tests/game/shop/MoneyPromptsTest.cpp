@@ -144,8 +144,9 @@ TEST_F(MoneyPrompts, AWeeklyTextOfFewerThanFiveFieldsSellsNothingButKeepsItsVers
     EXPECT_EQ("", pack->getProductId());
     EXPECT_EQ("", pack->getPictureUrl());
     EXPECT_EQ(8, settings()->getIntegerForKey("DiscountpacksVersion", -1));
+    m_engine.step(10);
     ::testing::internal::CaptureStderr();
-    pack->onBuy(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    tap(pack->getBtok()->getWorldPosition());
     EXPECT_NE(std::string::npos, ::testing::internal::GetCapturedStderr().find("UIDiscountpacks: no pack on sale"));
 }
 
