@@ -203,14 +203,11 @@ bool GiftChargeLayer::initGiftView()
         m_pages.push_back(page);
     }
     const engine::Size background = m_background->getContentSize();
-    m_buyButton = createPictureButton("common/ui_common_BTN07.png", "common/ui_common_BTN08.png", "",
-                                      engine::Size(97, 56));
-    m_buyButton->setPosition(engine::Point(background.width / 2 + 4, 50));
-    m_buyButton->setTouchPriority(kButtonPriority);
-    m_buyButton->setClickSound("click.mp3");
-    m_buyButton->addTargetWithActionForControlEvents(this, cccontrol_selector(GiftChargeLayer::onChargeBtn),
-                                                     engine::ControlEventTouchUpInside);
-    m_background->addChild(m_buyButton, 5);
+    m_buyButton = addPictureButton(m_background,
+                                   {"common/ui_common_BTN07.png", "common/ui_common_BTN08.png", engine::Size(97, 56),
+                                    engine::Point(background.width / 2 + 4, 50), "click.mp3",
+                                    cccontrol_selector(GiftChargeLayer::onChargeBtn)},
+                                   this, 5, kButtonPriority);
     m_buyCaption = createShopLabel(VZLanguage::share()->getString("购买"), 28, engine::Color3B(188, 255, 151));
     m_buyCaption->setPosition(m_buyButton->getPosition() + engine::Point(4, 0));
     m_background->addChild(m_buyCaption, 10);
@@ -224,33 +221,22 @@ bool GiftChargeLayer::initGiftView()
 void GiftChargeLayer::addArrowsAndClose()
 {
     const engine::Size background = m_background->getContentSize();
-    engine::ControlButton* close = nullptr;
-    const struct {
-        engine::ControlButton** button;
-        const char* normal;
-        const char* pressed;
-        engine::Size size;
-        engine::Point position;
-        const char* sound;
-        void (GiftChargeLayer::*action)(engine::Ref*, engine::ControlEvent);
-    } buttons[] = {
-        {&m_left, "hero/UI_hero_BTN43.png", "hero/UI_hero_BTN44.png", engine::Size(100, 100),
-         engine::Point(-20, background.height / 2), "click.mp3", &GiftChargeLayer::onLeft},
-        {&m_right, "hero/UI_hero_BTN41.png", "hero/UI_hero_BTN42.png", engine::Size(100, 100),
-         engine::Point(background.width + 20, background.height / 2), "click.mp3", &GiftChargeLayer::onRight},
-        {&close, "common/ui_common_X01.png", "common/ui_common_X01.png", engine::Size(88, 80),
-         engine::Point(background.width - 7, background.height - 14), "close.mp3", &GiftChargeLayer::onClose},
-    };
-    for (const auto& entry : buttons) {
-        engine::ControlButton* button = createPictureButton(entry.normal, entry.pressed, "", entry.size);
-        button->setPosition(entry.position);
-        button->setTouchPriority(kButtonPriority);
-        button->setClickSound(entry.sound);
-        button->addTargetWithActionForControlEvents(this, static_cast<engine::SEL_CCControlHandler>(entry.action),
-                                                    engine::ControlEventTouchUpInside);
-        m_background->addChild(button, 100);
-        *entry.button = button;
-    }
+    const engine::Size arrow(100, 100);
+    const float middle = background.height / 2;
+    m_left = addPictureButton(m_background,
+                              {"hero/UI_hero_BTN43.png", "hero/UI_hero_BTN44.png", arrow, engine::Point(-20, middle),
+                               "click.mp3", cccontrol_selector(GiftChargeLayer::onLeft)},
+                              this, 100, kButtonPriority);
+    m_right = addPictureButton(m_background,
+                               {"hero/UI_hero_BTN41.png", "hero/UI_hero_BTN42.png", arrow,
+                                engine::Point(background.width + 20, middle), "click.mp3",
+                                cccontrol_selector(GiftChargeLayer::onRight)},
+                               this, 100, kButtonPriority);
+    addPictureButton(m_background,
+                     {"common/ui_common_X01.png", "common/ui_common_X01.png", engine::Size(88, 80),
+                      engine::Point(background.width - 7, background.height - 14), "close.mp3",
+                      cccontrol_selector(GiftChargeLayer::onClose)},
+                     this, 100, kButtonPriority);
 }
 
 void GiftChargeLayer::refreshView()

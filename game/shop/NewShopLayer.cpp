@@ -118,13 +118,12 @@ bool NewShopLayer::init(int firstCategory)
 void NewShopLayer::addClose()
 {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    m_close = createPictureButton("common/ui_common_X03.png", "common/ui_common_X04.png", "",
-                                  pictureSize("common/ui_common_X04.png"));
-    m_close->setClickSound("close.mp3");
-    m_close->setPosition(engine::Point(win.width / 2 - 50, win.height / 2 - 45));
-    m_close->addTargetWithActionForControlEvents(this, cccontrol_selector(NewShopLayer::onClose),
-                                                 engine::ControlEventTouchUpInside);
-    addChild(m_close, 10);
+    m_close = addPictureButton(this,
+                               {"common/ui_common_X03.png", "common/ui_common_X04.png",
+                                pictureSize("common/ui_common_X04.png"),
+                                engine::Point(win.width / 2 - 50, win.height / 2 - 45), "close.mp3",
+                                cccontrol_selector(NewShopLayer::onClose)},
+                               this, 10, 0);
 }
 
 void NewShopLayer::addTalk()
@@ -175,23 +174,16 @@ void NewShopLayer::addPages()
     m_pageLayer->setDataSource(this);
     m_pageLayer->setDelegate(this);
     addChild(m_pageLayer, 5);
-    const struct {
-        engine::ControlButton** arrow;
-        float y;
-        float rotation;
-        void (NewShopLayer::*action)(engine::Ref*, engine::ControlEvent);
-    } arrows[] = {{&m_upArrow, -50, 180, &NewShopLayer::onFrontPage}, {&m_downArrow, -205, 0, &NewShopLayer::onNextPage}};
-    for (const auto& arrow : arrows) {
-        engine::ControlButton* button = createPictureButton("shop/UI_shop_BTN05.png", "shop/UI_shop_BTN06.png", "",
-                                                            pictureSize("shop/UI_shop_BTN06.png"));
-        button->setClickSound("click.mp3");
-        button->setPosition(engine::Point(450, arrow.y));
-        button->setRotation(arrow.rotation);
-        button->addTargetWithActionForControlEvents(this, static_cast<engine::SEL_CCControlHandler>(arrow.action),
-                                                    engine::ControlEventTouchUpInside);
-        addChild(button, 10);
-        *arrow.arrow = button;
-    }
+    const engine::Size arrow = pictureSize("shop/UI_shop_BTN06.png");
+    m_upArrow = addPictureButton(this,
+                                 {"shop/UI_shop_BTN05.png", "shop/UI_shop_BTN06.png", arrow, engine::Point(450, -50),
+                                  "click.mp3", cccontrol_selector(NewShopLayer::onFrontPage)},
+                                 this, 10, 0);
+    m_upArrow->setRotation(180);
+    m_downArrow = addPictureButton(this,
+                                   {"shop/UI_shop_BTN05.png", "shop/UI_shop_BTN06.png", arrow, engine::Point(450, -205),
+                                    "click.mp3", cccontrol_selector(NewShopLayer::onNextPage)},
+                                   this, 10, 0);
 }
 
 int NewShopLayer::getCurrentCategory() const

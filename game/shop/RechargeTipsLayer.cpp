@@ -80,31 +80,26 @@ bool RechargeTipsLayer::init()
     addChild(background);
     const struct {
         const char* name;
-        const char* normal;
-        const char* pressed;
-        engine::Size size;
-        engine::Point position;
+        PictureButton spec;
         const char* caption;
         engine::Color3B colour;
-        const char* sound;
-        void (RechargeTipsLayer::*action)(engine::Ref*, engine::ControlEvent);
     } buttons[] = {
-        {"close", "common/ui_common_X01.png", "common/ui_common_X02.png", engine::Size(88, 80), engine::Point(447, 259), "",
-         engine::Color3B(), "close.mp3", &RechargeTipsLayer::onClose},
-        {"cancel", "common/ui_common_BTN01.png", "common/ui_common_BTN02.png", engine::Size(97, 56), engine::Point(101, 90),
-         "取消", engine::Color3B(255, 215, 107), "close.mp3", &RechargeTipsLayer::onClose},
-        {"ok", "common/ui_common_BTN07.png", "common/ui_common_BTN08.png", engine::Size(97, 56), engine::Point(401, 90),
-         "确定", engine::Color3B(0, 230, 80), "click.mp3", &RechargeTipsLayer::onShare},
+        {"close",
+         {"common/ui_common_X01.png", "common/ui_common_X02.png", engine::Size(88, 80), engine::Point(447, 259),
+          "close.mp3", cccontrol_selector(RechargeTipsLayer::onClose)},
+         "", engine::Color3B()},
+        {"cancel",
+         {"common/ui_common_BTN01.png", "common/ui_common_BTN02.png", engine::Size(97, 56), engine::Point(101, 90),
+          "close.mp3", cccontrol_selector(RechargeTipsLayer::onClose)},
+         "取消", engine::Color3B(255, 215, 107)},
+        {"ok",
+         {"common/ui_common_BTN07.png", "common/ui_common_BTN08.png", engine::Size(97, 56), engine::Point(401, 90),
+          "click.mp3", cccontrol_selector(RechargeTipsLayer::onShare)},
+         "确定", engine::Color3B(0, 230, 80)},
     };
     for (const auto& entry : buttons) {
-        engine::ControlButton* button = createPictureButton(entry.normal, entry.pressed, "", entry.size);
+        engine::ControlButton* button = addPictureButton(this, entry.spec, this, 5, kButtonPriority);
         button->setName(entry.name);
-        button->setPosition(entry.position);
-        button->setTouchPriority(kButtonPriority);
-        button->setClickSound(entry.sound);
-        button->addTargetWithActionForControlEvents(this, static_cast<engine::SEL_CCControlHandler>(entry.action),
-                                                    engine::ControlEventTouchUpInside);
-        addChild(button, 5);
         if (*entry.caption) {
             addCaption(button, tr(entry.caption), 24, entry.colour, 5);
         }

@@ -32,6 +32,18 @@ engine::ControlButton* createPictureButton(const std::string& normal, const std:
     return button;
 }
 
+engine::ControlButton* addPictureButton(engine::Node* parent, const PictureButton& spec, engine::Ref* target, int z,
+                                        int priority)
+{
+    engine::ControlButton* button = createPictureButton(spec.normal, spec.pressed, "", spec.size);
+    button->setPosition(spec.position);
+    button->setTouchPriority(priority);
+    button->setClickSound(spec.sound);
+    button->addTargetWithActionForControlEvents(target, spec.action, engine::ControlEventTouchUpInside);
+    parent->addChild(button, z);
+    return button;
+}
+
 engine::LabelTTF* createShopLabel(const std::string& text, float size, const engine::Color3B& colour)
 {
     engine::LabelTTF* label =

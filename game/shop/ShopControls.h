@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/Color3B.h"
+#include "engine/base/Point.h"
 #include "engine/base/Size.h"
+#include "engine/ext/Control.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +24,22 @@ engine::Size pictureSize(const std::string& name);
 // normal picture; it does not zoom on press.
 engine::ControlButton* createPictureButton(const std::string& normal, const std::string& pressed,
                                            const std::string& disabled, const engine::Size& size = engine::Size());
+
+// A picture button of a code-built screen: its normal and pressed pictures, its size (empty: the
+// normal picture's), its place, the sound its touch plays and the handler of its touch-up-inside.
+struct PictureButton {
+    std::string normal;
+    std::string pressed;
+    engine::Size size;
+    engine::Point position;
+    std::string sound;
+    engine::SEL_CCControlHandler action;
+};
+
+// The button built and added to the parent at z, taking touches at the priority, its handler
+// asked of target.
+engine::ControlButton* addPictureButton(engine::Node* parent, const PictureButton& spec, engine::Ref* target, int z,
+                                        int priority);
 
 // An Arial label of the size divided by the content scale factor, in the colour.
 engine::LabelTTF* createShopLabel(const std::string& text, float size, const engine::Color3B& colour);

@@ -1,5 +1,8 @@
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.framesUntilAnswered;
+import static jvmsupport.GameFrames.grown;
+import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
@@ -18,11 +21,9 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
-import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.concurrent.atomic.AtomicInteger;
-import java.util.function.BooleanSupplier;
 
 /**
  * The money screens on the running game in Chinese, answered by the desktop host: the shop's
@@ -259,16 +260,11 @@ public final class MoneyScreens {
     }
 
     private static Map<String, String> state() {
-        Map<String, String> values = new HashMap<>();
-        for (String pair : ShopProbe.state("").split(";")) {
-            String[] parts = pair.split("=", 2);
-            values.put(parts[0], parts.length > 1 ? parts[1] : "");
-        }
-        return values;
+        return pairs(ShopProbe.state(""));
     }
 
     private static long delta(Map<String, String> before, String key) {
-        return Long.parseLong(state().get(key)) - Long.parseLong(before.get(key));
+        return grown(before, state(), key);
     }
 
     private static HttpServer imageServer() throws Exception {
@@ -281,14 +277,5 @@ public final class MoneyScreens {
         });
         server.start();
         return server;
-    }
-
-    // Frames until the condition holds, giving the image server's threads time to answer.
-    private static boolean framesUntilAnswered(BooleanSupplier condition, int max) throws InterruptedException {
-        for (int i = 0; i < max && !condition.getAsBoolean(); i++) {
-            frames(1);
-            Thread.sleep(2);
-        }
-        return condition.getAsBoolean();
     }
 }
