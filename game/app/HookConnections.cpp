@@ -31,6 +31,7 @@
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/CDKLayerUI.h"
 #include "game/shop/ChestOneTimeUI.h"
 #include "game/shop/ChestTenTimeUI.h"
 #include "game/shop/FreeRewardLayer.h"
@@ -38,10 +39,12 @@
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
+#include "game/shop/GiftChargeLayerUI.h"
 #include "game/shop/LotteryLayer.h"
 #include "game/shop/LotteryLayerUI.h"
 #include "game/shop/NewChestUI.h"
 #include "game/shop/NewChestView.h"
+#include "game/shop/NewShopLayerUI.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/OskraGiftAwardLayerUI.h"
@@ -49,7 +52,9 @@
 #include "game/shop/OskraGiftHelpLayerUI.h"
 #include "game/shop/OskraGiftLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
+#include "game/shop/RechargeTipsLayerUI.h"
 #include "game/shop/ShortfallOffer.h"
+#include "game/shop/UIDiscountpacksUI.h"
 #include "game/shop/VZChestOneTimeView.h"
 #include "game/shop/VZChestTenTimeView.h"
 #include "game/ui/NetworkConnectLayer.h"
@@ -158,6 +163,8 @@ void HookConnections::connectShop()
 {
     ShopHooks& shop = ShopHooks::shared();
     shop.offerTopUp = &ShortfallOffer::offerTopUp;
+    shop.getHeroGiftByRoleId = &GiftChargeLayer::getHeroGiftByRoleId;
+    shop.openPageToShow = &GiftChargeLayer::openPageOf;
     shop.payCallBack = &PurchaseGrants::payCallBack;
     shop.ckdCallBack = &PurchaseGrants::ckdCallBack;
     shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
@@ -199,6 +206,11 @@ void HookConnections::connectShop()
     UIIdTable::setCreator(VZChestOneTimeView::kUiId, &createWrapper<ChestOneTimeUI>);
     UIIdTable::setCreator(VZChestTenTimeView::kUiId, &createWrapper<ChestTenTimeUI>);
     UIIdTable::setCreator(LotteryLayer::kUiId, &createWrapper<LotteryLayerUI>);
+    UIIdTable::setCreator(NewShopLayer::kUiId, &NewShopLayerUI::make);
+    UIIdTable::setCreator(CDKLayer::kUiId, &createWrapper<CDKLayerUI>);
+    UIIdTable::setCreator(RechargeTipsLayer::kUiId, &createWrapper<RechargeTipsLayerUI>);
+    UIIdTable::setCreator(GiftChargeLayer::kUiId, &createWrapper<GiftChargeLayerUI>);
+    UIIdTable::setCreator(UIDiscountpacks::kUiId, &createWrapper<UIDiscountpacksUI>);
 }
 
 

@@ -53,3 +53,16 @@ bool saveDataToFile(const std::string& name, const void* bytes, size_t length)
 {
     return replaceFile(name, bytes, length, "wb+");
 }
+
+bool replaceDataFileWhole(const std::string& name, const void* bytes, size_t length)
+{
+    const std::string part = name + ".part";
+    if (!saveDataToFile(part, bytes, length)) {
+        return false;
+    }
+    if (std::rename(inWritable(part).c_str(), inWritable(name).c_str()) != 0) {
+        std::remove(inWritable(part).c_str());
+        return false;
+    }
+    return true;
+}

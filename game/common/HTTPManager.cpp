@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "game/common/FileHelpers.h"
 #include "game/common/HTTPManagerDelegate.h"
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
@@ -12,6 +13,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -173,4 +175,16 @@ void writeFileFromRequest(HttpResponse* response, const std::string& name)
     }
     std::fclose(file);
     Log::sharedLog()->logInfo(3, "Save data to : %s", path.c_str());
+}
+
+bool storeCheckedDownload(HttpResponse* response, const std::string& name)
+{
+    const std::vector<char>* body = response->getResponseData();
+    const std::string declared = response->getHeaderValue("Content-Length");
+    if (body->empty() || declared.empty() || std::strtoull(declared.c_str(), nullptr, 10) != body->size()) {
+        Log::sharedLog()->logInfo(3, "Download of %s incomplete: %lu bytes of \"%s\", not stored", name.c_str(),
+                                  static_cast<unsigned long>(body->size()), declared.c_str());
+        return false;
+    }
+    return replaceDataFileWhole(name, body->data(), body->size());
 }

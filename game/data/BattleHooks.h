@@ -21,4 +21,11 @@ struct BattleHooks {
     std::function<void()> disConnetScuess = [] {};
     std::function<void(bool connected)> setConnectBluetooth = [](bool) {};
     std::function<void(const char* text)> receiveBluetoothData = [](const char*) {};
+
+    // Temporary until the battle's settlement and the co-op link are built, not filled:
+    // VZResultManager::returnMainCity (leave the battle flow for the city: the gift-pack screen
+    // closed in a hero trial, the top-up prompt of a battle) and BluetoothHelper::enterMainCity
+    // (when this device hosts a co-op battle, the partner device follows to the city).
+    std::function<void()> returnMainCity = [] {};
+    std::function<void()> enterMainCity = [] {};
 };

@@ -12,6 +12,8 @@ class Widget;
 }
 } // namespace engine
 
+class UIObject;
+
 // What the folders below the shop ask of it (game/shop): the data hub's top-up offer when a
 // currency runs short, and the purchases, offers, gift calendar and rewarded videos the host
 // facade answers. Filled by HookConnections::connectShop (game/app) when the library loads; until
@@ -21,6 +23,12 @@ struct ShopHooks {
 
     // ShortfallOffer::offerTopUp: the gift-pack offer or the top-up prompt for a short currency.
     std::function<void(int sourceUiId, int currencyId, int tipsValue)> offerTopUp = [](int, int, int) {};
+    // GiftChargeLayer::getHeroGiftByRoleId: the list index of the gift pack about a hero while it
+    // is on offer, else -1 (the battle's results offer it).
+    std::function<int(const std::string& roleId)> getHeroGiftByRoleId = [](const std::string&) { return -1; };
+    // GiftChargeLayer::openPageToShow on the gift-pack screen a wrapper carries (showUIById(210)):
+    // shows the pack at a list index while it is on offer; false otherwise or without that screen.
+    std::function<bool(UIObject* giftScreen, int index)> openPageToShow = [](UIObject*, int) { return false; };
     // FreeRewardResDown::isReceiveData and receiveData: the holder of the run's first offer list.
     std::function<bool()> isOfferListReceived = [] { return false; };
     std::function<void(const std::string& json)> receiveOfferList = [](const std::string&) {};

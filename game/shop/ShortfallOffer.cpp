@@ -2,8 +2,9 @@
 
 #include "game/data/DataManager.h"
 #include "game/shop/GiftChargeLayer.h"
-#include "game/shop/ShopStandIns.h"
+#include "game/shop/RechargeTipsLayer.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 namespace {
 
@@ -27,17 +28,16 @@ void ShortfallOffer::offerTopUp(int sourceUiId, int currencyId, int tipsValue)
         DataManager::shareDataManager()->getCurrentMissionType() == kEndModeMissionType) {
         return;
     }
-    ShopStandIns& shop = ShopStandIns::shared();
     const int giftId = giftPageOf(currencyId);
     if (giftId != 0 && GiftChargeLayer::isGiftToShow(giftId)) {
-        if (UIObject* screen = registry->showUIById(kUiGiftPack, nullptr)) {
-            shop.openPageToGift(screen, giftId);
-            shop.setSourceId(screen, sourceUiId);
+        if (GiftChargeLayer* gifts = screenOf<GiftChargeLayer>(registry->showUIById(kUiGiftPack, nullptr))) {
+            gifts->openPageToGift(giftId);
+            gifts->setSourceId(sourceUiId);
         }
         return;
     }
-    if (UIObject* screen = registry->showUIById(kUiTopUp, nullptr)) {
-        shop.setRechargeTipsType(screen, currencyId, tipsValue);
-        shop.setSourceId(screen, sourceUiId);
+    if (RechargeTipsLayer* tips = screenOf<RechargeTipsLayer>(registry->showUIById(kUiTopUp, nullptr))) {
+        tips->setType(currencyId, tipsValue);
+        tips->setSourceId(sourceUiId);
     }
 }

@@ -1,7 +1,9 @@
 // Test-only entry points of the shop's JVM tests (class ShopProbe): they start purchases and
-// gift codes through the host facade, open screens, set the hub's activity texts, and read what
-// the desktop host's answers left in the save, the notifications and the reminders.
+// gift codes through the host facade, open screens, set the hub's activity texts, find the money
+// screens' buttons, and read what the desktop host's answers left in the screens, the save, the
+// notifications and the reminders.
 #include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/JniHelper.h"
@@ -19,21 +21,27 @@
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "game/host/AppHooks.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/CDKLayer.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
-#include "game/shop/GiftChargeLayer.h"
+#include "game/shop/GiftChargeLayerUI.h"
+#include "game/shop/NewShopItem.h"
+#include "game/shop/NewShopLayer.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
-#include "game/shop/UIDiscountpacks.h"
+#include "game/shop/RechargeTipsLayer.h"
+#include "game/shop/UIDiscountpacksUI.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/BareScreenUI.h"
+#include "game/ui/VZPageLayer.h"
 
+#include <cmath>
 #include <string>
 
 using engine::JniHelper;
@@ -102,6 +110,56 @@ jfloatArray pointArray(JNIEnv* env, const engine::Point& point)
     return array;
 }
 
+template <typename Screen>
+Screen* openScreen(int uiId)
+{
+    return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
+}
+
+engine::Point centreOf(engine::Node* node)
+{
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+std::string flag(bool value)
+{
+    return value ? "1" : "0";
+}
+
+// The cell of the shop's current page at a place (0 to 5).
+NewShopItem* shopCell(int place)
+{
+    NewShopLayer* shop = openScreen<NewShopLayer>(NewShopLayer::kUiId);
+    engine::Node* container = shop ? shop->getPageLayer()->getContainer() : nullptr;
+    if (!container) {
+        return nullptr;
+    }
+    for (engine::Node* page : container->getChildren()) {
+        const engine::Point origin = page->convertToWorldSpace(engine::Point());
+        const engine::Point view = shop->getPageLayer()->convertToWorldSpace(engine::Point());
+        if (std::abs(origin.x - view.x) < 1 && std::abs(origin.y - view.y) < 1) {
+            return dynamic_cast<NewShopItem*>(page->getChildByTag(place));
+        }
+    }
+    return nullptr;
+}
+
+// A named button of an open money screen.
+engine::Node* moneyButton(int uiId, const std::string& name)
+{
+    if (GiftChargeLayer* gifts = openScreen<GiftChargeLayer>(uiId)) {
+        return name == "buy" ? gifts->getBuyButton() : nullptr;
+    }
+    if (CDKLayer* dialog = openScreen<CDKLayer>(uiId)) {
+        return name == "field" ? static_cast<engine::Node*>(dialog->getEditBox()) : dialog->getOkButton();
+    }
+    if (RechargeTipsLayer* tips = openScreen<RechargeTipsLayer>(uiId)) {
+        return tips->getChildByName(name);
+    }
+    return nullptr;
+}
+
 OskraAdLayer* openAd()
 {
     auto* ui = dynamic_cast<OskraAdLayerUI*>(UIManager::shareManager()->getUIObject(OskraAdLayer::kUiId));
@@ -127,13 +185,13 @@ JNIEXPORT void JNICALL Java_ShopProbe_useCdkey(JNIEnv*, jclass, jstring code)
     InterfaceManager::useCdkey(text(code));
 }
 
-// Opens a screen: with real, a bare screen object of its class instead of the placeholder.
+// Opens a screen: with real, the screen itself instead of the placeholder.
 JNIEXPORT void JNICALL Java_ShopProbe_open(JNIEnv*, jclass, jint id, jboolean real)
 {
     if (real && id == GiftChargeLayer::kUiId) {
-        UIIdTable::setCreator(id, &qvtest::BareScreenUI<GiftChargeLayer>::make);
+        UIIdTable::setCreator(id, &createWrapper<GiftChargeLayerUI>);
     } else if (real && id == UIDiscountpacks::kUiId) {
-        UIIdTable::setCreator(id, &qvtest::BareScreenUI<UIDiscountpacks>::make);
+        UIIdTable::setCreator(id, &createWrapper<UIDiscountpacksUI>);
     } else {
         UIIdTable::setCreator(id, nullptr);
     }
@@ -281,6 +339,111 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_videoState(JNIEnv*, jclass, jstring pla
                               (popup ? "1" : "0") + "|" + (again ? "1" : "0") + "|" +
                               (ui->hasUIObject(OskraAdLayer::kUiId) ? "1" : "0");
     return JniHelper::string2jstring(state);
+}
+
+JNIEXPORT jboolean JNICALL Java_ShopProbe_hasToken(JNIEnv*, jclass)
+{
+    return InterfaceManager::getToken().empty() ? JNI_FALSE : JNI_TRUE;
+}
+
+// A login answer carrying this token (an empty one signs the player out).
+JNIEXPORT void JNICALL Java_ShopProbe_setToken(JNIEnv*, jclass, jstring token)
+{
+    InterfaceManager::loginSucc(true, "{\"token\": \"" + text(token) + "\"}");
+}
+
+JNIEXPORT jboolean JNICALL Java_ShopProbe_openWith(JNIEnv*, jclass, jint id, jint param)
+{
+    return UIManager::shareManager()->showUIById(id, engine::Integer::create(param)) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_ShopProbe_isOpen(JNIEnv*, jclass, jint id)
+{
+    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The main menu's loading of a remote text into the hub before it opens the weekly pack.
+JNIEXPORT void JNICALL Java_ShopProbe_loadWeeklyPack(JNIEnv*, jclass)
+{
+    DataManager::shareDataManager()->setDiscountpacks(InterfaceManager::getOnlineConfig("Discountpacks", "", true));
+}
+
+// "category|pages|dots|shelf shown|talk shown|video shown|buying" of the open shop, "closed" without it.
+JNIEXPORT jstring JNICALL Java_ShopProbe_shopState(JNIEnv*, jclass)
+{
+    NewShopLayer* shop = openScreen<NewShopLayer>(NewShopLayer::kUiId);
+    if (!shop) {
+        return JniHelper::string2jstring("closed");
+    }
+    const std::string state = std::to_string(shop->getCurrentCategory()) + "|" +
+                              std::to_string(shop->numOfPages(shop->getPageLayer())) + "|" +
+                              std::to_string(shop->getPageDots().size()) + "|" + flag(shop->getPageLayer()->isVisible()) +
+                              "|" + flag(shop->getTalk()->isVisible()) + "|" +
+                              flag(shop->getVideoButton() && shop->getVideoButton()->isVisible()) + "|" +
+                              flag(shop->getBuying());
+    return JniHelper::string2jstring(state);
+}
+
+// The world centre of a cell's button on the shop's current page.
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_shopCellAt(JNIEnv* env, jclass, jint place)
+{
+    NewShopItem* cell = shopCell(place);
+    return pointArray(env, cell ? centreOf(cell->getButton()) : engine::Point(-1, -1));
+}
+
+// "page|buying" of the open gift-pack screen, "closed" without it.
+JNIEXPORT jstring JNICALL Java_ShopProbe_giftState(JNIEnv*, jclass)
+{
+    GiftChargeLayer* gifts = openScreen<GiftChargeLayer>(GiftChargeLayer::kUiId);
+    return JniHelper::string2jstring(gifts ? std::to_string(gifts->getCurrentPage()) + "|" + flag(gifts->getBuying())
+                                           : "closed");
+}
+
+// The world centre of a named button of an open money screen: "buy" (210), "field" and "ok" (202),
+// a button by node name (203).
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_buttonAt(JNIEnv* env, jclass, jint id, jstring name)
+{
+    engine::Node* button = moneyButton(id, text(name));
+    return pointArray(env, button ? centreOf(button) : engine::Point(-1, -1));
+}
+
+// The gift-pack screen's arrows (-1, 1): the world centre of the arrow of that step.
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_giftArrowAt(JNIEnv* env, jclass, jint step)
+{
+    GiftChargeLayer* gifts = openScreen<GiftChargeLayer>(GiftChargeLayer::kUiId);
+    engine::Node* arrow = gifts ? gifts->getArrow(step) : nullptr;
+    return pointArray(env, arrow ? centreOf(arrow) : engine::Point(-1, -1));
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_setTopUpType(JNIEnv*, jclass, jint type, jint value)
+{
+    if (RechargeTipsLayer* tips = openScreen<RechargeTipsLayer>(RechargeTipsLayer::kUiId)) {
+        tips->setType(type, value);
+    }
+}
+
+JNIEXPORT jstring JNICALL Java_ShopProbe_topUpText(JNIEnv*, jclass)
+{
+    RechargeTipsLayer* tips = openScreen<RechargeTipsLayer>(RechargeTipsLayer::kUiId);
+    return JniHelper::string2jstring(tips && tips->getOfferLabel() ? tips->getOfferLabel()->getString() : "");
+}
+
+// "buy shown|picture file" of the open weekly pack, "closed" without it.
+JNIEXPORT jstring JNICALL Java_ShopProbe_weeklyState(JNIEnv*, jclass)
+{
+    UIDiscountpacks* pack = openScreen<UIDiscountpacks>(UIDiscountpacks::kUiId);
+    if (!pack) {
+        return JniHelper::string2jstring("closed");
+    }
+    auto* picture = dynamic_cast<engine::ui::ImageView*>(pack->getRootWidget()->seekWidgetByName("IMG_libao"));
+    return JniHelper::string2jstring(flag(pack->getBtok()->isVisible()) + "|" +
+                                     (picture ? picture->getTextureFile() : std::string()));
+}
+
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_weeklyBuyAt(JNIEnv* env, jclass)
+{
+    UIDiscountpacks* pack = openScreen<UIDiscountpacks>(UIDiscountpacks::kUiId);
+    return pointArray(env, pack ? pack->getBtok()->getWorldPosition() : engine::Point(-1, -1));
 }
 
 } // extern "C"

@@ -5,9 +5,10 @@
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/ItemData.h"
-#include "game/shop/ShopStandIns.h"
-#include "game/ui/PlaceholderLayer.h"
-#include "game/ui/PlaceholderUI.h"
+#include "game/shop/GiftChargeData.h"
+#include "game/shop/GiftChargeLayer.h"
+#include "game/shop/RechargeTipsLayer.h"
+#include "game/ui/UIObject.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
 
@@ -20,7 +21,7 @@ using rewardstest::tr;
 
 namespace {
 
-// What the offer screens were told.
+// What the offer screens show: the gift pack's id, the top-up prompt's type and opener's value.
 struct Offers {
     std::vector<int> pages;
     std::vector<std::pair<int, int>> tipTypes;
@@ -33,14 +34,6 @@ protected:
         RewardsTest::SetUp();
         HookConnections::connectUI();
         HookConnections::connectShop();
-        ShopStandIns& shop = ShopStandIns::shared();
-        shop.openPageToGift = [this](UIObject*, int giftId) {
-            offers.pages.push_back(giftId);
-            return true;
-        };
-        shop.setRechargeTipsType = [this](UIObject*, int type, int value) {
-            offers.tipTypes.emplace_back(type, value);
-        };
         m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
     }
 
@@ -56,8 +49,24 @@ protected:
 
     int sourceIdOf(int uiId)
     {
-        auto* screen = dynamic_cast<PlaceholderUI*>(UIManager::shareManager()->getUIObject(uiId));
-        return screen ? screen->getScreen()->getSourceId() : -1;
+        auto* screen = screenOf<engine::Layer>(UIManager::shareManager()->getUIObject(uiId));
+        return screen ? screen->getSourceId() : -1;
+    }
+
+    // What the offer screens opened now show.
+    Offers shown()
+    {
+        Offers now;
+        UIManager* ui = UIManager::shareManager();
+        if (GiftChargeLayer* gifts = screenOf<GiftChargeLayer>(ui->getUIObject(210))) {
+            GiftItem item;
+            GiftChargeData::sharedManager()->getItem(gifts->getCurrentPage(), item);
+            now.pages.push_back(item.id);
+        }
+        if (RechargeTipsLayer* tips = screenOf<RechargeTipsLayer>(ui->getUIObject(203))) {
+            now.tipTypes.emplace_back(tips->getType(), tips->getValue());
+        }
+        return now;
     }
 
     void addItems(int itemId, int count)
@@ -74,7 +83,6 @@ protected:
         save->saveGiftChargeData(std::to_string((visible.count(2) ? 0 : 1) + (visible.count(3) ? 0 : 2)));
     }
 
-    Offers offers;
 };
 
 struct ShortfallCase {
@@ -110,7 +118,6 @@ TEST_F(CurrencyCheck, EachShortfallOpensItsOfferWithTheAskingScreenAsSource)
         SCOPED_TRACE(c.name);
         UIManager* ui = UIManager::shareManager();
         ui->removeAllUIObjects();
-        offers = Offers();
         offerGifts(c.visibleGifts);
         hub->setCurrentMissionType(c.endModeHud ? 3 : 1);
         if (c.endModeHud) {
@@ -123,6 +130,7 @@ TEST_F(CurrencyCheck, EachShortfallOpensItsOfferWithTheAskingScreenAsSource)
         if (c.screen != 0) {
             EXPECT_EQ(1008, sourceIdOf(c.screen));
         }
+        const Offers offers = shown();
         EXPECT_EQ(c.pages, offers.pages);
         EXPECT_EQ(c.tipTypes, offers.tipTypes);
     }
@@ -134,7 +142,7 @@ TEST_F(CurrencyCheck, AnOpenOfferIsNotOpenedOrToldAgain)
     offerGifts({3});
     EXPECT_FALSE(hub->isEnoughVirNumber(1008, 1, 5000, true, 0));
     EXPECT_FALSE(hub->isEnoughVirNumber(1012, 1, 5000, true, 0));
-    EXPECT_EQ(std::vector<int>{3}, offers.pages);
+    EXPECT_EQ(std::vector<int>{3}, shown().pages);
     EXPECT_EQ(1008, sourceIdOf(210));
 }
 

@@ -3,11 +3,10 @@
 #include "engine/storage/UserDefault.h"
 #include "game/data/RoleData.h"
 #include "game/shop/ActivityLayer3.h"
-#include "game/shop/GiftChargeLayer.h"
+#include "game/shop/GiftChargeLayerUI.h"
 #include "game/shop/PurchaseGrants.h"
-#include "game/shop/UIDiscountpacks.h"
+#include "game/shop/UIDiscountpacksUI.h"
 #include "game/ui/UIIdTable.h"
-#include "tests/support/BareScreenUI.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;
@@ -59,7 +58,7 @@ TEST_F(PurchaseGrant, APackWithoutItsScreenGrantsEachRewardByKindAndNamesItFromT
 
 TEST_F(PurchaseGrant, ThePackOnItsOpenScreenIsGrantedReportedAndTheScreenCloses)
 {
-    UIIdTable::setCreator(GiftChargeLayer::kUiId, &qvtest::BareScreenUI<GiftChargeLayer>::make);
+    UIIdTable::setCreator(GiftChargeLayer::kUiId, &createWrapper<GiftChargeLayerUI>);
     UIObject* ui = UIManager::shareManager()->showUIById(GiftChargeLayer::kUiId, nullptr);
     GiftChargeLayer* screen = screenOf<GiftChargeLayer>(ui);
     ASSERT_NE(nullptr, screen);
@@ -93,7 +92,7 @@ TEST_F(PurchaseGrant, TheWeeklyPackGrantsItsRewardsByKindAndIsMarkedBought)
     EXPECT_EQ(diamonds + 500, currency(2));
 
     hub->setDiscountpacks("30;p.week;2,5;u;8");
-    UIIdTable::setCreator(UIDiscountpacks::kUiId, &qvtest::BareScreenUI<UIDiscountpacks>::make);
+    UIIdTable::setCreator(UIDiscountpacks::kUiId, &createWrapper<UIDiscountpacksUI>);
     UIObject* ui = UIManager::shareManager()->showUIById(UIDiscountpacks::kUiId, nullptr);
     ASSERT_NE(nullptr, screenOf<UIDiscountpacks>(ui));
     screenOf<UIDiscountpacks>(ui)->RemoveUi("", false);

@@ -56,17 +56,6 @@ protected:
         ShopTest::TearDown();
     }
     AdUIManager* ads() { return AdUIManager::sharedManager(); }
-    static void tap(const engine::Point& at)
-    {
-        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-        touches->touchBegan(1, at);
-        touches->touchEnded(1, at);
-    }
-    static engine::Point centreOf(engine::Node* node)
-    {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    }
     // Another video of the last button's placement, asked for and completed by the host.
     void completeVideo()
     {

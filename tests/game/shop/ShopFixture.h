@@ -3,7 +3,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -116,6 +118,19 @@ protected:
     static Screen* openScreen(int uiId)
     {
         return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
+    }
+
+    // A finger down and up at a world point, and the world point of a node's centre.
+    static void tap(const engine::Point& at)
+    {
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        touches->touchBegan(1, at);
+        touches->touchEnded(1, at);
+    }
+    static engine::Point centreOf(engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
     }
 
     // The first cell of a query on the save, "" when there is none.

@@ -92,8 +92,9 @@ public final class PurchaseAnswers {
                 new Row("the weekly pack with its screen closed", "com.kv.weekly", "223", 30, "type=1", 0, false,
                         "diamonds+500 crystals+10 weekly=1 total0+30 total1+30",
                         List.of(notice, "remind " + t("钻石") + "x500、" + t("水晶") + "x10、")),
+                // The screen is the first to see version 7: it clears the bought mark and sells the pack again.
                 new Row("the weekly pack on its open screen, type 20", "com.kv.weekly", "223", 30, "type=20", 223, true,
-                        "diamonds+500 crystals+10 total0+30 total1+30 ui223=0",
+                        "diamonds+500 crystals+10 weekly=1 total0+30 total1+30 ui223=0",
                         List.of(notice, "remind " + t("钻石") + "x500、" + t("水晶") + "x10、")),
                 new Row("the festival gift while the events screen is open", "com.kv.festival", "0_1", 36, "type=1", 308,
                         false, "total0+36 total1+36 count+1",

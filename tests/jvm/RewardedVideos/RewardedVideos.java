@@ -2,7 +2,10 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.grown;
+import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
+import static jvmsupport.GameFrames.tap;
 
 import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.Sandbox;
@@ -10,7 +13,6 @@ import com.hollimar.engine.GameRenderer;
 
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.HashMap;
 import java.util.Map;
 
 /**
@@ -103,24 +105,11 @@ public final class RewardedVideos {
         });
     }
 
-    /** A finger down and up at a design point, as the window's surface reports it. */
-    private static void tap(float[] point) {
-        GameRenderer.nativeTouchesBegin(1, point[0], HEIGHT - point[1]);
-        frames(1);
-        GameRenderer.nativeTouchesEnd(1, point[0], HEIGHT - point[1]);
-        frames(1);
-    }
-
     private static Map<String, String> state() {
-        Map<String, String> values = new HashMap<>();
-        for (String pair : ShopProbe.state("").split(";")) {
-            String[] parts = pair.split("=", 2);
-            values.put(parts[0], parts.length > 1 ? parts[1] : "");
-        }
-        return values;
+        return pairs(ShopProbe.state(""));
     }
 
     private static long delta(Map<String, String> before, String key) {
-        return Long.parseLong(state().get(key)) - Long.parseLong(before.get(key));
+        return grown(before, state(), key);
     }
 }

@@ -1,5 +1,7 @@
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.framesUntilAnswered;
+import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
@@ -17,7 +19,6 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.ZoneOffset;
 import java.util.concurrent.atomic.AtomicInteger;
-import java.util.function.BooleanSupplier;
 
 /**
  * The shop's partner screens on the running game, answered by the desktop host through the JNI
@@ -199,21 +200,5 @@ public final class ShopScreens {
         });
         server.start();
         return server;
-    }
-
-    private static void tap(float[] design) {
-        GameRenderer.nativeTouchesBegin(1, design[0], 640 - design[1]);
-        frames(1);
-        GameRenderer.nativeTouchesEnd(1, design[0], 640 - design[1]);
-        frames(1);
-    }
-
-    // Frames until the condition holds, giving the image server's threads time to answer.
-    private static boolean framesUntilAnswered(BooleanSupplier condition, int max) throws InterruptedException {
-        for (int i = 0; i < max && !condition.getAsBoolean(); i++) {
-            frames(1);
-            Thread.sleep(2);
-        }
-        return condition.getAsBoolean();
     }
 }
