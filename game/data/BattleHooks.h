@@ -6,8 +6,9 @@
 #include <string>
 
 // What the folders below the battle engine ask of it (game/battle): the drop lists of the mission
-// records and the co-op link answers of the host facade. Filled by HookConnections::connectBattle
-// (game/app) when the library loads; until then a mission has no drops.
+// records, the co-op link answers of the host facade, and for the hero screens the co-op state and
+// the way back from a battle. Filled by HookConnections::connectBattle (game/app) when the library
+// loads; until then a mission has no drops, no co-op link is up and nothing leaves a battle.
 struct BattleHooks {
     static BattleHooks& shared();
 
@@ -21,4 +22,13 @@ struct BattleHooks {
     std::function<void()> disConnetScuess = [] {};
     std::function<void(bool connected)> setConnectBluetooth = [](bool) {};
     std::function<void(const char* text)> receiveBluetoothData = [](const char*) {};
+
+    // PlatformHelp::isBlueFight: a co-op link is up (BluetoothHelper's ConnectBluetooth flag).
+    std::function<bool()> isBlueFight = [] { return false; };
+    // VZResultManager::returnMainCity: leave the battle for the main city. Temporary until the
+    // settlement is built: the root scene's status 1.
+    std::function<void()> returnMainCity = [] {};
+    // BluetoothHelper::enterMainCity: sends the co-op peer back to its city. Temporary until the
+    // co-op link is built, unfilled.
+    std::function<void()> enterMainCity = [] {};
 };
