@@ -69,6 +69,11 @@ bool setSpriteImage(engine::Sprite* sprite, const std::string& file)
     return true;
 }
 
+void onRelease(engine::ControlButton* button, engine::Ref* target, engine::SEL_CCControlHandler action)
+{
+    button->addTargetWithActionForControlEvents(target, action, engine::ControlEventTouchUpInside);
+}
+
 void setButtonImage(engine::ControlButton* button, const std::string& file)
 {
     engine::Scale9Sprite* normal = createScale9spriteByFileName(file);

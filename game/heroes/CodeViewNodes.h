@@ -2,6 +2,7 @@
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Point.h"
+#include "engine/ext/Control.h"
 
 #include <string>
 
@@ -28,5 +29,7 @@ engine::ControlButton* addButton(engine::Node* parent, const char* normal, const
                                  const engine::Point& position, int z);
 // The sprite shows the whole image file; false (logged), the sprite unchanged, when it cannot load.
 bool setSpriteImage(engine::Sprite* sprite, const std::string& file);
+// A release inside the button calls the target's action.
+void onRelease(engine::ControlButton* button, engine::Ref* target, engine::SEL_CCControlHandler action);
 // Both states of the button show the image, which gives the preferred size.
 void setButtonImage(engine::ControlButton* button, const std::string& file);

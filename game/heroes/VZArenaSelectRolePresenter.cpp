@@ -5,6 +5,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MissionSelectHeroData.h"
 #include "game/data/RoleData.h"
+#include "game/heroes/CodeViewNodes.h"
 #include "game/heroes/HeroSelection.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
 #include "game/ui/UIManager.h"
@@ -16,11 +17,6 @@
 namespace {
 
 const int kArenaSlots = 3;
-
-void bind(engine::ControlButton* button, VZArenaSelectRolePresenter* target, engine::SEL_CCControlHandler action)
-{
-    button->addTargetWithActionForControlEvents(target, action, engine::ControlEventTouchUpInside);
-}
 
 } // namespace
 
@@ -43,8 +39,8 @@ bool VZArenaSelectRolePresenter::initWithView(VZMissionSelectRoleView* view)
 
 void VZArenaSelectRolePresenter::addTargetWithActionForControlEvents()
 {
-    bind(m_view->getBtnCancle(), this, cccontrol_selector(VZArenaSelectRolePresenter::onCancle));
-    bind(m_view->getBtnSure(), this, cccontrol_selector(VZArenaSelectRolePresenter::onSure));
+    onRelease(m_view->getBtnCancle(), this, cccontrol_selector(VZArenaSelectRolePresenter::onCancle));
+    onRelease(m_view->getBtnSure(), this, cccontrol_selector(VZArenaSelectRolePresenter::onSure));
 }
 
 void VZArenaSelectRolePresenter::onCancle(engine::Ref*, engine::ControlEvent)

@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/UserData.h"
+#include "game/heroes/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
 #include "game/host/AppHooks.h"
@@ -25,7 +26,6 @@
 namespace {
 
 const int kQuestionTag = 999;
-
 const engine::Color3B kQuestionGrey(202, 202, 202);
 
 RichTextData* textRun(const std::string& text, const engine::Color3B& colour)
@@ -43,11 +43,6 @@ RichTextData* highlightedRun(const std::string& text, const engine::Color3B& col
     run->fontSize = 24;
     run->stroke = true;
     return run;
-}
-
-void bind(engine::ControlButton* button, VZBuyRoleAlertPresenter* target, engine::SEL_CCControlHandler action)
-{
-    button->addTargetWithActionForControlEvents(target, action, engine::ControlEventTouchUpInside);
 }
 
 } // namespace
@@ -104,10 +99,10 @@ void VZBuyRoleAlertPresenter::ccTouchCancelled(engine::Touch*, engine::TouchEven
 void VZBuyRoleAlertPresenter::initWithView(VZBuyRoleAlertView* view)
 {
     m_view = view;
-    bind(view->getBtnSure(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onSure));
-    bind(view->getBtnCancle(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onCancle));
-    bind(view->getBtnPlay(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onPlay));
-    bind(view->getBtnClose(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onCancle));
+    onRelease(view->getBtnSure(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onSure));
+    onRelease(view->getBtnCancle(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onCancle));
+    onRelease(view->getBtnPlay(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onPlay));
+    onRelease(view->getBtnClose(), this, cccontrol_selector(VZBuyRoleAlertPresenter::onCancle));
     view->getBtnClose()->setClickSound("close.mp3");
 }
 

@@ -127,8 +127,7 @@ void VZMissionSelectRoleItemPresenter::initWithView(VZMissionSelectRoleItemView*
 {
     m_view = view;
     engine::ControlButton* button = view->getBtnRole();
-    button->addTargetWithActionForControlEvents(this, cccontrol_selector(VZMissionSelectRoleItemPresenter::onRole),
-                                                engine::ControlEventTouchUpInside);
+    onRelease(button, this, cccontrol_selector(VZMissionSelectRoleItemPresenter::onRole));
     if (m_missionType == HeroSelection::kArena) {
         button->setTouchPriority(kArenaButtonPriority);
     }

@@ -39,11 +39,6 @@ namespace {
 
 const int kShortList = 4;
 
-void bind(engine::ControlButton* button, VZMissionSelectRolePresenter* target, engine::SEL_CCControlHandler action)
-{
-    button->addTargetWithActionForControlEvents(target, action, engine::ControlEventTouchUpInside);
-}
-
 } // namespace
 
 const char* const VZMissionSelectRolePresenter::kSelectEvent = "EVENT_SELECT_HERO";
@@ -151,9 +146,9 @@ void VZMissionSelectRolePresenter::blinkTrialHint()
 
 void VZMissionSelectRolePresenter::addTargetWithActionForControlEvents()
 {
-    bind(m_view->getBtnClose(), this, cccontrol_selector(VZMissionSelectRolePresenter::onClose));
-    bind(m_view->getBtnCancle(), this, cccontrol_selector(VZMissionSelectRolePresenter::onCancle));
-    bind(m_view->getBtnSure(), this, cccontrol_selector(VZMissionSelectRolePresenter::onSure));
+    onRelease(m_view->getBtnClose(), this, cccontrol_selector(VZMissionSelectRolePresenter::onClose));
+    onRelease(m_view->getBtnCancle(), this, cccontrol_selector(VZMissionSelectRolePresenter::onCancle));
+    onRelease(m_view->getBtnSure(), this, cccontrol_selector(VZMissionSelectRolePresenter::onSure));
 }
 
 void VZMissionSelectRolePresenter::onClose(engine::Ref*, engine::ControlEvent)
