@@ -145,6 +145,18 @@ TEST_F(BuyRoleAlert, AnOwnedFlagTheSaveRefusesGivesTheDiamondsBack)
     EXPECT_EQ(toasts().back(), tr("购买失败"));
 }
 
+// A double-quoted word names a column when one of that name exists: the hero's row is chosen by its
+// id as a quoted text, so a column named like the id changes nothing.
+TEST_F(BuyRoleAlert, TheOwnedFlagGoesToTheHerosRowEvenBesideAColumnNamedLikeHisId)
+{
+    offerMage("1002");
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), "ALTER TABLE role ADD COLUMN \"1004\" TEXT", nullptr,
+                                      nullptr, nullptr));
+    press(alert()->getBtnSure());
+    EXPECT_EQ(owned("1004"), "1");
+    EXPECT_EQ(saved("select count(*) from role where owen = '1'"), "3");
+}
+
 TEST_F(BuyRoleAlert, AHeroBoughtElsewhereTurnsUpOwnedAndSelected)
 {
     saveLineUp(1, "1002");
