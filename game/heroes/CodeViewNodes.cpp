@@ -5,7 +5,6 @@
 #include "engine/base/Rect.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Log.h"
@@ -18,14 +17,9 @@ const int kControlTouchPriority = 1;
 
 } // namespace
 
-float byScale(float value)
-{
-    return value / engine::GLView::getInstance()->getContentScaleFactor();
-}
-
 engine::Point pointByScale(float x, float y)
 {
-    return engine::Point(byScale(x), byScale(y));
+    return engine::Point(byContentScale(x), byContentScale(y));
 }
 
 engine::LabelTTF* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Color3B& colour,

@@ -14,9 +14,8 @@ class Sprite;
 }
 
 // The nodes of the screens built in code (hero selection, buy-or-try alert). Sizes and positions
-// are design units divided by the content scale factor.
+// are design units divided by the content scale factor (byContentScale).
 
-float byScale(float value);
 engine::Point pointByScale(float x, float y);
 // An "Arial" label of the text (already localised) added to the parent.
 engine::LabelTTF* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Color3B& colour,

@@ -22,7 +22,7 @@ engine::ControlButton* alertButton(engine::Node* parent, const char* normal, con
                                    int z, float width, float height)
 {
     engine::ControlButton* button = addButton(parent, normal, pressed, pointByScale(x, y), z);
-    button->setPreferredSize(engine::Size(byScale(width), byScale(height)));
+    button->setPreferredSize(engine::Size(byContentScale(width), byContentScale(height)));
     return button;
 }
 
@@ -61,7 +61,7 @@ bool VZBuyRoleAlertView::init()
     m_presenter = VZBuyRoleAlertPresenter::create(this);
     m_presenter->retain();
     addChildren();
-    setContentSize(engine::Size(byScale(500), byScale(300)));
+    setContentSize(engine::Size(byContentScale(500), byContentScale(300)));
     const bool trial = trialOffered();
     m_btnPlay->setVisible(trial);
     m_labPlay->setVisible(trial);
@@ -71,9 +71,9 @@ bool VZBuyRoleAlertView::init()
 
 void VZBuyRoleAlertView::addChildren()
 {
-    const float font = byScale(kFontSize);
+    const float font = byContentScale(kFontSize);
     m_backGround = createScale9spriteByFileName("newRes/ui/common/ui_common_BG12.png");
-    m_backGround->setContentSize(engine::Size(byScale(500), byScale(300)));
+    m_backGround->setContentSize(engine::Size(byContentScale(500), byContentScale(300)));
     m_backGround->setPosition(pointByScale(0, 0));
     addChild(m_backGround, 1);
     m_btnClose = alertButton(this, "newRes/ui/common/ui_common_X01.png", "newRes/ui/common/ui_common_X01.png", 215,
@@ -84,7 +84,7 @@ void VZBuyRoleAlertView::addChildren()
     m_labSure = addLabel(this, localised("购买"), font, kGreen, engine::Point(0.5f, 0.5f), pointByScale(140, -55), 5);
     m_labTitle = addLabel(this, localised("dfasdfasdfasd"), font, engine::Color3B(255, 255, 255),
                           engine::Point(0.5f, 0.5f), pointByScale(0, 50), 6);
-    m_labTitle->setDimensions(engine::Size(byScale(252), byScale(58.45f)));
+    m_labTitle->setDimensions(engine::Size(byContentScale(252), byContentScale(58.45f)));
     m_labTitle->setHorizontalAlignment(engine::TextHAlign::Center);
     m_labCancle = addLabel(this, localised("返回"), font, kYellow, engine::Point(0.5f, 0.5f), pointByScale(-140, -55), 7);
     m_btnPlay = alertButton(this, kButtonNormal, kButtonPressed, 5, -55, 8, 97, 56);

@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/LoadingBar.h"
 #include "game/common/Log.h"
+#include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BattleHooks.h"
@@ -135,7 +136,7 @@ void VZMissionSelectRoleItemPresenter::initWithView(VZMissionSelectRoleItemView*
     view->getLabDiamond()->enableStroke(engine::Color3B(0, 0, 0), 1);
     view->getLabUnLock()->enableStroke(engine::Color3B(0, 0, 0), 1);
     button->setAnchorPoint(engine::Point(0.5f, 0));
-    button->setPositionY(button->getPositionY() - (button->getContentSize().height / 2 + byScale(6)));
+    button->setPositionY(button->getPositionY() - (button->getContentSize().height / 2 + byContentScale(6)));
     button->setScale(1.1f);
     button->setClickSound("");
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/LoadingBar.h"
+#include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/heroes/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
@@ -59,7 +60,7 @@ bool VZMissionSelectRoleItemView::init()
     m_presenter->retain();
     addPictures();
     addTexts();
-    setContentSize(engine::Size(byScale(160), byScale(230)));
+    setContentSize(engine::Size(byContentScale(160), byContentScale(230)));
     m_presenter->initWithView(this);
     return true;
 }
@@ -88,13 +89,13 @@ void VZMissionSelectRoleItemView::addPictures()
 
 void VZMissionSelectRoleItemView::addTexts()
 {
-    const float font = byScale(20);
+    const float font = byContentScale(20);
     const engine::Point left(0, 0.5f);
     const engine::Point centre(0.5f, 0.5f);
     m_labName = addLabel(this, "", font, kCyan, left, pointByScale(-75, 72), 5);
     m_lblLv = addLabel(this, "LV.1", font, kCyan, left, pointByScale(-75, 52), 5);
     m_lblBuyTip = addLabel(this, localised("点击购买"), font, kGrey, centre, pointByScale(0, -2), 8);
-    m_labDiamond = addLabel(this, "200", byScale(22), engine::Color3B(233, 150, 20), left, pointByScale(-7, -32), 7);
+    m_labDiamond = addLabel(this, "200", byContentScale(22), engine::Color3B(233, 150, 20), left, pointByScale(-7, -32), 7);
     m_labUnLock = addLabel(this, localised("解锁"), font, engine::Color3B(45, 255, 200), centre, pointByScale(0, -16), 8);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/CityHooks.h"
 #include "game/data/DataManager.h"
@@ -99,7 +100,7 @@ int VZMissionSelectRolePresenter::numOfCellItem(VZTableView*)
 
 engine::Size VZMissionSelectRolePresenter::sizeOfCellItem(VZTableView*)
 {
-    return engine::Size(byScale(169), byScale(245));
+    return engine::Size(byContentScale(169), byContentScale(245));
 }
 
 engine::Node* VZMissionSelectRolePresenter::nodeOfCellItemAtIndex(VZTableView*, engine::Node* node, int index)

@@ -80,21 +80,21 @@ void VZMissionSelectRoleView::addPanel()
     dimmer->setPosition(engine::Point(-win.width / 2, -win.height / 2));
     addChild(dimmer, 0);
     m_backGround = createScale9spriteByFileName("newRes/ui/common/ui_common_BG03.png");
-    m_backGround->setContentSize(engine::Size(byScale(800), byScale(491)));
+    m_backGround->setContentSize(engine::Size(byContentScale(800), byContentScale(491)));
     m_backGround->setPosition(pointByScale(0, 0));
     addChild(m_backGround, 1);
     m_sprBg = addSprite(this, "newRes/ui/battle/ui_battle_BG04.png", pointByScale(0, 52), 2);
     m_tableViewRoles = VZTableView::create();
-    m_tableViewRoles->setViewSize(engine::Size(byScale(786), byScale(245)));
+    m_tableViewRoles->setViewSize(engine::Size(byContentScale(786), byContentScale(245)));
     m_tableViewRoles->setPosition(pointByScale(-390, -68));
     addChild(m_tableViewRoles, 5);
-    m_labTitle = addLabel(this, localised("选择出战英雄"), byScale(24), engine::Color3B(255, 255, 255),
+    m_labTitle = addLabel(this, localised("选择出战英雄"), byContentScale(24), engine::Color3B(255, 255, 255),
                           engine::Point(0, 0.5f), pointByScale(-360, 205), 7);
-    m_labRoleLimit = addLabel(this, localised("上限:"), byScale(20), engine::Color3B(202, 202, 202), kCentre,
+    m_labRoleLimit = addLabel(this, localised("上限:"), byContentScale(20), engine::Color3B(202, 202, 202), kCentre,
                               pointByScale(-70, 208), 100);
-    m_labRoleLimitNum = addLabel(this, localised("上限:"), byScale(20), engine::Color3B(156, 247, 1), kCentre,
+    m_labRoleLimitNum = addLabel(this, localised("上限:"), byContentScale(20), engine::Color3B(156, 247, 1), kCentre,
                                  pointByScale(-55, 208), 100);
-    m_labPlayTitle = addLabel(this, localised("点击未解锁的英雄可以试玩"), byScale(24), engine::Color3B(255, 255, 255),
+    m_labPlayTitle = addLabel(this, localised("点击未解锁的英雄可以试玩"), byContentScale(24), engine::Color3B(255, 255, 255),
                               kCentre, pointByScale(0, 280.2f), 14);
 }
 
