@@ -14,11 +14,6 @@ VZSeasonSelectRolePresenter* VZSeasonSelectRolePresenter::create(VZMissionSelect
     return presenter;
 }
 
-bool VZSeasonSelectRolePresenter::initWithView(VZMissionSelectRoleView* view)
-{
-    return VZTowerSelectRolePresenter::initWithView(view);
-}
-
 int VZSeasonSelectRolePresenter::getRoleUserData() const
 {
     return kSeasonMode;

@@ -8,7 +8,6 @@ class VZSeasonSelectRolePresenter : public VZTowerSelectRolePresenter {
 public:
     static VZSeasonSelectRolePresenter* create(VZMissionSelectRoleView* view);
 
-    bool initWithView(VZMissionSelectRoleView* view) override;
     void onSure(engine::Ref* sender, engine::ControlEvent event) override;
     int getRoleUserData() const override;
 

@@ -49,21 +49,6 @@ bool VZTowerSelectRolePresenter::initWithView(VZMissionSelectRoleView* view)
     return true;
 }
 
-void VZTowerSelectRolePresenter::addTargetWithActionForControlEvents()
-{
-    VZMissionSelectRolePresenter::addTargetWithActionForControlEvents();
-}
-
-void VZTowerSelectRolePresenter::onClose(engine::Ref* sender, engine::ControlEvent event)
-{
-    VZMissionSelectRolePresenter::onClose(sender, event);
-}
-
-void VZTowerSelectRolePresenter::onCancle(engine::Ref* sender, engine::ControlEvent event)
-{
-    VZMissionSelectRolePresenter::onCancle(sender, event);
-}
-
 void VZTowerSelectRolePresenter::onSure(engine::Ref*, engine::ControlEvent)
 {
     if (checkMissionHero()) {
