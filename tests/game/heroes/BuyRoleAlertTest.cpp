@@ -181,6 +181,20 @@ TEST_F(BuyRoleAlert, TryingAHeroStartsTheTrialWithOnlyHim)
     EXPECT_TRUE(m_answers.empty());
 }
 
+TEST_F(BuyRoleAlert, TryWithoutAKnownHeroStartsNothing)
+{
+    for (const char* hero : {"", "9999"}) {
+        SCOPED_TRACE(hero);
+        VZBuyRoleAlertView* view = openAfterTrial(0);
+        view->getPresenter()->setRoleID(hero);
+        press(view->getBtnPlay());
+        EXPECT_TRUE(m_statuses.empty());
+        EXPECT_FALSE(hub->getISTestHero());
+        ui()->removeUIByID(84);
+        m_engine.step();
+    }
+}
+
 TEST_F(BuyRoleAlert, NoTrialDuringACoopGame)
 {
     offerMage("1002");
