@@ -302,50 +302,66 @@ void VZMissionSelectRoleItemPresenter::onRole(engine::Ref*, engine::ControlEvent
 void VZMissionSelectRoleItemPresenter::selectRole()
 {
     engine::Dictionary* selection = HeroSelection::dictionary();
-    const std::string id = m_roleData->getRoleID();
-    const bool arena = m_missionType == HeroSelection::kArena;
-    if (selection && arena && HeroSelection::arenaSlot().empty()) {
+    if (selection && m_missionType == HeroSelection::kArena && HeroSelection::arenaSlot().empty()) {
         Log::sharedLog()->logInfo(3, "VZMissionSelectRoleItemPresenter: no arena slot to fill");
         return;
     }
-    if (selection && HeroSelection::isSelected(m_missionType, id)) {
-        playEffect("unselecthero.mp3");
-        if (arena) {
-            const std::string slot = HeroSelection::arenaSlot();
-            selection->removeAllObjects();
-            selection->setObject(engine::String::create(""), slot);
-        } else {
-            selection->removeObjectForKey(id);
-        }
-        m_view->getSprSelected()->setVisible(false);
-    } else if (selection) {
-        playEffect((id + "selecthero.mp3").c_str());
-        if (!arena && !BattleHooks::shared().isBlueFight() &&
-            static_cast<int>(selection->count()) >= HeroSelection::maxHeros()) {
-            remind(localised("上阵英雄已满"));
-            return;
-        }
-        if (!arena && BattleHooks::shared().isBlueFight() && selection->count() > 0) {
-            remind(localised("蓝牙对战只能选择一个英雄"));
-            return;
-        }
-        const std::string slotHero = HeroSelection::arenaHero();
-        if (arena && !slotHero.empty() && slotHero != "0") {
-            remind(localised("上阵英雄已满"));
-            return;
-        }
-        if (arena) {
-            const std::string slot = HeroSelection::arenaSlot();
-            selection->removeAllObjects();
-            selection->setObject(engine::String::create(id), slot);
-        } else {
-            selection->setObject(engine::String::create(id), id);
-        }
-        engine::Sprite* mark = m_view->getSprSelected();
-        setSpriteImage(mark, kSelectedMark);
-        mark->setVisible(true);
+    if (selection && HeroSelection::isSelected(m_missionType, m_roleData->getRoleID())) {
+        dropRole(selection);
+    } else if (selection && !addRole(selection)) {
+        return;
     }
     engine::NotificationCenter::getInstance()->postNotification(VZMissionSelectRolePresenter::kSelectEvent);
+}
+
+// The arena keeps its slot, emptied.
+void VZMissionSelectRoleItemPresenter::dropRole(engine::Dictionary* selection)
+{
+    playEffect("unselecthero.mp3");
+    if (m_missionType == HeroSelection::kArena) {
+        const std::string slot = HeroSelection::arenaSlot();
+        selection->removeAllObjects();
+        selection->setObject(engine::String::create(""), slot);
+    } else {
+        selection->removeObjectForKey(m_roleData->getRoleID());
+    }
+    m_view->getSprSelected()->setVisible(false);
+}
+
+bool VZMissionSelectRoleItemPresenter::addRole(engine::Dictionary* selection)
+{
+    const std::string id = m_roleData->getRoleID();
+    playEffect((id + "selecthero.mp3").c_str());
+    const std::string refusal = addRefusal(static_cast<int>(selection->count()));
+    if (!refusal.empty()) {
+        remind(localised(refusal));
+        return false;
+    }
+    if (m_missionType == HeroSelection::kArena) {
+        const std::string slot = HeroSelection::arenaSlot();
+        selection->removeAllObjects();
+        selection->setObject(engine::String::create(id), slot);
+    } else {
+        selection->setObject(engine::String::create(id), id);
+    }
+    engine::Sprite* mark = m_view->getSprSelected();
+    setSpriteImage(mark, kSelectedMark);
+    mark->setVisible(true);
+    return true;
+}
+
+// Why one more hero may not join: the line-up is full, a co-op game takes one hero, the arena slot
+// is taken. Empty when he may.
+std::string VZMissionSelectRoleItemPresenter::addRefusal(int selected) const
+{
+    if (m_missionType == HeroSelection::kArena) {
+        const std::string slotHero = HeroSelection::arenaHero();
+        return !slotHero.empty() && slotHero != "0" ? "上阵英雄已满" : "";
+    }
+    if (BattleHooks::shared().isBlueFight()) {
+        return selected > 0 ? "蓝牙对战只能选择一个英雄" : "";
+    }
+    return selected >= HeroSelection::maxHeros() ? "上阵英雄已满" : "";
 }
 
 void VZMissionSelectRoleItemPresenter::buyRole()

@@ -4,6 +4,12 @@
 #include "engine/core/TouchDelegate.h"
 #include "engine/ext/Control.h"
 
+#include <string>
+
+namespace engine {
+class Dictionary;
+}
+
 class PlayerData;
 class RoleData;
 class RoleInfoItemData;
@@ -59,6 +65,10 @@ private:
     bool deadInRun() const;
     // Joins the line-up when it has room, after a purchase.
     void selectWhenRoom();
+    void dropRole(engine::Dictionary* selection);
+    // False, with the remind, when the hero may not join.
+    bool addRole(engine::Dictionary* selection);
+    std::string addRefusal(int selected) const;
 
     VZMissionSelectRoleItemView* m_view = nullptr;
     RoleData* m_roleData = nullptr;
