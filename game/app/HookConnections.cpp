@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/scene/Layer.h"
 #include "game/app/VZGameScene.h"
+#include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideManager.h"
 #include "game/common/DataHooks.h"
@@ -19,10 +20,12 @@
 #include "game/data/VZMissionChapterItemData.h"
 #include "game/data/VZMissionChaptersData.h"
 #include "game/data/VZMonsterData.h"
+#include "game/heroes/BuyRoleAlertUI.h"
 #include "game/heroes/HeroAttachUI.h"
 #include "game/heroes/HeroPackEquipInfoViewUI.h"
 #include "game/heroes/HeroPackSellViewUI.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
+#include "game/heroes/MissionSelectRoleUI.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
@@ -149,7 +152,10 @@ void HookConnections::connectHost()
 
 void HookConnections::connectBattle()
 {
-    BattleHooks::shared().readDropData = &VZRoleDrop::readDropData;
+    BattleHooks& battle = BattleHooks::shared();
+    battle.readDropData = &VZRoleDrop::readDropData;
+    battle.isBlueFight = [] { return BluetoothHelper::share()->getConnectBluetooth(); };
+    battle.returnMainCity = [] { VZGameScene::shareGameScene()->setGameStatus(kGameSceneStatusCity); };
 }
 
 void HookConnections::connectCity()
@@ -250,6 +256,7 @@ void HookConnections::connectModes()
     modes.enemyBattleAttrValue = [](const std::string& key, int type) {
         return ArenaManager::getInstance()->getEnemeyBattleAttrValueByType(key, type);
     };
+    modes.meChooseBattleHeroIdx = [] { return ArenaManager::getInstance()->getMeChooseBattleHeroIdx(); };
 }
 
 void HookConnections::connectApp()
@@ -262,6 +269,7 @@ void HookConnections::connectApp()
     app.runSharkAction = [](int level, float fps, float seconds) {
         VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
     };
+    app.setGameStatus = [](EnumGameSceneStatus status) { VZGameScene::shareGameScene()->setGameStatus(status); };
 }
 
 void HookConnections::connectHeroes()
@@ -270,4 +278,6 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(HeroUpStarLayer::kUiId, &createWrapper<HeroUpStarLayerUI>);
     UIIdTable::setCreator(HeroPackSellLayer::kUiId, &createWrapper<HeroPackSellViewUI>);
     UIIdTable::setCreator(HeroPackEquipInfoLayer::kUiId, &createWrapper<HeroPackEquipInfoViewUI>);
+    UIIdTable::setCreator(VZMissionSelectRoleView::kUiId, &createWrapper<MissionSelectRoleUI>);
+    UIIdTable::setCreator(VZBuyRoleAlertView::kUiId, &createWrapper<BuyRoleAlertUI>);
 }

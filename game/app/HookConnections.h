@@ -15,7 +15,8 @@ public:
     static void connectUI();
     // HostHooks (game/common): the host facade; and the host's own gift-code answer.
     static void connectHost();
-    // BattleHooks (game/data): the drop lists of the mission records.
+    // BattleHooks (game/data): the drop lists of the mission records, the co-op state and the
+    // way back to the city.
     static void connectBattle();
     // CityHooks (game/data): the tutorial's state.
     static void connectCity();
@@ -26,8 +27,8 @@ public:
     // ModesHooks (game/data): the towers' stores, keys, chests and daily counters, and the arena
     // enemies' battle values.
     static void connectModes();
-    // AppHooks (game/host): the root scene's partner-interstitial gate, and its slow motion and
-    // screen shake for the battle.
+    // AppHooks (game/host): the root scene's partner-interstitial gate, its slow motion and
+    // screen shake for the battle, and the scene-flow status the feature screens set.
     static void connectApp();
     // The screen registry: the wrappers of the hero screens (game/heroes).
     static void connectHeroes();

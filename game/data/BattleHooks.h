@@ -6,8 +6,9 @@
 #include <string>
 
 // What the folders below the battle engine ask of it (game/battle): the drop lists of the mission
-// records and the co-op link answers of the host facade. Filled by HookConnections::connectBattle
-// (game/app) when the library loads; until then a mission has no drops.
+// records, the co-op link answers of the host facade, and for the hero screens the co-op state and
+// the way back from a battle. Filled by HookConnections::connectBattle (game/app) when the library
+// loads; until then a mission has no drops, no co-op link is up and nothing leaves a battle.
 struct BattleHooks {
     static BattleHooks& shared();
 
@@ -22,10 +23,12 @@ struct BattleHooks {
     std::function<void(bool connected)> setConnectBluetooth = [](bool) {};
     std::function<void(const char* text)> receiveBluetoothData = [](const char*) {};
 
-    // Temporary until the battle's settlement and the co-op link are built, not filled:
-    // VZResultManager::returnMainCity (leave the battle flow for the city: the gift-pack screen
-    // closed in a hero trial, the top-up prompt of a battle) and BluetoothHelper::enterMainCity
-    // (when this device hosts a co-op battle, the partner device follows to the city).
+    // PlatformHelp::isBlueFight: a co-op link is up (BluetoothHelper's ConnectBluetooth flag).
+    std::function<bool()> isBlueFight = [] { return false; };
+    // VZResultManager::returnMainCity: leave the battle for the main city. Temporary until the
+    // settlement is built: the root scene's status 1.
     std::function<void()> returnMainCity = [] {};
+    // BluetoothHelper::enterMainCity: sends the co-op peer back to its city. Temporary until the
+    // co-op link is built, unfilled.
     std::function<void()> enterMainCity = [] {};
 };

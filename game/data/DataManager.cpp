@@ -81,7 +81,7 @@ int chooseGuideType()
 
 DataManager::DataManager()
     : m_GameInfoDB(nullptr), m_UserData(nullptr), m_SelectRoles({"1002", "1003"}),
-      m_CurrentMissionType(1), m_MissionSelectHeroData(nullptr), m_ISTestHero(false), m_CurrentRoleIndex(0), m_CurrentEquipPage(0),
+      m_CurrentMissionType(1), m_CurrentMissionData(nullptr), m_MissionSelectHeroData(nullptr), m_ISTestHero(false), m_CurrentRoleIndex(0), m_CurrentEquipPage(0),
       m_CurrentOKEquipPage(0), m_EquipUIType(0), m_ISBGMusic(true), m_ISSoundEffect(true),
       m_TempRoleData(nullptr), m_TempBuyRoleInfoData(nullptr), m_EndModeFightScore(0),
       m_EndModeMaxFightScore(0), m_EndModeMyRankingNum(0), m_EndModeMyStartRankingNum(0),
@@ -101,6 +101,7 @@ DataManager::~DataManager()
     setTempRoleData(nullptr);
     setTempBuyRoleInfoData(nullptr);
     setMissionSelectHeroData(nullptr);
+    setCurrentMissionData(nullptr);
     VZLeakUtils::share()->removeClass("DataManager");
 }
 
@@ -491,13 +492,19 @@ std::string DataManager::grantHero(int heroId)
     return localised(info ? info->getName() : role->getRoleID()) + "x1";
 }
 
-void DataManager::ownHero(RoleData* role)
+bool DataManager::ownHero(RoleData* role)
 {
+    // Without a save file the run keeps its changes in memory only, as the currencies do.
+    const bool saved = !m_UserData->getUserInfoDB() || role->updateData("owen", "1", role->rowCondition());
+    if (!saved) {
+        Log::sharedLog()->logError("ownHero: the owned flag of hero %s was not saved", role->getRoleID().c_str());
+        return false;
+    }
+    role->setISOwen(true);
     PlayerData* player = PlayerData::create();
     player->initWithRoleData(role);
-    role->setISOwen(true);
     m_UserData->getPlayers()->addObject(player);
-    role->updateData("owen", "1", role->rowCondition());
+    return true;
 }
 
 // A hero already owned turns into its soul stones; a catalogue row without them grants nothing.

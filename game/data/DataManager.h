@@ -5,6 +5,7 @@
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoItemData.h"
 #include "game/data/UserData.h"
+#include "game/data/VZMissionData.h"
 
 #include <sqlite3.h>
 
@@ -53,6 +54,7 @@ public:
     QV_PROPERTY_READONLY(UserData*, UserData)
     QV_PROPERTY(std::vector<std::string>, SelectRoles)
     QV_PROPERTY(int, CurrentMissionType)
+    QV_PROPERTY_RETAIN(VZMissionData, CurrentMissionData)
     QV_PROPERTY_RETAIN(MissionSelectHeroData, MissionSelectHeroData)
     QV_PROPERTY(bool, ISTestHero)
     QV_PROPERTY(int, CurrentRoleIndex)
@@ -130,8 +132,10 @@ public:
     std::string addReward(const std::string& rewardText);
     // Adds the item's amount to its currency (ids up to 99) or puts the item into the backpack.
     void grantItem(ItemData* item);
-    // Makes the hero of a save row owned: the row is saved and the hero joins the owned players.
-    void ownHero(RoleData* role);
+    // Makes the hero of a save row owned: the owned flag is saved first and only a kept write (or
+    // a run without a save file) makes the hero owned in memory and joins him to the owned
+    // players. False when the save refused the write.
+    bool ownHero(RoleData* role);
 
     // Activity images of the remote setting "activity_res": "clean" deletes the default ones,
     // otherwise each URL missing from the writable directory is fetched.

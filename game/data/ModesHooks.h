@@ -96,6 +96,9 @@ struct ModesHooks {
     std::function<int(const std::string& key, int type)> enemyBattleAttrValue = [](const std::string&, int) {
         return 0;
     };
+    // ArenaManager::getMeChooseBattleHeroIdx: the slot (1 to 3) of the player's arena team that the
+    // hero selection fills; filled from the stand-in arena manager, 0 when none is chosen.
+    std::function<int()> meChooseBattleHeroIdx = [] { return 0; };
     // Unfilled:
 
     // The arena rebuilds the player's side after its line-up was saved.

@@ -70,10 +70,10 @@ std::string RoleData::getSqlResult(const std::string& column, const std::string&
     return DBUtil::select(saveDB(), "role", column, condition);
 }
 
-void RoleData::updateData(const std::string& column, const std::string& value,
+bool RoleData::updateData(const std::string& column, const std::string& value,
                           const std::string& condition)
 {
-    DBUtil::update(saveDB(), "role", column, value, condition, "TEXT");
+    return DBUtil::update(saveDB(), "role", column, value, condition, "TEXT") != 0;
 }
 
 void RoleData::dump(const std::string& prefix)

@@ -27,7 +27,8 @@ public:
     // Sets the id and reads the hero's row; an empty column keeps its default.
     void initWihtID(const std::string& id);
     std::string getSqlResult(const std::string& column, const std::string& condition);
-    void updateData(const std::string& column, const std::string& value,
+    // False when the save refused the write (logged by DBUtil).
+    bool updateData(const std::string& column, const std::string& value,
                     const std::string& condition);
     void dump(const std::string& prefix);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/common/EnumGameSceneStatus.h"
+
 #include <functional>
 
 // What the host facade and the feature folders ask of the application shell (game/app): the
 // root scene's answers. Filled by HookConnections::connectApp when the library loads; until then
-// the partner gate is shut and the battle gets no slow motion or screen shake.
+// the partner gate is shut, the battle gets no slow motion or screen shake and the scene stays.
 struct AppHooks {
     static AppHooks& shared();
 
@@ -15,4 +17,7 @@ struct AppHooks {
     std::function<void(int level, float fps, float seconds)> runWorldFpsChange = [](int, float, float) {};
     // VZGameScene::runSharkAction: the screen shake of a level.
     std::function<void(int level, float fps, float seconds)> runSharkAction = [](int, float, float) {};
+    // VZGameScene::setGameStatus: the scene-flow status the next root tick builds (the hero
+    // selection's battles, the trial).
+    std::function<void(EnumGameSceneStatus status)> setGameStatus = [](EnumGameSceneStatus) {};
 };
