@@ -152,6 +152,7 @@ void HookConnections::connectCity()
     CityHooks& city = CityHooks::shared();
     city.isGuiding = [] { return GuideManager::shareManager()->getISGuiding(); };
     city.pausedGame = [] { return GuideManager::shareManager()->getPausedGame(); };
+    city.judgeGuide = [](int scene) { return GuideManager::shareManager()->judgeGuide(scene); };
 }
 
 void HookConnections::connectShop()
@@ -250,6 +251,8 @@ void HookConnections::connectApp()
     app.runSharkAction = [](int level, float fps, float seconds) {
         VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
     };
+    app.currentStatus = [] { return VZGameScene::shareGameScene()->getCurrentStatus(); };
+    app.rootLayer = []() -> engine::Node* { return VZGameScene::shareGameScene(); };
 }
 
 void HookConnections::connectHeroes()

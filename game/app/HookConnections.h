@@ -17,7 +17,7 @@ public:
     static void connectHost();
     // BattleHooks (game/data): the drop lists of the mission records.
     static void connectBattle();
-    // CityHooks (game/data): the tutorial's state.
+    // CityHooks (game/data): the tutorial's state and its check of a scene.
     static void connectCity();
     // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's
     // video count, the holder of the install-for-reward offers, the rewarded videos and their
@@ -26,8 +26,8 @@ public:
     // ModesHooks (game/data): the towers' stores, keys, chests and daily counters, and the arena
     // enemies' battle values.
     static void connectModes();
-    // AppHooks (game/host): the root scene's partner-interstitial gate, and its slow motion and
-    // screen shake for the battle.
+    // AppHooks (game/host): the root scene's partner-interstitial gate, its slow motion and
+    // screen shake for the battle, and its status and layer for the tutorial.
     static void connectApp();
     // The screen registry: the wrappers of the hero screens (game/heroes).
     static void connectHeroes();
