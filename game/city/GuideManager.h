@@ -7,7 +7,6 @@
 
 class GuideLayer;
 class GuideSwallowsTouchLayer;
-class UIObject;
 
 // The tutorial's state machine. Scenes ask it at fixed moments (judgeGuide) whether a guide of
 // the guide table starts; it then runs the guide's steps one after the other, shows each through
