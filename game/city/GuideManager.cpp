@@ -339,6 +339,10 @@ void GuideManager::showStep(GuideStep* step)
         m_touchLayer->refreshStep(step);
         break;
     case 3:
+        if (!m_guideLayer && !m_touchLayer) {
+            endUnshownStep(step);
+            break;
+        }
         if (m_guideLayer) {
             m_guideLayer->setVisible(false);
             m_guideLayer->refreshStep(step);
@@ -354,6 +358,9 @@ void GuideManager::showStep(GuideStep* step)
         delayNextStep();
         break;
     case 5:
+        if (!m_guideLayer && !m_touchLayer) {
+            endUnshownStep(step);
+        }
         break;
     case 9:
     case 11:
@@ -367,13 +374,19 @@ void GuideManager::showStep(GuideStep* step)
     case 0:
     case 7:
         removeOverlays();
-        [[fallthrough]];
+        endUnshownStep(step);
+        break;
     default:
-        Log::sharedLog()->logInfo(3, "GuideManager: step %d of display type %d has nothing that ends it; it ends after %d ms",
-                                  step->getCode(), step->getDisplayType(), step->getStepEndValue());
-        endStepLater(step);
+        endUnshownStep(step);
         break;
     }
+}
+
+void GuideManager::endUnshownStep(const GuideStep* step)
+{
+    Log::sharedLog()->logInfo(3, "GuideManager: step %d of display type %d has nothing that ends it; it ends after %d ms",
+                              step->getCode(), step->getDisplayType(), step->getStepEndValue());
+    endStepLater(step);
 }
 
 void GuideManager::showOnScreen(int uiId, GuideStep* step)

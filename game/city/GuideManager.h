@@ -76,6 +76,8 @@ private:
     void removeOverlays();
     void setOverlaysVisible(bool visible);
     void endGuide();
+    // A step that nothing shows and nothing would end: logged, then ended after its end value.
+    void endUnshownStep(const GuideStep* step);
     void endStepLater(const GuideStep* step);
     void cancelStepEnd();
     void onStepEndDue(float dt);

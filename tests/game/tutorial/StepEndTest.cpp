@@ -19,13 +19,15 @@ namespace {
 using Posted = std::vector<std::string>;
 
 // One guide of mission 4001 whose steps show every kind of display; the codes tell the kind:
-// 2xx highlight, 4xx delay, 9xx dialogue, 10xx reward, 7xx nothing to show.
+// 2xx highlight, 4xx delay, 9xx dialogue, 10xx reward, 7xx nothing to show, 3xx and 5xx
+// overlays of a step before that removed them.
 class StepEndTest : public TutorialTest {
 protected:
     StepEndTest()
-        : TutorialTest({{12, 10, 4001, "201;202;401;701;702;901;1010;101;203"}},
+        : TutorialTest({{12, 10, 4001, "201;202;401;701;702;301;501;901;1010;101;203"}},
                        {{201, 2, 4}, {202, 2, 1, 300}, {401, 4, 0, 500}, {701, 0, 0, 0}, {702, 7, 0, 100},
-                        {901, 9, 0, 200}, {1010, 10, 2, 200}, {101, 1}, {203, 8, 4}})
+                        {301, 3, 4, 100}, {501, 5, 4, 100}, {901, 9, 0, 200}, {1010, 10, 2, 200}, {101, 1, 0},
+                        {203, 8, 4}})
     {
     }
 
@@ -98,6 +100,8 @@ TEST_F(StepEndTest, StepsWithNothingToEndThemEndAfterTheirEndValueWithALogLine)
     EXPECT_NE(log.find("step 701 of display type 0 has nothing that ends it"), std::string::npos) << log;
     EXPECT_EQ(framesUntilFinished(701), 1) << "end value 0: the next frame";
     EXPECT_NEAR(framesUntilFinished(702), 3, 1) << "display type 7, 100 ms";
+    EXPECT_NEAR(framesUntilFinished(301), 3, 1) << "display type 3 without overlays to show it";
+    EXPECT_NEAR(framesUntilFinished(501), 3, 1) << "display type 5 without overlays to keep";
 }
 
 TEST_F(StepEndTest, AScreenThatCannotShowTheStepIsClosedAndTheStepEndsAfterItsEndValue)
@@ -105,7 +109,7 @@ TEST_F(StepEndTest, AScreenThatCannotShowTheStepIsClosedAndTheStepEndsAfterItsEn
     // UI 400 is still a placeholder; UI 401 is already open, so it cannot open again.
     UIManager::shareManager()->showUIById(401, nullptr);
     testing::internal::CaptureStderr();
-    startAt(5);
+    startAt(7);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("UI 400 cannot show step 901"), std::string::npos);
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(400));
     EXPECT_NEAR(framesUntilFinished(901), 6, 1);
@@ -118,7 +122,7 @@ TEST_F(StepEndTest, AStepScreenGetsTheStepAndEndsItItself)
     for (int id : {82, 400, 401}) {
         ASSERT_TRUE(UIIdTable::setCreator(id, &qvtest::BareScreenUI<RecordingStepScreen>::make));
     }
-    startAt(5);
+    startAt(7);
     m_engine.step(30);
     EXPECT_EQ(RecordingStepScreen::shown(), (std::vector<int>{901}));
     EXPECT_TRUE(UIManager::shareManager()->hasUIObject(400));
@@ -150,7 +154,7 @@ TEST_F(StepEndTest, AStepIndexPastTheGuideEndsTheGuideAndScrollsAgain)
 
 TEST_F(StepEndTest, ADisplayTypeEightHighlightLetsTheViewsScroll)
 {
-    startAt(8);
+    startAt(10);
     EXPECT_TRUE(engine::ScrollSwitch::isEnabled());
     ASSERT_NE(guide()->getGuideLayer(), nullptr);
     EXPECT_EQ(guide()->getGuideLayer()->getStep()->getCode(), 203);

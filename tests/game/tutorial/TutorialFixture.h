@@ -23,11 +23,12 @@
 
 namespace tutorialtest {
 
-// One row of the fixture step table (tutorial type 2, 19 columns).
+// One row of the fixture step table (tutorial type 2, 19 columns). By default a highlight that
+// waits for a tap, which the stand-in overlays never see: it runs until nextStep.
 struct StepRow {
     int code;
-    int display = 5;
-    int endType = 0;
+    int display = 2;
+    int endType = 4;
     int endValue = 0;
     int restoreGuide = 0;
     int restoreStep = 0;
