@@ -5,7 +5,7 @@
 #include "game/data/GuideMessageStep.h"
 #include "game/data/GuideStep.h"
 #include "game/data/GuideUIData.h"
-#include "tests/support/DataPackage.h"
+#include "tests/game/tutorial/TutorialFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +13,19 @@
 
 namespace {
 
-using Rows = qvtest::Rows;
-
-std::string table(const std::string& name, size_t columns, size_t notes, Rows rows)
-{
-    std::vector<std::string> names;
-    for (size_t i = 0; i < columns; ++i) {
-        names.push_back("c" + std::to_string(i));
-    }
-    rows.insert(rows.begin(), notes, std::vector<std::string>(columns, "note"));
-    return qvtest::tableSql(name, names, rows);
-}
+using tutorialtest::fixtureTable;
 
 std::vector<std::string> tutorialTables()
 {
     return {
-        table("guidestep_new", 19, 2,
+        fixtureTable("guidestep_new", 19, 2,
               {{"k", "1003", "1001", "1", "x", "2", "panel", "4", "40;45;300;125", "1", "4", "banner", "4", "250", "1",
                 "1", "0", "1;2", "1,0;0,9"},
                {"k", "1004", "0", "0", "x", "9", "", "0", "1;2;3", "0", "0", "0", "0", "", "0", "0", "1", "", "0"}}),
-        table("guide_new", 10, 2,
+        fixtureTable("guide_new", 10, 2,
               {{"k", "12", "10", "101", "1", "0", "3", "1003;77;1004", "1002;1003", "x"},
                {"k", "13", "12", "0", "0", "1", "0", "77;78", "", "x"}}),
-        table("scenario", 10, 1,
+        fixtureTable("scenario", 10, 1,
               {{"k", "5", "1011", "0;0;351;457", "line", "1;2;3", "1", "2", "forest.png", "0"}}),
     };
 }

@@ -44,33 +44,37 @@ struct GuideRow {
     std::string data = "0";
 };
 
+// A tutorial table of TEXT columns c0, c1, ...: its editor rows (as many as the readers skip),
+// then the rows.
+inline std::string fixtureTable(const std::string& name, size_t columns, size_t editorRows, qvtest::Rows rows)
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < columns; ++i) {
+        names.push_back("c" + std::to_string(i));
+    }
+    rows.insert(rows.begin(), editorRows, std::vector<std::string>(columns, "note"));
+    return qvtest::tableSql(name, names, rows);
+}
+
 inline std::string stepTableSql(const std::vector<StepRow>& steps)
 {
-    qvtest::Rows rows(2, std::vector<std::string>(19, "note"));
+    qvtest::Rows rows;
     for (const StepRow& s : steps) {
         rows.push_back({"k", std::to_string(s.code), std::to_string(s.restoreStep), std::to_string(s.restoreGuide), "",
                         std::to_string(s.display), "", "0", "0", "0", "0", "0", std::to_string(s.endType),
                         std::to_string(s.endValue), "0", "1", "1", "0", s.uiData});
     }
-    std::vector<std::string> names;
-    for (int i = 0; i < 19; ++i) {
-        names.push_back("c" + std::to_string(i));
-    }
-    return qvtest::tableSql("guidestep_new", names, rows);
+    return fixtureTable("guidestep_new", 19, 2, rows);
 }
 
 inline std::string guideTableSql(const std::vector<GuideRow>& guides)
 {
-    qvtest::Rows rows(2, std::vector<std::string>(10, "note"));
+    qvtest::Rows rows;
     for (const GuideRow& g : guides) {
         rows.push_back({"k", std::to_string(g.id), std::to_string(g.trigger), std::to_string(g.value), "0", "0", "0",
                         g.steps, g.data, ""});
     }
-    std::vector<std::string> names;
-    for (int i = 0; i < 10; ++i) {
-        names.push_back("c" + std::to_string(i));
-    }
-    return qvtest::tableSql("guide_new", names, rows);
+    return fixtureTable("guide_new", 10, 2, rows);
 }
 
 // The sample static data with the fresh install's tutorial tables replaced by fixture tables,
