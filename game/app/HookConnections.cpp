@@ -163,6 +163,7 @@ void HookConnections::connectCity()
     CityHooks& city = CityHooks::shared();
     city.isGuiding = [] { return GuideManager::shareManager()->getISGuiding(); };
     city.pausedGame = [] { return GuideManager::shareManager()->getPausedGame(); };
+    city.judgeGuide = [](int scene) { return GuideManager::shareManager()->judgeGuide(scene); };
 }
 
 void HookConnections::connectShop()
@@ -270,6 +271,8 @@ void HookConnections::connectApp()
         VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
     };
     app.setGameStatus = [](EnumGameSceneStatus status) { VZGameScene::shareGameScene()->setGameStatus(status); };
+    app.currentStatus = [] { return VZGameScene::shareGameScene()->getCurrentStatus(); };
+    app.rootLayer = []() -> engine::Node* { return VZGameScene::shareGameScene(); };
 }
 
 void HookConnections::connectHeroes()

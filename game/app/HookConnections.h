@@ -18,7 +18,7 @@ public:
     // BattleHooks (game/data): the drop lists of the mission records, the co-op state and the
     // way back to the city.
     static void connectBattle();
-    // CityHooks (game/data): the tutorial's state.
+    // CityHooks (game/data): the tutorial's state and its check of a scene.
     static void connectCity();
     // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's
     // video count, the holder of the install-for-reward offers, the rewarded videos and their
@@ -28,7 +28,8 @@ public:
     // enemies' battle values.
     static void connectModes();
     // AppHooks (game/host): the root scene's partner-interstitial gate, its slow motion and
-    // screen shake for the battle, and the scene-flow status the feature screens set.
+    // screen shake for the battle, the scene-flow status the feature screens set, and its status
+    // and layer for the tutorial.
     static void connectApp();
     // The screen registry: the wrappers of the hero screens (game/heroes).
     static void connectHeroes();

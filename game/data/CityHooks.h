@@ -16,6 +16,9 @@ struct CityHooks {
     std::function<bool()> isGuiding = [] { return false; };
     // GuideManager::getPausedGame: pausing the battle (and ads, the back key) is allowed.
     std::function<bool()> pausedGame = [] { return true; };
+    // GuideManager::judgeGuide: the tutorial check of a scene (the victory screen passes 3); true
+    // when a step runs or started.
+    std::function<bool(int scene)> judgeGuide = [](int) { return false; };
 
     // Temporary until the city and its dialogs are built, none of the following is filled.
     // MainCityUI2::setMainSceneBtnTouch on the screen of the city's wrapper (UI 1).

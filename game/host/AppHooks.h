@@ -4,9 +4,14 @@
 
 #include <functional>
 
+namespace engine {
+class Node;
+} // namespace engine
+
 // What the host facade and the feature folders ask of the application shell (game/app): the
 // root scene's answers. Filled by HookConnections::connectApp when the library loads; until then
-// the partner gate is shut, the battle gets no slow motion or screen shake and the scene stays.
+// the partner gate is shut, the battle gets no slow motion or screen shake, the scene-flow status
+// reads as no action and there is no root layer to lay overlays on.
 struct AppHooks {
     static AppHooks& shared();
 
@@ -20,4 +25,9 @@ struct AppHooks {
     // VZGameScene::setGameStatus: the scene-flow status the next root tick builds (the hero
     // selection's battles, the trial).
     std::function<void(EnumGameSceneStatus status)> setGameStatus = [](EnumGameSceneStatus) {};
+    // VZGameScene::getCurrentStatus: the scene-flow status last asked for (the tutorial's city
+    // trigger).
+    std::function<EnumGameSceneStatus()> currentStatus = [] { return kGameSceneStatusNone; };
+    // VZGameScene::shareGameScene: the root layer, which carries the tutorial's overlays.
+    std::function<engine::Node*()> rootLayer = []() -> engine::Node* { return nullptr; };
 };

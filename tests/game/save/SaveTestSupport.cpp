@@ -8,8 +8,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace savetest {
 
@@ -20,20 +18,6 @@ UserData* startGame(const std::string& writableDir)
     files->setWritablePath(writableDir);
     DataManager* hub = DataManager::shareDataManager();
     return hub ? hub->getUserData() : nullptr;
-}
-
-int runInChild(const std::function<void()>& body)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        body();
-        // No exit handlers: the child must not run the parent's test teardown or leak report.
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 StoredSave::StoredSave(const std::string& writableDir)

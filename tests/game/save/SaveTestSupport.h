@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <sqlite3.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,8 @@ namespace savetest {
 // the data hub, which opens (or creates) the save there.
 UserData* startGame(const std::string& writableDir);
 
-// Runs `body` in a forked child process (a fresh start of the game) and answers its exit code:
-// 0 when it ran without a test failure.
-int runInChild(const std::function<void()>& body);
+// A fresh start of the game in a child process (tests/support/ChildProcess.h).
+using qvtest::runInChild;
 
 // Opens the save file of the directory with the database key, for reading what is stored.
 class StoredSave {

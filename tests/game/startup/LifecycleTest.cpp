@@ -59,6 +59,7 @@ TEST_F(LifecycleTest, BackgroundStopsTheFramesAndForgetsTheServerTime)
 
 TEST_F(LifecycleTest, MusicOnComingBackFollowsTheIntroAndTheCity)
 {
+    returningPlayer();
     root();
     EXPECT_EQ(musicAfterComingBack(), "");
     g_EntroFinish = true;

@@ -17,6 +17,7 @@ TEST(LoadingPercent, BaseAndLoadedShareTruncated)
 
 TEST_F(StartupTest, TwentyFiveImagesWithMissingOnesAllCountAndEndOnce)
 {
+    returningPlayer();
     root();
     stepToLoading();
     LoadingLayerUI* wrapper = dynamic_cast<LoadingLayerUI*>(ui()->getUIObject(2));

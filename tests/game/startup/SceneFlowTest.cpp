@@ -6,11 +6,14 @@
 #include "game/battle/VZMapScene.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
+#include "game/city/GuideLayer.h"
 #include "game/city/GuideManager.h"
+#include "game/city/GuideSwallowsTouchLayer.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/host/AppHooks.h"
 #include "tests/game/startup/StartupFixture.h"
+#include "tests/support/GuideStepLog.h"
 
 using startuptest::StartupTest;
 using startuptest::TickCount;
@@ -26,8 +29,10 @@ TEST(LoadingStatusTable, EachStatusOpensItsLoadingStatus)
     }
 }
 
-TEST_F(StartupTest, FirstStartReachesTheCityThroughTheLoadingScreen)
+TEST_F(StartupTest, AReturningPlayerStartsInTheCityThroughTheLoadingScreen)
 {
+    HookConnections::connectApp();
+    returningPlayer();
     EXPECT_EQ(root()->getCurrentStatus(), kGameSceneStatusCity);
     stepToLoading();
     EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusEnterCity);
@@ -35,7 +40,36 @@ TEST_F(StartupTest, FirstStartReachesTheCityThroughTheLoadingScreen)
     EXPECT_TRUE(ui()->hasUIObject(1));
     EXPECT_TRUE(ui()->hasUIObject(3));
     EXPECT_NE(root()->getChildByTag(5), nullptr);
-    EXPECT_EQ(GuideManager::shareManager()->getJudgedScenes(), std::vector<int>{1});
+    // The city asked the tutorial: the returning player's welcome guide (21) started.
+    EXPECT_EQ(DataManager::shareDataManager()->getUserData()->getGuided().rfind("21_", 0), 0u);
+}
+
+TEST_F(StartupTest, AFreshInstallStartsTheFirstGuidedBattle)
+{
+    HookConnections::connectApp();
+    qvtest::GuideStepLog steps;
+    GuideManager* guide = GuideManager::shareManager();
+    EXPECT_EQ(root()->getCurrentStatus(), kGameSceneStatusGuideFirst);
+    stepToLoading();
+    EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusGuideFirst);
+    ASSERT_TRUE(stepUntilLoaded());
+    ASSERT_NE(root()->getMission(), nullptr);
+    EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "101");
+    EXPECT_EQ(DataManager::shareDataManager()->getSelectRoles(), (std::vector<std::string>{"1002", "1003"}));
+    EXPECT_TRUE(guide->getISGuiding());
+    EXPECT_FALSE(guide->getPausedGame());
+    EXPECT_EQ(steps.take().front(), "start 1001");
+
+    // The dialogue screen is still a placeholder, so the opening lines end at once; the pause
+    // that follows lasts its second, then the direction buttons are highlighted on the root.
+    ASSERT_TRUE(m_engine.stepUntil([&] { return guide->getISDelayNext(); }, 5));
+    ASSERT_TRUE(m_engine.stepUntil([&] { return guide->getCurrentIndex() == 2; }, 40));
+    EXPECT_EQ(steps.take(), (std::vector<std::string>{"finish 1002", "start 1003"}));
+    EXPECT_EQ(guide->getCurrentStep()->getCode(), 1003);
+    ASSERT_NE(guide->getGuideLayer(), nullptr);
+    EXPECT_EQ(guide->getGuideLayer()->getParent(), root());
+    EXPECT_EQ(guide->getTouchLayer()->getStep(), guide->getCurrentStep());
+    EXPECT_EQ(DataManager::shareDataManager()->getUserData()->getGuided(), "1_2");
 }
 
 TEST_F(StartupTest, TwoChangesInOneFrameBuildOnlyTheLast)
@@ -101,7 +135,18 @@ TEST_F(StartupTest, HeroTrialLoadsTheTrialMission)
     ASSERT_TRUE(stepUntilLoaded());
     ASSERT_NE(root()->getMission(), nullptr);
     EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "4001");
-    EXPECT_EQ(GuideManager::shareManager()->getJudgedScenes().back(), 0);
+}
+
+TEST_F(StartupTest, ALoadedBattleAsksTheTutorial)
+{
+    // Mission 101 triggers the first guide of a fresh install.
+    DataManager::shareDataManager()->setCurrentMission("101", -1);
+    root()->setGameStatus(kGameSceneStatusMission);
+    stepToLoading();
+    EXPECT_FALSE(GuideManager::shareManager()->getISGuiding());
+    ASSERT_TRUE(stepUntilLoaded());
+    EXPECT_TRUE(GuideManager::shareManager()->getISGuiding());
+    EXPECT_EQ(DataManager::shareDataManager()->getUserData()->getGuided(), "1_0");
 }
 
 TEST_F(StartupTest, SlowMotionStepsBattleAndScreensOnlyWhenAStepIsDue)

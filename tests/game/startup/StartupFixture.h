@@ -3,6 +3,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/VZGameScene.h"
 #include "game/ui/UIIdTable.h"
@@ -57,6 +58,13 @@ protected:
     }
 
     UIManager* ui() { return UIManager::shareManager(); }
+
+    // Before root(): the player had the game before (tutorial type 3), so the run starts in the
+    // city instead of the first guided battle of a fresh install.
+    static void returningPlayer()
+    {
+        engine::UserDefault::getInstance()->setIntegerForKey("USER_DEFUALT_KEY_USER_TYPE", 3);
+    }
 
     // Frames until the loading screen is up for the latched change.
     void stepToLoading()

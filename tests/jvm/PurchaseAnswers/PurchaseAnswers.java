@@ -7,6 +7,7 @@ import static jvmsupport.GameFrames.same;
 import com.hollimar.desktop.Purchases;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.ReturningPlayer;
 
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -36,6 +37,7 @@ public final class PurchaseAnswers {
     public static void main(String[] args) throws Exception {
         System.loadLibrary("quovarent_jvmprobe");
         Path writable = Files.createTempDirectory("purchases");
+        ReturningPlayer.seed(writable);
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, 640);
         check("the game reaches the main city", () -> framesUntil(ShopProbe::ready, 900));

@@ -10,6 +10,7 @@ import static jvmsupport.GameFrames.tap;
 import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.ReturningPlayer;
 
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -33,6 +34,7 @@ public final class RewardedVideos {
     public static void main(String[] args) throws Exception {
         System.loadLibrary("quovarent_jvmprobe");
         Path writable = Files.createTempDirectory("videos");
+        ReturningPlayer.seed(writable);
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, HEIGHT);
         check("the game reaches the main city", () -> framesUntil(ShopProbe::ready, 900));

@@ -10,6 +10,7 @@ import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.ReturningPlayer;
 import com.sun.net.httpserver.HttpServer;
 
 import java.net.InetAddress;
@@ -61,6 +62,7 @@ public final class ShopScreens {
         Sandbox.setRemoteSetting("oskraGift2", GIFT_SETTING);
         HostClock.setZone(ZoneOffset.UTC);
         System.loadLibrary("quovarent_jvmprobe");
+        ReturningPlayer.seed(writable);
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, 640);
         try {

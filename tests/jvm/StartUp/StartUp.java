@@ -1,6 +1,7 @@
 import com.hollimar.Quovarent.VideoHelper;
 import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.ReturningPlayer;
 
 import java.io.BufferedReader;
 import java.io.File;
@@ -156,12 +157,16 @@ public final class StartUp {
             frames(10);
             return stillPlaying && StartUpProbe.stage().equals("root");
         });
+        check("a fresh install starts in the first guided battle", () -> StartUpProbe.gameStatus() == 6);
     }
 
     // Runs each start in its own JVM with this one's class path and library path.
     private static void drive() throws Exception {
         Path shared = Files.createTempDirectory("startup-first");
         Path fresh = Files.createTempDirectory("startup-safety");
+        // The first two starts follow a player who had the game before into the city; the last
+        // one is a fresh install.
+        ReturningPlayer.seed(shared);
         runStart("first", shared, false);
         runStart("second", shared, false);
         runStart("safety", fresh, true);
