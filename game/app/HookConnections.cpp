@@ -20,9 +20,11 @@
 #include "game/data/VZMissionChaptersData.h"
 #include "game/data/VZMonsterData.h"
 #include "game/heroes/HeroAttachUI.h"
+#include "game/heroes/HeroEquipListUI.h"
 #include "game/heroes/HeroPackEquipInfoViewUI.h"
 #include "game/heroes/HeroPackSellViewUI.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
+#include "game/heroes/ItemDataInfoUI.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
@@ -258,4 +260,6 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(HeroUpStarLayer::kUiId, &createWrapper<HeroUpStarLayerUI>);
     UIIdTable::setCreator(HeroPackSellLayer::kUiId, &createWrapper<HeroPackSellViewUI>);
     UIIdTable::setCreator(HeroPackEquipInfoLayer::kUiId, &createWrapper<HeroPackEquipInfoViewUI>);
+    UIIdTable::setCreator(HeroEquipList::kUiId, &createWrapper<HeroEquipListUI>);
+    UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
 }

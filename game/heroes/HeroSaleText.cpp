@@ -9,6 +9,7 @@
 #include "game/data/EquipBaseData.h"
 #include "game/data/ItemData.h"
 #include "game/data/UserData.h"
+#include "game/heroes/HeroEquipText.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/ui/RichTextData.h"
 #include "game/ui/Toast.h"
@@ -28,8 +29,7 @@ std::string equipmentLines(ItemData* item, int level)
     if (!item || (item->getBigType() != 1 && item->getBigType() != 5)) {
         return "";
     }
-    auto* base = static_cast<EquipBaseData*>(DataCacheManager::shareManager()->getDicEquipBaseDataCache()->objectForKey(
-        static_cast<intptr_t>(item->getID())));
+    EquipBaseData* base = equipBaseOf(item->getID());
     if (!base) {
         return "";
     }
