@@ -6,6 +6,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
@@ -58,7 +59,7 @@ bool VZItemDataInfoPresenter::initWithView(VZItemDataInfoView* view)
     m_view = view;
     m_textArea = engine::Sprite::create();
     m_textArea->setAnchorPoint(engine::Point(0, 1));
-    m_textArea->setContentSize(engine::Size(VZItemDataInfoView::scaled(260), VZItemDataInfoView::scaled(kTextTop)));
+    m_textArea->setContentSize(engine::Size(byContentScale(260), byContentScale(kTextTop)));
     m_view->addChild(m_textArea, 99);
     touches()->addTargetedDelegate(this, 2, true);
     return true;
@@ -99,20 +100,20 @@ void VZItemDataInfoPresenter::initEquipData(BackPackItemData* row)
             addLine(statLine(static_cast<int>(element.getIntKey()), value));
         }
     }
-    m_textArea->setPosition(VZItemDataInfoView::scaled(-120), VZItemDataInfoView::scaled(5));
+    m_textArea->setPosition(byContentScale(-120), byContentScale(5));
 }
 
 // Lines stack down from the top of the text area, 5 points apart.
 void VZItemDataInfoPresenter::addLine(const std::string& text)
 {
-    float top = VZItemDataInfoView::scaled(kTextTop);
+    float top = byContentScale(kTextTop);
     if (!m_textArea->getChildren().empty()) {
         engine::Node* last = m_textArea->getChildren().back();
-        top = last->getPositionY() - last->getContentSize().height - VZItemDataInfoView::scaled(kLineGap);
+        top = last->getPositionY() - last->getContentSize().height - byContentScale(kLineGap);
     }
-    engine::LabelTTF* line = engine::LabelTTF::create(text, "Arial", VZItemDataInfoView::scaled(20));
-    if (line->getContentSize().width > VZItemDataInfoView::scaled(kWrapWidth)) {
-        line->setDimensions(engine::Size(VZItemDataInfoView::scaled(kWrapWidth), 0));
+    engine::LabelTTF* line = engine::LabelTTF::create(text, "Arial", byContentScale(20));
+    if (line->getContentSize().width > byContentScale(kWrapWidth)) {
+        line->setDimensions(engine::Size(byContentScale(kWrapWidth), 0));
         line->setHorizontalAlignment(engine::TextHAlign::Left);
         line->setVerticalAlignment(engine::TextVAlign::Top);
     }

@@ -12,14 +12,9 @@
 
 namespace {
 
-float pt(float points)
-{
-    return VZItemDataInfoView::scaled(points);
-}
-
 engine::LabelTTF* leftLabel(const std::string& text, float size, const engine::Color3B& colour)
 {
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", pt(size));
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", byContentScale(size));
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setColor(colour);
     return label;
@@ -59,22 +54,22 @@ bool VZItemDataInfoUpView::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    setContentSize(engine::Size(pt(306), pt(160)));
+    setContentSize(engine::Size(byContentScale(306), byContentScale(160)));
     engine::Sprite* cell = createSpriteByFileName("item_black_cell.png");
-    cell->setPosition(pt(-98), pt(-6));
+    cell->setPosition(byContentScale(-98), byContentScale(-6));
     addChild(cell, 2);
     m_sprItem = createSpriteByFileName("item_weapon.png");
-    m_sprItem->setPosition(pt(-98), pt(-6));
+    m_sprItem->setPosition(byContentScale(-98), byContentScale(-6));
     addChild(m_sprItem, 3);
     m_labItemName = leftLabel("", 22, kWhite);
     m_labItemName->enableStroke(kBlack, 1);
-    m_labItemName->setPosition(pt(-48), pt(16));
+    m_labItemName->setPosition(byContentScale(-48), byContentScale(16));
     addChild(m_labItemName, 4);
     m_labNumTitle = leftLabel(localised("数量:"), 18, kWhite);
-    m_labNumTitle->setPosition(pt(-47), pt(-10));
+    m_labNumTitle->setPosition(byContentScale(-47), byContentScale(-10));
     addChild(m_labNumTitle, 5);
     m_labPriceTitle = leftLabel(localised("单价 :"), 18, kWhite);
-    m_labPriceTitle->setPosition(pt(-47), pt(-30));
+    m_labPriceTitle->setPosition(byContentScale(-47), byContentScale(-30));
     addChild(m_labPriceTitle, 6);
     m_labNum = leftLabel("", 18, kGreen);
     addChild(m_labNum, 7);
@@ -86,9 +81,9 @@ bool VZItemDataInfoUpView::init()
     addChild(m_labPrice, 8);
     placeValues();
     m_labTitle = leftLabel(localised("物品详情"), 20, kGreen);
-    m_labTitle->setPosition(pt(-137), pt(50));
+    m_labTitle->setPosition(byContentScale(-137), byContentScale(50));
     addChild(m_labTitle, 9);
-    m_btnClose = WidgetCreate::createButtonCC(true, "btn_close", 12, engine::Point(pt(148), pt(63)),
+    m_btnClose = WidgetCreate::createButtonCC(true, "btn_close", 12, engine::Point(byContentScale(148), byContentScale(63)),
                                               "common/ui_common_X01.png", "common/ui_common_X02.png", nullptr);
     m_btnClose->setTouchPriority(-2);
     m_btnClose->setClickSound("close.mp3");
@@ -100,9 +95,9 @@ bool VZItemDataInfoUpView::init()
 
 void VZItemDataInfoUpView::placeValues()
 {
-    m_labNum->setPosition(rightEnd(m_labNumTitle) + pt(5), m_labNumTitle->getPositionY());
-    m_sprCoin->setPosition(rightEnd(m_labPriceTitle) + pt(5), m_labPriceTitle->getPositionY());
-    m_labPrice->setPosition(m_sprCoin->getPositionX() + pt(10), m_labPriceTitle->getPositionY());
+    m_labNum->setPosition(rightEnd(m_labNumTitle) + byContentScale(5), m_labNumTitle->getPositionY());
+    m_sprCoin->setPosition(rightEnd(m_labPriceTitle) + byContentScale(5), m_labPriceTitle->getPositionY());
+    m_labPrice->setPosition(m_sprCoin->getPositionX() + byContentScale(10), m_labPriceTitle->getPositionY());
 }
 
 void VZItemDataInfoUpView::onEnter()

@@ -3,7 +3,6 @@
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
@@ -42,11 +41,6 @@ VZItemDataInfoView* VZItemDataInfoView::showItem(int itemId, int count, engine::
     return view;
 }
 
-float VZItemDataInfoView::scaled(float points)
-{
-    return points / engine::GLView::getInstance()->getContentScaleFactor();
-}
-
 VZItemDataInfoView::VZItemDataInfoView()
 {
     VZLeakUtils::share()->addClass("VZItemDataInfoView");
@@ -66,7 +60,7 @@ bool VZItemDataInfoView::initWithObject(engine::Ref* object)
     if (!engine::Layer::init()) {
         return false;
     }
-    setContentSize(engine::Size(scaled(306), scaled(400)));
+    setContentSize(engine::Size(byContentScale(306), byContentScale(400)));
     m_backGround = createSpriteByFileName("common/ui_common_BG11.png");
     m_backGround->setPosition(0, 0);
     addChild(m_backGround, 1);
@@ -75,22 +69,22 @@ bool VZItemDataInfoView::initWithObject(engine::Ref* object)
     if (!m_itemInfoUp || !m_itemInfoDown) {
         return false;
     }
-    m_itemInfoUp->setPosition(0, scaled(73));
+    m_itemInfoUp->setPosition(0, byContentScale(73));
     addChild(m_itemInfoUp, 3);
-    m_itemInfoDown->setPosition(0, scaled(-107.3f));
+    m_itemInfoDown->setPosition(0, byContentScale(-107.3f));
     addChild(m_itemInfoDown, 2);
     m_btnUnequip = engine::ControlButton::create();
     for (engine::ControlState state : {engine::ControlStateNormal, engine::ControlStateHighlighted}) {
         m_btnUnequip->setBackgroundSpriteForState(createScale9spriteByFileName("botton_black.png"), state);
     }
-    m_btnUnequip->setPreferredSize(engine::Size(scaled(90), scaled(54)));
-    m_btnUnequip->setPosition(0, scaled(-156));
+    m_btnUnequip->setPreferredSize(engine::Size(byContentScale(90), byContentScale(54)));
+    m_btnUnequip->setPosition(0, byContentScale(-156));
     addChild(m_btnUnequip, 4);
-    m_labUnequip = engine::LabelTTF::create(localised("卸下"), "Arial", scaled(18));
+    m_labUnequip = engine::LabelTTF::create(localised("卸下"), "Arial", byContentScale(18));
     m_labUnequip->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_labUnequip->setColor(engine::Color3B(240, 0, 0));
     m_labUnequip->enableStroke(engine::Color3B(0, 0, 0), 1);
-    m_labUnequip->setPosition(0, scaled(-156));
+    m_labUnequip->setPosition(0, byContentScale(-156));
     addChild(m_labUnequip, 5);
     m_presenter = VZItemDataInfoPresenter::create(this);
     if (!m_presenter) {

@@ -24,8 +24,6 @@ public:
     // What an opener does: opens UI 31 with the object and shows count units of the item (level
     // 0) without the unequip button; the view, or nothing when UI 31 did not open.
     static VZItemDataInfoView* showItem(int itemId, int count, engine::Ref* object);
-    // A size or position in points for the device's content scale factor.
-    static float scaled(float points);
 
     VZItemDataInfoView();
     ~VZItemDataInfoView() override;

@@ -21,7 +21,7 @@ INSERT INTO itemdata VALUES
   ('10', '301', '升星石', '1', '2', '3', '30', '1', '4', 'item_star_stone.png', '升星石描述', '', '200', '999', '0', '0', 'item_star_stone_s.png', 'drop_item.png'),
   ('11', '1101', '铁剑', '2', '1', '0', '100', '1', '1', 'equip_sword_1.png', '武器描述', '', '20', '1', '0', '0', 'equip_sword_1_s.png', 'drop_equip.png'),
   ('12', '1102', '皮甲', '2', '1', '1', '101', '1', '1', 'equip_armor_1.png', '护甲描述', '', '20', '1', '0', '0', 'equip_armor_1_s.png', 'drop_equip.png'),
-  ('23', '1104', '戒指', '2', '1', '4', '103', '1', '1', 'equip_ring_1.png', '饰品描述', '', '25', '1', '0', '0', 'equip_ring_1_s.png', 'drop_equip.png'),
+  ('90', '6010', '戒指', '2', '1', '4', '103', '1', '1', 'equip_ring_1.png', '饰品描述', '', '25', '1', '0', '0', 'equip_ring_1_s.png', 'drop_equip.png'),
   ('13', '1103', '护符', '2', '1', '2', '102', '1', '2', 'equip_amulet_1.png', '饰品描述', '', '30', '1', '0', '0', 'equip_amulet_1_s.png', 'drop_equip.png'),
   ('14', '1201', '钢剑', '2', '1', '0', '110', '5', '3', 'equip_sword_2.png', '武器描述', '', '60', '1', '0', '0', 'equip_sword_2_s.png', 'drop_equip.png'),
   ('15', '8001', '青铜塔箱', '1', '3', '0', '315', '1', '3', 'chest_tower_1.png', '塔箱描述', '', '0', '99', '0', '0', 'chest_tower_1_s.png', 'drop_chest_tower_1.png'),

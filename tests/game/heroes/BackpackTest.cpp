@@ -190,12 +190,12 @@ TEST_F(Backpack, BulkSaleCountsUnitsAndPaysForThem)
 
 TEST_F(Backpack, BulkSaleKeepsSubTypeFourWhateverIsTicked)
 {
-    give(1104, 1);
+    give(6010, 1);
     give(1101, 1);
     save->setVirNumber(1, 0, true);
     openSale({"white", "green", "blue"})->onSellEvent(nullptr, engine::ui::TOUCH_EVENT_ENDED);
     EXPECT_EQ(rowOf(1101), nullptr);
-    ASSERT_NE(rowOf(1104), nullptr);
+    ASSERT_NE(rowOf(6010), nullptr);
     ASSERT_GT(hub->getSellPrice(1101, 0), 0);
     EXPECT_EQ(save->getVirNumber(1), hub->getSellPrice(1101, 0));
 }

@@ -281,7 +281,7 @@ TEST_F(Equipment, ASlotShowsItsLevelPriceAndTotals)
 {
     setHero("1002", 5, 1);
     wear(1101, 0, 3);
-    wear(1104, 1, 10);
+    wear(6010, 1, 10);
     show("1002");
     engine::Node* sword = equipLayer(page(0), 0);
     EXPECT_EQ(label(sword, "txt_money"), "450");
@@ -297,14 +297,14 @@ TEST_F(Equipment, ASlotShowsItsLevelPriceAndTotals)
     EXPECT_FALSE(shown(ring, "btn_up_lv"));
     EXPECT_TRUE(shown(ring, "txt_full_tip"));
     EXPECT_TRUE(shown(ring, "img_full"));
-    EXPECT_EQ(equipAttributeLines(equipBaseOf(1104), 0), herotest::tr("暴击") + ": 2.50%\n");
+    EXPECT_EQ(equipAttributeLines(equipBaseOf(6010), 0), herotest::tr("暴击") + ": 2.50%\n");
 }
 
 TEST_F(Equipment, LevellingUpPaysItsPriceAndRefusesAtTheCapOrWhenShort)
 {
     setHero("1002", 5, 1);
     wear(1101, 0, 3);
-    wear(1104, 1, 10);
+    wear(6010, 1, 10);
     save->setVirNumber(1, 1000, true);
     show("1002");
     watch("EVENT_EQUIP_UPGRACE");

@@ -33,7 +33,7 @@ TEST_F(ItemPreview, EachItemKindShowsItsPanelAndLines)
     } cases[] = {
         // Equipment lists its totals at level 0 after its description.
         {1101, 1, {herotest::tr("武器描述"), statLine(0, 120), statLine(3, 500)}},
-        {1104, 2, {herotest::tr("饰品描述"), herotest::tr("暴击") + ":2.50%"}},
+        {6010, 2, {herotest::tr("饰品描述"), herotest::tr("暴击") + ":2.50%"}},
         // Anything else shows its description only.
         {201, 7, {herotest::tr("魂石描述")}},
         {8011, 1, {herotest::tr("塔箱描述")}},
