@@ -42,8 +42,6 @@ HeroEquip2::HeroEquip2()
     m_layoutFile = "Hero_Equip2.json";
 }
 
-HeroEquip2::~HeroEquip2() = default;
-
 bool HeroEquip2::init()
 {
     if (!TabLayer::init()) {

@@ -17,7 +17,6 @@ public:
     static HeroEquip2* create();
 
     HeroEquip2();
-    ~HeroEquip2() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -65,6 +65,16 @@ void addLabel(engine::Node* parent, const engine::Size& size, const char* name, 
     parent->addChild(WidgetCreate::createLabelCC(size, name, z, at, spec, text));
 }
 
+// The slot's touch area "lay_touch" over the icon, from the layer's corner, above the rest.
+void addTouchArea(engine::Node* parent, const engine::Size& size, engine::Ref* target, engine::SEL_CCControlHandler handler)
+{
+    engine::ControlButton* touch = WidgetCreate::createToughCC(size, true, "lay_touch");
+    touch->setAnchorPoint(engine::Point(0, 0));
+    touch->setPosition(0, 0);
+    touch->addTargetWithActionForControlEvents(target, handler, engine::ControlEventTouchUpInside);
+    parent->addChild(touch, 5);
+}
+
 } // namespace
 
 HeroEquipPageItem2* HeroEquipPageItem2::create()
@@ -229,12 +239,7 @@ engine::Layer* HeroEquipPageItem2::createLayEquip()
     addSprite(lay, engine::Size(297, 69), "img_bg", 0, engine::Point(150, 35), "hero/UI_hero_BG06.png");
     addSprite(lay, engine::Size(76, 17), "img_di", 0, engine::Point(42, 8), "hero/UI_hero_BG09.png");
     addLabel(lay, engine::Size(70, 19), "txt_tip", 0, engine::Point(39, 10), ",14,76,158,97,1,2", localised("点击更换"));
-    engine::ControlButton* touch = WidgetCreate::createToughCC(engine::Size(78, 70), true, "lay_touch");
-    touch->setAnchorPoint(engine::Point(0, 0));
-    touch->setPosition(0, 0);
-    touch->addTargetWithActionForControlEvents(this, cccontrol_selector(HeroEquipPageItem2::onChangeEquip),
-                                               engine::ControlEventTouchUpInside);
-    lay->addChild(touch, 5);
+    addTouchArea(lay, engine::Size(78, 70), this, cccontrol_selector(HeroEquipPageItem2::onChangeEquip));
     addSprite(lay, engine::Size(74, 74), "img_equip", 0, engine::Point(39, 42), "", 0.7f);
     engine::Layer* stars = createLayStarAndLLV();
     stars->setPosition(13, 17);
@@ -261,12 +266,7 @@ engine::Layer* HeroEquipPageItem2::createLayEmpty()
     engine::Layer* lay = WidgetCreate::createLayoutCC(kCell, false, "lay_empty");
     addSprite(lay, engine::Size(297, 69), "img_bg", 0, engine::Point(150, 35), "hero/UI_hero_BG06.png");
     addLabel(lay, engine::Size(70, 30), "txt_tip", 0, engine::Point(40, 27), ",14,31,157,210,1,1", localised("点击装备"));
-    engine::ControlButton* touch = WidgetCreate::createToughCC(engine::Size(76, 70), true, "lay_touch");
-    touch->setAnchorPoint(engine::Point(0, 0));
-    touch->setPosition(0, 0);
-    touch->addTargetWithActionForControlEvents(this, cccontrol_selector(HeroEquipPageItem2::onAddEquip),
-                                               engine::ControlEventTouchUpInside);
-    lay->addChild(touch, 5);
+    addTouchArea(lay, engine::Size(76, 70), this, cccontrol_selector(HeroEquipPageItem2::onAddEquip));
     return lay;
 }
 

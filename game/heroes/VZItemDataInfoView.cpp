@@ -1,6 +1,5 @@
 #include "game/heroes/VZItemDataInfoView.h"
 
-#include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
 #include "engine/scene/LabelTTF.h"
