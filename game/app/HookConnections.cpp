@@ -22,9 +22,11 @@
 #include "game/data/VZMonsterData.h"
 #include "game/heroes/BuyRoleAlertUI.h"
 #include "game/heroes/HeroAttachUI.h"
+#include "game/heroes/HeroEquipListUI.h"
 #include "game/heroes/HeroPackEquipInfoViewUI.h"
 #include "game/heroes/HeroPackSellViewUI.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
+#include "game/heroes/ItemDataInfoUI.h"
 #include "game/heroes/MissionSelectRoleUI.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
@@ -283,4 +285,6 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(HeroPackEquipInfoLayer::kUiId, &createWrapper<HeroPackEquipInfoViewUI>);
     UIIdTable::setCreator(VZMissionSelectRoleView::kUiId, &createWrapper<MissionSelectRoleUI>);
     UIIdTable::setCreator(VZBuyRoleAlertView::kUiId, &createWrapper<BuyRoleAlertUI>);
+    UIIdTable::setCreator(HeroEquipList::kUiId, &createWrapper<HeroEquipListUI>);
+    UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
 }

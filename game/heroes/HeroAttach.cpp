@@ -5,11 +5,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/heroes/HeroCombatUp.h"
+#include "game/heroes/HeroEquip2.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroPack.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSkill.h"
-#include "game/heroes/HeroTabStandIn.h"
 #include "game/ui/TabMultiplex.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
@@ -70,7 +70,7 @@ void HeroAttach::addTabs()
     const struct {
         const char* button;
         TabLayer* page;
-    } tabs[] = {{"btn_equip", HeroTabStandIn::create("HeroEquip2")},
+    } tabs[] = {{"btn_equip", HeroEquip2::create()},
                 {"btn_skill", HeroSkill::create()},
                 {"btn_pack", HeroPack::create()}};
     for (const auto& tab : tabs) {

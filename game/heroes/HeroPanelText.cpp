@@ -73,14 +73,23 @@ engine::Color3B qualityColour(int quality)
     return quality >= 0 && quality <= 5 ? colours[quality] : engine::Color3B(255, 255, 255);
 }
 
-std::string statLine(int type, int value)
+std::string statName(int type)
 {
     static const char* const names[] = {"攻击", "防御", "生命", "暴击"};
-    const std::string name = type >= 0 && type <= 3 ? localised(names[type]) : std::to_string(type);
+    return type >= 0 && type <= 3 ? localised(names[type]) : std::to_string(type);
+}
+
+std::string statValue(int type, int value)
+{
     if (type != 3) {
-        return name + ":" + std::to_string(value);
+        return std::to_string(value);
     }
     char text[64];
     std::snprintf(text, sizeof text, "%0.2f%%", value / 10000.0 * 100);
-    return name + ":" + text;
+    return text;
+}
+
+std::string statLine(int type, int value)
+{
+    return statName(type) + ":" + statValue(type, value);
 }

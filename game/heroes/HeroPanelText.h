@@ -31,6 +31,9 @@ void playEffect(const char* sound);
 std::string localised(const std::string& key);
 // The colour of an item name of a quality (0 to 5; white for any other).
 engine::Color3B qualityColour(int quality);
-// The localised stat name of an attribute type, ":" and its value (crit "%0.2f%%" of v / 10000 x
-// 100), as the item screens list equipment totals.
+// The localised name of an attribute type (0 attack, 1 defence, 2 life, 3 crit).
+std::string statName(int type);
+// A value of the type as shown: crit "%0.2f%%" of v / 10000 x 100, the others in decimal.
+std::string statValue(int type, int value);
+// statName, ":" and statValue, as the item screens list equipment totals.
 std::string statLine(int type, int value);

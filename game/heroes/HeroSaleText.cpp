@@ -9,6 +9,7 @@
 #include "game/data/EquipBaseData.h"
 #include "game/data/ItemData.h"
 #include "game/data/UserData.h"
+#include "game/heroes/HeroEquipText.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/ui/RichTextData.h"
 #include "game/ui/Toast.h"
@@ -28,8 +29,7 @@ std::string equipmentLines(ItemData* item, int level)
     if (!item || (item->getBigType() != 1 && item->getBigType() != 5)) {
         return "";
     }
-    auto* base = static_cast<EquipBaseData*>(DataCacheManager::shareManager()->getDicEquipBaseDataCache()->objectForKey(
-        static_cast<intptr_t>(item->getID())));
+    EquipBaseData* base = equipBaseOf(item->getID());
     if (!base) {
         return "";
     }
@@ -47,12 +47,16 @@ int sellUnits(BackPackItemData* row, int count, bool notify)
     if (!DataCacheManager::shareManager()->getItemDataByID(row->getItemID())) {
         return 0;
     }
-    const int held = row->getItemNum();
+    BackPackData* pack = DataManager::shareDataManager()->getUserData()->getBackPackData();
+    // What the backpack holds under the row's serial, which may be gone by now.
+    auto* stored = static_cast<BackPackItemData*>(pack->getDicPackItems()->objectForKey(
+        static_cast<intptr_t>(row->getMainKey())));
+    const int held = stored ? stored->getItemNum() : 0;
     BackPackItemData* request = BackPackItemData::create();
     request->setItemID(row->getItemID());
     request->setMainKey(row->getMainKey());
     request->setItemNum(count);
-    if (!DataManager::shareDataManager()->getUserData()->getBackPackData()->removeItem(request, notify)) {
+    if (!pack->removeItem(request, notify)) {
         return 0;
     }
     return std::min(count, held);

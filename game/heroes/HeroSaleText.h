@@ -15,7 +15,8 @@ class Color3B;
 // statLine + "\n" each in the totals' order; "" for anything else.
 std::string equipmentLines(ItemData* item, int level);
 // Takes up to count units off the row (the whole row when it holds no more); answers the units
-// really removed: 0 for an item without a record or a removal the save refused.
+// really removed: 0 for an item without a record, a row the backpack no longer holds or a
+// removal the save refused.
 int sellUnits(BackPackItemData* row, int count, bool notify);
 // Appends a text run of that colour to the runs of a toast.
 void addRun(engine::Array* runs, const std::string& text, const engine::Color3B& colour);

@@ -30,8 +30,8 @@ TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("Static table("), std::string::npos) << log;
 
-    EXPECT_EQ(cache->getDicItemDataCache()->count(), 55u);
-    EXPECT_EQ(cache->getDicEquipBaseDataCache()->count(), 36u);
+    EXPECT_EQ(cache->getDicItemDataCache()->count(), 56u);
+    EXPECT_EQ(cache->getDicEquipBaseDataCache()->count(), 37u);
     EXPECT_EQ(cache->getTaskData()->getArrayTaskData()->count(), 5u);
     EXPECT_EQ(cache->getAchievementsData()->getArrayAchievementsData()->count(), 6u);
     EXPECT_EQ(cache->getArrayChestData()->count(), 10u);

@@ -188,4 +188,16 @@ TEST_F(Backpack, BulkSaleCountsUnitsAndPaysForThem)
     EXPECT_FALSE(ui()->hasUIObject(302));
 }
 
+TEST_F(Backpack, BulkSaleKeepsSubTypeFourWhateverIsTicked)
+{
+    give(6010, 1);
+    give(1101, 1);
+    save->setVirNumber(1, 0, true);
+    openSale({"white", "green", "blue"})->onSellEvent(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    EXPECT_EQ(rowOf(1101), nullptr);
+    ASSERT_NE(rowOf(6010), nullptr);
+    ASSERT_GT(hub->getSellPrice(1101, 0), 0);
+    EXPECT_EQ(save->getVirNumber(1), hub->getSellPrice(1101, 0));
+}
+
 } // namespace

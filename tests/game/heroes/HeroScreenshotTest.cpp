@@ -1,5 +1,7 @@
 // The hero screen drawn from the sample package: a PNG of it for a person to look at, and the
 // named widgets found where their pictures are drawn.
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/ext/ControlButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
 #include "game/data/DataManager.h"
@@ -7,12 +9,19 @@
 #include "game/data/UserData.h"
 #include "game/heroes/HeroAttach.h"
 #include "game/heroes/HeroAttachUI.h"
+#include "game/heroes/HeroEquip2.h"
+#include "game/heroes/HeroEquipList.h"
+#include "game/heroes/HeroEquipPageItem2.h"
 #include "game/heroes/HeroPack.h"
+#include "game/heroes/VZItemDataInfoUpView.h"
+#include "game/heroes/VZItemDataInfoView.h"
 #include "game/ui/TabMultiplex.h"
 #include "game/ui/VZGridView.h"
+#include "game/ui/VZPageLayer.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/base/Array.h"
 #include "game/data/BackPackData.h"
+#include "game/data/BackPackItemData.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/ItemData.h"
 #include "game/ui/Toast.h"
@@ -113,6 +122,88 @@ TEST_F(Screenshot, BackpackShowsItsCellsAndSellButton)
     };
     EXPECT_TRUE(near(cellColour(0), {0x60, 0x90, 0xff}, 8));
     EXPECT_TRUE(near(cellColour(5), {0x50, 0x48, 0x68}, 8));
+}
+
+TEST_F(Screenshot, EquipmentPageShowsItsSlotsAndArrows)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("HeroAttach_Tab", 0);
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    save->getRoleDataByID("1002")->setLV(12);
+    save->getRoleDataByID("1003")->setLV(12);
+    BackPackData* pack = save->getBackPackData();
+    for (int id : {1101, 1102}) {
+        ItemData* item = ItemData::create();
+        item->initWith(DataCacheManager::shareManager()->getItemDataByID(id));
+        item->setItemNum(1);
+        item->setItemLV(id == 1101 ? 3 : 10);
+        ASSERT_TRUE(pack->addItemData(item));
+    }
+    for (const auto& element : *pack->getDicPackItems()) {
+        auto* row = static_cast<BackPackItemData*>(element.getObject());
+        ASSERT_TRUE(pack->equip(row, "1002", row->getItemID() == 1101 ? 0 : 2, true));
+    }
+    engine::UserDefault::getInstance()->setStringForKey("HERO_INFO_SEL_ID", "1002");
+    auto* wrapper = dynamic_cast<HeroAttachUI*>(UIManager::shareManager()->showUIById(HeroAttach::kUiId, nullptr));
+    ASSERT_NE(wrapper, nullptr);
+    m_scene.step(20);
+    auto* tab = dynamic_cast<HeroEquip2*>(wrapper->getScreen()->getTabs()->getLayer(0));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isRunning());
+    // Level 12: two pages, the two-star one shown first; the one-star page holds the items.
+    tab->onBtnLeftEvent(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    m_scene.step(20);
+    ASSERT_EQ(tab->getCurrentPage(), 0);
+    shoot("equipment");
+    EXPECT_TRUE(near(colourAt(tab->getRootWidget(), "btn_right", -10, -24), {0xc0, 0xa0, 0x40}, 8));
+    HeroEquipPageItem2* page = nullptr;
+    for (engine::Node* child : tab->getPageLayer()->getContainer()->getChildren()) {
+        auto* candidate = dynamic_cast<HeroEquipPageItem2*>(child);
+        page = candidate && candidate->getPageIndex() == 0 ? candidate : page;
+    }
+    ASSERT_NE(page, nullptr);
+    const auto drawnAt = [&](int slot, const char* name, float dx, float dy) {
+        engine::Node* cell = static_cast<engine::Node*>(page->getGrid()->getArrayGridItems()->objectAtIndex(slot));
+        engine::Node* layer = cell->getChildByName("lay_equip")->isVisible() ? cell->getChildByName("lay_equip")
+                                                                              : cell->getChildByName("lay_empty");
+        const engine::Point at = layer->getChildByName(name)->convertToWorldSpace(engine::Point(dx, dy));
+        return m_scene.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    // The sword's icon, the upgrade button beside it, the full mark of the armour, an empty slot.
+    EXPECT_TRUE(near(drawnAt(0, "img_equip", 32, 58), {0xa0, 0xa0, 0xa0}, 8));
+    EXPECT_TRUE(near(drawnAt(0, "btn_up_lv", 6, 6), {0x30, 0x70, 0xc0}, 8));
+    EXPECT_TRUE(near(drawnAt(2, "img_full", 4, 4), {0x5a, 0x5a, 0x5a}, 8));
+    EXPECT_TRUE(near(drawnAt(1, "img_bg", 6, 6), {0x3a, 0x32, 0x50}, 8));
+
+    // The list of the one-star items over it, opened on the empty slot.
+    ItemData* spare = ItemData::create();
+    spare->initWith(DataCacheManager::shareManager()->getItemDataByID(1102));
+    spare->setItemNum(1);
+    ASSERT_TRUE(pack->addItemData(spare));
+    engine::Node* empty = static_cast<engine::Node*>(page->getGrid()->getArrayGridItems()->objectAtIndex(1));
+    page->onAddEquip(empty->getChildByName("lay_empty")->getChildByName("lay_touch"), engine::ControlEventTouchUpInside);
+    m_scene.step(20);
+    shoot("equipment_list");
+    auto* list = screenOf<HeroEquipList>(UIManager::shareManager()->getUIObject(HeroEquipList::kUiId));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(near(colourAt(list->getRootWidget(), "btn_down", -50, -20), {0x30, 0x70, 0xc0}, 8) ||
+                near(colourAt(list->getRootWidget(), "btn_down", -50, -20), {0x50, 0x50, 0x50}, 8));
+}
+
+TEST_F(Screenshot, ItemPreviewShowsTheItemAndItsCloseButton)
+{
+    // The game's item icons, which the hero screens' layouts load.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("hero/hero_items.plist");
+    VZItemDataInfoView* view = VZItemDataInfoView::showItem(1101, 2, nullptr);
+    ASSERT_NE(view, nullptr);
+    m_scene.step(10);
+    shoot("item_preview");
+    const auto drawnAt = [&](engine::Node* node, float dx, float dy) {
+        const engine::Point at = node->convertToWorldSpace(engine::Point(dx, dy));
+        return m_scene.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_TRUE(near(drawnAt(view->getBackGround(), 6, 6), {0x24, 0x1e, 0x34}, 8));
+    EXPECT_TRUE(near(drawnAt(view->getItemInfoUp()->getSprItem(), 40, 50), {0xa0, 0xa0, 0xa0}, 8));
+    EXPECT_TRUE(near(drawnAt(view->getItemInfoUp()->getBtnClose(), 4, 4), {0xc0, 0x30, 0x30}, 8));
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+#include "game/heroes/HeroGuideElements.h"
+
+std::vector<HeroGuideElement> heroGuideElements(engine::Ref*)
+{
+    return {};
+}
