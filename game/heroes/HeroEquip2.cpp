@@ -5,12 +5,13 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "game/data/DataManager.h"
+#include "game/data/GuideStep.h"
+#include "game/data/GuideUIData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
 #include "game/heroes/HeroEquipList.h"
 #include "game/heroes/HeroEquipPageItem2.h"
 #include "game/heroes/HeroEquipText.h"
-#include "game/heroes/HeroGuideElements.h"
 #include "game/ui/VZPageControl.h"
 #include "game/ui/VZPageLayer.h"
 #include "game/ui/WidgetUtils.h"
@@ -184,8 +185,8 @@ void HeroEquip2::setPagesTouch(bool enabled)
 
 void HeroEquip2::guideStepNotification(engine::Ref* object)
 {
-    for (const HeroGuideElement& element : heroGuideElements(object)) {
-        applyGuideEvent(element.id, element.event);
+    for (const GuideUIData& element : GuideUIData::readGuideUIData(dynamic_cast<GuideStep*>(object))) {
+        applyGuideEvent(element.getID(), element.getEvent());
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/widgets/Button.h"
 #include "game/data/BackPackItemData.h"
 #include "game/data/EquipPageData.h"
+#include "game/data/GuideStep.h"
 #include "game/heroes/HeroEquip2.h"
 #include "game/heroes/HeroEquipList.h"
 #include "game/heroes/HeroEquipPageItem2.h"
@@ -378,7 +380,9 @@ TEST_F(Equipment, TutorialEventsLockTheSwipeAndTheButtons)
     } steps[] = {{2, 3, false, true}, {1, 4, false, true}, {2, 4, true, true},
                  {2, 6, true, false}, {2, 3, false, false}, {2, 7, true, true}};
     for (const auto& step : steps) {
-        m_tab->applyGuideEvent(step.id, step.event);
+        GuideStep* guide = GuideStep::create();
+        guide->setUIData(std::to_string(step.id) + "," + std::to_string(step.event));
+        engine::NotificationCenter::getInstance()->postNotification(GuideStep::kStepMsg, guide);
         EXPECT_EQ(pages->isTouchEnabled(), step.swipe) << step.id << "," << step.event;
         EXPECT_EQ(upgrade->isTouchEnabled(), step.buttons) << step.id << "," << step.event;
     }

@@ -1,6 +1,0 @@
-#include "game/heroes/HeroGuideElements.h"
-
-std::vector<HeroGuideElement> heroGuideElements(engine::Ref*)
-{
-    return {};
-}

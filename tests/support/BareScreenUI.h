@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "game/ui/UIObject.h"
+
+namespace qvtest {
+
+// A wrapper carrying a bare screen object of a screen class whose screen is not built yet, so
+// that code asking for the open screen (screenOf<Screen>) finds one. Bind it with
+// UIIdTable::setCreator(id, &BareScreenUI<Screen>::make).
+template <typename Screen>
+class BareScreenUI : public UIObject {
+public:
+    static UIObject* make(engine::Ref*)
+    {
+        auto* ui = new BareScreenUI();
+        ui->autorelease();
+        return ui;
+    }
+
+    BareScreenUI() { placeScreen(engine::createWithInit<Screen>(), UIPlacement::Centred); }
+};
+
+} // namespace qvtest
