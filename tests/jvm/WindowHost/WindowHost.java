@@ -82,10 +82,9 @@ public final class WindowHost {
 
         // Held before frame 2: the fixture screen runs and shows its colour.
         boolean started = await(frame -> frame == 2 && HostWindow.current() != null);
-        HostWindow window = HostWindow.current();
-        Point origin = window.pictureOnScreen();
-        released.countDown();
         Robot robot = new Robot();
+        Point origin = settledOrigin(HostWindow.current(), robot);
+        released.countDown();
         robot.mouseMove(origin.x + 120, origin.y + 80);
         robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
         robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
@@ -111,6 +110,24 @@ public final class WindowHost {
         engine.join(60_000);
         check("a stop request ends the window's run with status 0", status[0] == 0);
         finish();
+    }
+
+    /**
+     * The X server maps and places the window after Swing shows it, so its place on the screen is
+     * read once the screen shows the fixture's colour there.
+     */
+    private static Point settledOrigin(HostWindow window, Robot robot) throws InterruptedException {
+        Point origin = window.pictureOnScreen();
+        for (int tries = 0; tries < 200; tries++) {
+            robot.waitForIdle();
+            origin = window.pictureOnScreen();
+            if ((robot.getPixelColor(origin.x + 10, origin.y + 10).getRGB() & 0xFFFFFF) == FILL) {
+                return origin;
+            }
+            Thread.sleep(100);
+        }
+        System.out.println("  the window never showed the fixture's colour at " + origin);
+        return origin;
     }
 
     private static boolean same(BufferedImage shown, BufferedImage drawn) {
