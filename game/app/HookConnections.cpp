@@ -35,6 +35,9 @@
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
+#include "game/shop/ActivityLayerUI1.h"
+#include "game/shop/ActivityLayerUI2.h"
+#include "game/shop/ActivityLayerUI3.h"
 #include "game/shop/AdUIManager.h"
 #include "game/shop/CDKLayerUI.h"
 #include "game/shop/ChestOneTimeUI.h"
@@ -220,6 +223,9 @@ void HookConnections::connectShop()
     UIIdTable::setCreator(RechargeTipsLayer::kUiId, &createWrapper<RechargeTipsLayerUI>);
     UIIdTable::setCreator(GiftChargeLayer::kUiId, &createWrapper<GiftChargeLayerUI>);
     UIIdTable::setCreator(UIDiscountpacks::kUiId, &createWrapper<UIDiscountpacksUI>);
+    UIIdTable::setCreator(ActivityLayer3::kUiId, &createWrapper<ActivityLayerUI3>);
+    UIIdTable::setCreator(ActivityLayer2::kUiId, &createWrapper<ActivityLayerUI2>);
+    UIIdTable::setCreator(ActivityLayer1::kUiId, &createWrapper<ActivityLayerUI1>);
 }
 
 

@@ -12,6 +12,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -177,13 +178,23 @@ void writeFileFromRequest(HttpResponse* response, const std::string& name)
     Log::sharedLog()->logInfo(3, "Save data to : %s", path.c_str());
 }
 
+bool isWholeBody(HttpResponse* response)
+{
+    const std::string length = response->getHeaderValue("Content-Length");
+    char* end = nullptr;
+    const unsigned long long expected = std::strtoull(length.c_str(), &end, 10);
+    const std::vector<char>& body = *response->getResponseData();
+    return !length.empty() && std::isdigit(static_cast<unsigned char>(length[0])) && *end == '\0' &&
+        !body.empty() && expected == body.size();
+}
+
 bool storeCheckedDownload(HttpResponse* response, const std::string& name)
 {
     const std::vector<char>* body = response->getResponseData();
-    const std::string declared = response->getHeaderValue("Content-Length");
-    if (body->empty() || declared.empty() || std::strtoull(declared.c_str(), nullptr, 10) != body->size()) {
+    if (!isWholeBody(response)) {
         Log::sharedLog()->logInfo(3, "Download of %s incomplete: %lu bytes of \"%s\", not stored", name.c_str(),
-                                  static_cast<unsigned long>(body->size()), declared.c_str());
+                                  static_cast<unsigned long>(body->size()),
+                                  response->getHeaderValue("Content-Length").c_str());
         return false;
     }
     return replaceDataFileWhole(name, body->data(), body->size());

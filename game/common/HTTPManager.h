@@ -49,7 +49,9 @@ private:
 
 // Writes a response body into the writable directory under name.
 void writeFileFromRequest(engine::HttpResponse* response, const std::string& name);
-// Stores a downloaded body in the writable directory under name when it is complete: not empty
-// and as long as its "Content-Length" header says; written whole or not at all. False (logged,
-// the file as it was) otherwise.
+// Whether a downloaded body is complete: not empty and exactly as long as its "Content-Length"
+// header (a whole decimal number) says.
+bool isWholeBody(engine::HttpResponse* response);
+// Stores a downloaded body in the writable directory under name when it is whole; written whole
+// or not at all. False (logged, the file as it was) otherwise.
 bool storeCheckedDownload(engine::HttpResponse* response, const std::string& name);

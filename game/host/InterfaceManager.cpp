@@ -714,12 +714,14 @@ void InterfaceManager::isBetweenTimesCallBack(int between, int action)
     if (between == -1 && mainCity) {
         remind("网络连接失败");
     }
-    if (action != -1100 && action != -600 && action != -601) {
+    if (action != -1100 && action != -600 && action != -601 && action != -1101) {
         return;
     }
+    const bool claim = action == -601 || action == -1101;
     Dictionary* payload = Dictionary::create();
-    payload->setObject(String::create(action == -601 ? "receiveFestivalGift" : "drawView"), "fun");
-    if (action != -601) {
+    payload->setObject(String::create(action == -601 ? "receiveFestivalGift" : (claim ? "receiveConvert" : "drawView")),
+                       "fun");
+    if (!claim) {
         payload->setObject(String::create(""), "timeStr");
     }
     payload->setObject(Integer::create(between), "betweenTime");

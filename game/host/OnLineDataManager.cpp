@@ -180,12 +180,7 @@ void OnLineDataManager::removePending(const std::string& tag)
 
 bool OnLineDataManager::isWholeBody(HttpResponse* response)
 {
-    const std::string length = response->getHeaderValue("Content-Length");
-    char* end = nullptr;
-    const unsigned long long expected = std::strtoull(length.c_str(), &end, 10);
-    const std::vector<char>& body = *response->getResponseData();
-    return !length.empty() && std::isdigit(static_cast<unsigned char>(length[0])) && *end == '\0' &&
-        !body.empty() && expected == body.size();
+    return ::isWholeBody(response);
 }
 
 void OnLineDataManager::onHttpManagerRequestCompleted(engine::HttpClient* client, HttpResponse* response)

@@ -1,0 +1,7 @@
+#include "game/data/HeroesHooks.h"
+
+HeroesHooks& HeroesHooks::shared()
+{
+    static HeroesHooks* hooks = new HeroesHooks();
+    return *hooks;
+}
