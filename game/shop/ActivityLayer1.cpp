@@ -248,17 +248,17 @@ void ActivityLayer1::drawCalendar(const std::string& timeStr)
         addDay(static_cast<int>(day), days[day], claimed, today, claimDate, !timeStr.empty());
     }
     const bool festival = m_currentTab == kFestivalTab;
-    addText(m_panel, festival ? "活动期间内，每天登陆游戏即可领取免费豪礼！" : "每日登陆即可领取免费豪礼!", 18, kBlue,
+    addText(m_content, festival ? "活动期间内，每天登陆游戏即可领取免费豪礼！" : "每日登陆即可领取免费豪礼!", 18, kBlue,
             engine::Point(32, 440), engine::Point(0, 1));
     if (festival) {
         engine::Sprite* clock = createSpriteByFileName("newRes/ui/campaign/ui_ campaign_PIC21.png");
         clock->setPosition(engine::Point(160, 18));
-        m_panel->addChild(clock, 10);
+        m_content->addChild(clock, 10);
         const std::vector<std::string> elements = ActivityText::elements(Activity::SevenGift1);
         engine::LabelTTF* period = label(tr("活动时间") + (elements.size() > 1 ? elements[1] : ""), 22, kGrey);
         period->setAnchorPoint(engine::Point(0, 0.5f));
         period->setPosition(engine::Point(170, 20));
-        m_panel->addChild(period, 10);
+        m_content->addChild(period, 10);
     }
 }
 
@@ -361,12 +361,12 @@ void ActivityLayer1::drawTasks(const std::string& timeStr)
     engine::Sprite* clock = createSpriteByFileName("newRes/ui/campaign/ui_ campaign_PIC22.png");
     clock->setAnchorPoint(engine::Point(0, 0.5f));
     clock->setPosition(engine::Point(35, 430));
-    m_panel->addChild(clock, 100);
+    m_content->addChild(clock, 100);
     m_countdown = engine::LabelTTF::create("00:00", "Arial", 24);
     m_countdown->setColor(kGrey);
     m_countdown->setAnchorPoint(engine::Point(0, 0.5f));
     m_countdown->setPosition(engine::Point(35 + clock->getContentSize().width + 45, 430));
-    m_panel->addChild(m_countdown, 100);
+    m_content->addChild(m_countdown, 100);
 }
 
 int ActivityLayer1::numOfCellItem(VZTableView* table)
@@ -402,8 +402,7 @@ void ActivityLayer1::touchItemAtIndex(VZTableView*, engine::Node*, int)
 
 engine::Node* ActivityLayer1::createTaskRow(int index)
 {
-    engine::Node* row = engine::Node::create();
-    row->setContentSize(engine::Size(600, 90));
+    engine::Node* row = ActivityTabs::listCell(engine::Size(600, 90));
     engine::Sprite* background = createSpriteByFileName("newRes/ui/daily/ui_daily_BG01.png");
     background->setPosition(engine::Point(300, 45));
     row->addChild(background);

@@ -514,8 +514,7 @@ engine::Node* ActivityLayer3::nodeOfCellItemAtIndex(VZTableView* table, engine::
 
 engine::Node* ActivityLayer3::createRebateCell(int index)
 {
-    engine::Node* cell = engine::Node::create();
-    cell->setContentSize(engine::Size(92, 100));
+    engine::Node* cell = ActivityTabs::listCell(engine::Size(92, 100));
     const std::pair<int, int>& reward = m_rebateRewards[static_cast<size_t>(index)];
     engine::ControlButton* slot =
         addItemSlot(cell, "UI_sackground.png", engine::Size(84, 84), reward.first, reward.second, nullptr, nullptr);
@@ -530,8 +529,7 @@ engine::Node* ActivityLayer3::createOfferRow(int index)
     ConvertOffer offer;
     offer.read(ConvertOffer::currentTexts()[static_cast<size_t>(offerIndex)]);
     const float width = 610;
-    engine::Node* row = engine::Node::create();
-    row->setContentSize(engine::Size(width, 110));
+    engine::Node* row = ActivityTabs::listCell(engine::Size(width, 110));
     engine::Sprite* back = createSpriteByFileName("activity/ui_activity_d6.png");
     back->setAnchorPoint(engine::Point(0, 0.5f));
     back->setPosition(engine::Point(10, 55));

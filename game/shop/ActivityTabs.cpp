@@ -30,8 +30,7 @@ engine::Node* ActivityTabs::buildFrame(engine::Node* screen, const engine::Size&
 engine::Node* ActivityTabs::createCell(const std::string& title, int tabId, bool current, engine::Ref* target,
                                        engine::SEL_CCControlHandler onSelect, int priority)
 {
-    engine::Node* cell = engine::Node::create();
-    cell->setContentSize(kTabCellSize);
+    engine::Node* cell = listCell(kTabCellSize);
     engine::ControlButton* button =
         createPictureButton("newRes/ui/daily/ui_daily_BTN02.png", "", "newRes/ui/daily/ui_daily_BTN01.png",
                             engine::Size(147, 54));
@@ -46,6 +45,14 @@ engine::Node* ActivityTabs::createCell(const std::string& title, int tabId, bool
     replace_all_distinct(text, "↓", "\n");
     addCaption(button, text, 18, engine::Color3B(255, 255, 255), 1);
     cell->addChild(button, 100);
+    return cell;
+}
+
+engine::Node* ActivityTabs::listCell(const engine::Size& size)
+{
+    engine::Node* cell = engine::Node::create();
+    cell->setContentSize(size);
+    cell->setAnchorPoint(engine::Point(0.5f, 0.5f));
     return cell;
 }
 

@@ -27,6 +27,8 @@ public:
     // its localised title ("↓" a line break).
     static engine::Node* createCell(const std::string& title, int tabId, bool current, engine::Ref* target,
                                     engine::SEL_CCControlHandler onSelect, int priority);
+    // An empty cell node of a list (VZTableView places cells by their centre).
+    static engine::Node* listCell(const engine::Size& size);
     // Shows or takes away the badge picture on the cell's button.
     static void setBadge(engine::Node* cell, int tabId, bool on);
     // The button of a cell, nothing for another node.

@@ -24,6 +24,12 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "game/host/AppHooks.h"
+#include "game/data/ActivityText.h"
+#include "game/data/RedPointManager.h"
+#include "game/shop/ActivityLayer1.h"
+#include "game/shop/ActivityLayer2.h"
+#include "game/shop/ActivityLayer3.h"
+#include "game/shop/ActivityPageLayer2.h"
 #include "game/shop/AdUIManager.h"
 #include "game/shop/CDKLayer.h"
 #include "game/shop/FreeVideoReward.h"
@@ -34,12 +40,14 @@
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/RechargeTipsLayer.h"
+#include "game/shop/ShopGrant.h"
 #include "game/shop/UIDiscountpacksUI.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VZPageLayer.h"
+#include "game/ui/VZTableView.h"
 
 #include <cmath>
 #include <string>
@@ -158,6 +166,52 @@ engine::Node* moneyButton(int uiId, const std::string& name)
         return tips->getChildByName(name);
     }
     return nullptr;
+}
+
+// The first control button below root (depth first) that the test accepts.
+template <typename Test>
+engine::ControlButton* findButton(engine::Node* root, Test test)
+{
+    if (!root) {
+        return nullptr;
+    }
+    auto* button = dynamic_cast<engine::ControlButton*>(root);
+    if (button && test(button)) {
+        return button;
+    }
+    for (engine::Node* child : root->getChildren()) {
+        if (engine::ControlButton* found = findButton(child, test)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The text of a button's first label of its own.
+std::string captionOf(engine::ControlButton* button)
+{
+    for (engine::Node* child : button->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label != button->getTitleLabel()) {
+            return label->getString();
+        }
+    }
+    return "";
+}
+
+// The open activity screen of the id.
+engine::Node* activityScreen(int uiId)
+{
+    return screenOf<engine::Layer>(UIManager::shareManager()->getUIObject(uiId));
+}
+
+// The welfare calendar's day to claim: its button is the large one.
+engine::ControlButton* welfareDay()
+{
+    ActivityLayer1* welfare = openScreen<ActivityLayer1>(ActivityLayer1::kUiId);
+    return welfare ? findButton(welfare->getContent(),
+                                [](engine::ControlButton* button) { return button->getPreferredSize().height > 100; })
+                   : nullptr;
 }
 
 OskraAdLayer* openAd()
@@ -444,6 +498,163 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_weeklyBuyAt(JNIEnv* env, jclass)
 {
     UIDiscountpacks* pack = openScreen<UIDiscountpacks>(UIDiscountpacks::kUiId);
     return pointArray(env, pack ? pack->getBtok()->getWorldPosition() : engine::Point(-1, -1));
+}
+
+// The main menu's loading of the activity texts from the remote settings, with the version resets.
+JNIEXPORT void JNICALL Java_ShopProbe_loadActivities(JNIEnv*, jclass)
+{
+    for (Activity activity : {Activity::SevenGift, Activity::SevenGift1, Activity::FirstRecharge,
+                              Activity::RechargeRebate, Activity::FestivalReward, Activity::FestivalGift, Activity::Convert}) {
+        ActivityText::load(activity);
+    }
+    ActivityText::resetVersions();
+}
+
+// Opens an activity screen (308, 309, 310) and draws it as the main menu does, the welfare screen
+// on the tab given.
+JNIEXPORT void JNICALL Java_ShopProbe_openActivity(JNIEnv*, jclass, jint id, jint tab)
+{
+    UIManager::shareManager()->showUIById(id, nullptr);
+    if (ActivityLayer1* welfare = openScreen<ActivityLayer1>(ActivityLayer1::kUiId)) {
+        welfare->setCurrentTab(tab);
+        welfare->setPreviousTab(tab);
+        welfare->drawView("", -2);
+    } else if (ActivityLayer2* board = openScreen<ActivityLayer2>(ActivityLayer2::kUiId)) {
+        board->drawView("", -2);
+    } else if (ActivityLayer3* events = openScreen<ActivityLayer3>(ActivityLayer3::kUiId)) {
+        events->drawView("", -2);
+    }
+}
+
+// "C<day>" (claimable today) or "T<day>" (tomorrow's) of the welfare calendar, "none".
+JNIEXPORT jstring JNICALL Java_ShopProbe_welfareDay(JNIEnv*, jclass)
+{
+    engine::ControlButton* day = welfareDay();
+    if (!day) {
+        return JniHelper::string2jstring("none");
+    }
+    bool claimable = false;
+    for (engine::Node* child : day->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        claimable = claimable || (label && label->getString() == VZLanguage::share()->getString("点击领取"));
+    }
+    return JniHelper::string2jstring(std::string(claimable ? "C" : "T") + std::to_string(day->getTag()));
+}
+
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_welfareDayAt(JNIEnv* env, jclass)
+{
+    engine::ControlButton* day = welfareDay();
+    return pointArray(env, day ? centreOf(day) : engine::Point(-1, -1));
+}
+
+// The task tab's countdown text, "" without it.
+JNIEXPORT jstring JNICALL Java_ShopProbe_countdown(JNIEnv*, jclass)
+{
+    ActivityLayer1* welfare = openScreen<ActivityLayer1>(ActivityLayer1::kUiId);
+    return JniHelper::string2jstring(welfare && welfare->getCountdownLabel() ? welfare->getCountdownLabel()->getString() : "");
+}
+
+// The world centre of a task row's claim button.
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_taskClaimAt(JNIEnv* env, jclass, jint row)
+{
+    ActivityLayer1* welfare = openScreen<ActivityLayer1>(ActivityLayer1::kUiId);
+    engine::ControlButton* claim =
+        welfare ? findButton(welfare->getTaskTable(), [row](engine::ControlButton* button) { return button->getTag() == row; })
+                : nullptr;
+    return pointArray(env, claim ? centreOf(claim) : engine::Point(-1, -1));
+}
+
+// The world centre of an activity screen's tab button.
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_tabAt(JNIEnv* env, jclass, jint id, jint tab)
+{
+    engine::Node* screen = activityScreen(id);
+    engine::Node* table = screen ? screen->getChildByTag(100000) : nullptr;
+    engine::ControlButton* button = findButton(table, [tab](engine::ControlButton* candidate) { return candidate->getTag() == tab; });
+    return pointArray(env, button ? centreOf(button) : engine::Point(-1, -1));
+}
+
+// "caption|on" or "caption|off" of the events screen's named button, "none".
+JNIEXPORT jstring JNICALL Java_ShopProbe_eventButton(JNIEnv*, jclass, jstring name)
+{
+    ActivityLayer3* events = openScreen<ActivityLayer3>(ActivityLayer3::kUiId);
+    const std::string wanted = text(name);
+    engine::ControlButton* button = events ? findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
+        return candidate->getName() == wanted;
+    }) : nullptr;
+    return JniHelper::string2jstring(button ? captionOf(button) + (button->isEnabled() ? "|on" : "|off") : "none");
+}
+
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_eventButtonAt(JNIEnv* env, jclass, jstring name)
+{
+    ActivityLayer3* events = openScreen<ActivityLayer3>(ActivityLayer3::kUiId);
+    const std::string wanted = text(name);
+    engine::ControlButton* button = events ? findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
+        return candidate->getName() == wanted;
+    }) : nullptr;
+    return pointArray(env, button ? centreOf(button) : engine::Point(-1, -1));
+}
+
+// The exchange button of an offer: its world centre, x negative when it is missing or takes no press.
+JNIEXPORT jfloatArray JNICALL Java_ShopProbe_exchangeAt(JNIEnv* env, jclass, jint offer)
+{
+    ActivityLayer3* events = openScreen<ActivityLayer3>(ActivityLayer3::kUiId);
+    const std::string caption = VZLanguage::share()->getString("兑换");
+    engine::ControlButton* button =
+        events && events->getContentTable()
+            ? findButton(events->getContentTable(), [offer, &caption](engine::ControlButton* candidate) {
+                  return candidate->getTag() == offer && captionOf(candidate) == caption;
+              })
+            : nullptr;
+    return pointArray(env, button && button->isEnabled() ? centreOf(button) : engine::Point(-1, -1));
+}
+
+// "pages|current page" of the notice board's notice picture, "none" without its pages.
+JNIEXPORT jstring JNICALL Java_ShopProbe_noticePages(JNIEnv*, jclass)
+{
+    ActivityLayer2* board = openScreen<ActivityLayer2>(ActivityLayer2::kUiId);
+    if (board) {
+        for (engine::Node* child : board->getContent()->getChildren()) {
+            if (auto* pages = dynamic_cast<ActivityPageLayer2*>(child)) {
+                return JniHelper::string2jstring(std::to_string(pages->getPageNum()) + "|" +
+                                                 std::to_string(pages->getPageLayer()->getCurrentPage()));
+            }
+        }
+    }
+    return JniHelper::string2jstring("none");
+}
+
+JNIEXPORT jstring JNICALL Java_ShopProbe_userColumn(JNIEnv*, jclass, jstring column)
+{
+    return JniHelper::string2jstring(DataManager::shareDataManager()->getUserData()->getSqlResult(text(column)));
+}
+
+JNIEXPORT jint JNICALL Java_ShopProbe_badge(JNIEnv*, jclass, jint id)
+{
+    return RedPointManager::shareManager()->getRedPointStatus(id);
+}
+
+JNIEXPORT jint JNICALL Java_ShopProbe_settingInt(JNIEnv*, jclass, jstring key)
+{
+    return engine::UserDefault::getInstance()->getIntegerForKey(text(key).c_str(), 0);
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_setSettingInt(JNIEnv*, jclass, jstring key, jint value)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey(text(key).c_str(), value);
+}
+
+// The daily task list and the date it was made for.
+JNIEXPORT void JNICALL Java_ShopProbe_setTasks(JNIEnv*, jclass, jstring tasks, jstring date)
+{
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    save->setTaskData(text(tasks));
+    save->setTaskTime(text(date));
+    save->saveTaskData();
+}
+
+JNIEXPORT void JNICALL Java_ShopProbe_grant(JNIEnv*, jclass, jint id, jint count)
+{
+    ShopGrant::grantItem(id, count);
 }
 
 } // extern "C"
