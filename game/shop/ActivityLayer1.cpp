@@ -24,7 +24,7 @@
 #include "game/data/TaskItemData.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
-#include "game/shop/ActivityTabs.h"
+#include "game/shop/ActivityTabLayer.h"
 #include "game/shop/AdUIManager.h"
 #include "game/shop/AwardItem.h"
 #include "game/shop/ShopControls.h"
@@ -55,13 +55,6 @@ const engine::Color3B kGrey(202, 202, 202);
 std::string tr(const std::string& key)
 {
     return VZLanguage::share()->getString(key);
-}
-
-std::string lines(const std::string& key)
-{
-    std::string text = tr(key);
-    replace_all_distinct(text, "↓", "\n");
-    return text;
 }
 
 UserData* save()
@@ -144,18 +137,8 @@ bool ActivityLayer1::init()
         m_tabs.push_back(kFestivalTab);
     }
     m_currentTab = m_tabs.front();
-    m_panel = ActivityTabs::buildFrame(this, kPanelSize, this, cccontrol_selector(ActivityLayer1::onClose), 0);
-    m_tabTable = VZTableView::create();
-    m_tabTable->setViewSize(engine::Size(150, 455));
-    m_tabTable->setAnchorPoint(engine::Point(0, 0));
-    m_tabTable->setPosition(engine::Point(-28, 0));
-    m_tabTable->setType(kTableViewVertical);
-    m_tabTable->setTag(ActivityTabs::kTabTableTag);
-    m_tabTable->setDataSource(this);
-    m_tabTable->setDelegate(this);
-    addChild(m_tabTable, 100);
-    m_tabCells.clear();
-    m_tabTable->reloadData(true, false);
+    buildFrame(kPanelSize, cccontrol_selector(ActivityLayer1::onClose), 0);
+    addTabTable(engine::Size(150, 455), engine::Point(-28, 0), 0);
     AdUIManager::sharedManager()->createControlButton("Reward", this, engine::Point(650, 430), 100);
     return true;
 }
@@ -164,11 +147,6 @@ void ActivityLayer1::onExit()
 {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     engine::Layer::onExit();
-}
-
-bool ActivityLayer1::ccTouchBegan(engine::Touch*, engine::TouchEvent*)
-{
-    return true;
 }
 
 const std::vector<std::string>& ActivityLayer1::daysOf(int tab) const
@@ -186,6 +164,11 @@ std::string ActivityLayer1::claimDateOf(int tab) const
     return tab == kFestivalTab ? save()->getSevenGiftTime1() : save()->getSevenGiftTime();
 }
 
+const char* ActivityLayer1::tabTitle(int tab) const
+{
+    return tab == kSevenDayTab ? "七日登录" : (tab == kFestivalTab ? "节日登陆" : "每日任务");
+}
+
 int ActivityLayer1::badgeOf(int tab) const
 {
     return tab == kSevenDayTab ? 18 : (tab == kFestivalTab ? 19 : 17);
@@ -194,7 +177,7 @@ int ActivityLayer1::badgeOf(int tab) const
 void ActivityLayer1::addText(engine::Node* parent, const std::string& key, float size, const engine::Color3B& colour,
                              const engine::Point& position, const engine::Point& anchor)
 {
-    engine::LabelTTF* text = label(lines(key), size, colour);
+    engine::LabelTTF* text = label(localisedLines(key), size, colour);
     text->setAnchorPoint(anchor);
     text->setPosition(position);
     parent->addChild(text, 10);
@@ -371,7 +354,7 @@ void ActivityLayer1::drawTasks(const std::string& timeStr)
 
 int ActivityLayer1::numOfCellItem(VZTableView* table)
 {
-    if (table == m_tabTable) {
+    if (isTabTable(table)) {
         return static_cast<int>(m_tabs.size());
     }
     return static_cast<int>(save()->parserTaskInfo().size());
@@ -379,21 +362,12 @@ int ActivityLayer1::numOfCellItem(VZTableView* table)
 
 engine::Size ActivityLayer1::sizeOfCellItem(VZTableView* table)
 {
-    return table == m_tabTable ? ActivityTabs::kTabCellSize : engine::Size(600, 90);
+    return isTabTable(table) ? kTabCellSize : engine::Size(600, 90);
 }
 
 engine::Node* ActivityLayer1::nodeOfCellItemAtIndex(VZTableView* table, engine::Node*, int index)
 {
-    if (table != m_tabTable) {
-        return createTaskRow(index);
-    }
-    static const std::map<int, const char*> titles = {{kTaskTab, "每日任务"}, {kSevenDayTab, "七日登录"}, {kFestivalTab, "节日登陆"}};
-    const int tab = m_tabs[static_cast<size_t>(index)];
-    engine::Node* cell = ActivityTabs::createCell(titles.at(tab), tab, tab == m_currentTab, this,
-                                                  cccontrol_selector(ActivityLayer1::onSelect), 0);
-    m_tabCells[tab] = cell;
-    updateRedPointStatus();
-    return cell;
+    return isTabTable(table) ? tabCellAt(index) : createTaskRow(index);
 }
 
 void ActivityLayer1::touchItemAtIndex(VZTableView*, engine::Node*, int)
@@ -402,7 +376,7 @@ void ActivityLayer1::touchItemAtIndex(VZTableView*, engine::Node*, int)
 
 engine::Node* ActivityLayer1::createTaskRow(int index)
 {
-    engine::Node* row = ActivityTabs::listCell(engine::Size(600, 90));
+    engine::Node* row = listCell(engine::Size(600, 90));
     engine::Sprite* background = createSpriteByFileName("newRes/ui/daily/ui_daily_BG01.png");
     background->setPosition(engine::Point(300, 45));
     row->addChild(background);
@@ -608,18 +582,6 @@ void ActivityLayer1::onTaskReceive(engine::Ref* sender, engine::ControlEvent)
     drawView("", -2);
 }
 
-void ActivityLayer1::onSelect(engine::Ref* sender, engine::ControlEvent)
-{
-    auto* button = static_cast<engine::ControlButton*>(sender);
-    button->setEnabled(false);
-    m_previousTab = m_currentTab;
-    m_currentTab = button->getTag();
-    drawView("", -2);
-    m_tabCells.clear();
-    m_tabTable->reloadData(true, false);
-    updateStatus();
-}
-
 void ActivityLayer1::updateStatus()
 {
     RedPointManager* badges = RedPointManager::shareManager();
@@ -627,13 +589,6 @@ void ActivityLayer1::updateStatus()
     const int badge = badgeOf(m_previousTab);
     badges->setRedPointStatus(badge, known ? badges->getRedPointStatus(badge) : 1);
     m_previousTab = m_currentTab;
-}
-
-void ActivityLayer1::updateRedPointStatus()
-{
-    for (const auto& cell : m_tabCells) {
-        ActivityTabs::setBadge(cell.second, cell.first, RedPointManager::shareManager()->getRedPointStatus(badgeOf(cell.first)) == 2);
-    }
 }
 
 void ActivityLayer1::onClose(engine::Ref*, engine::ControlEvent)

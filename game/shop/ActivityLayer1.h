@@ -1,11 +1,7 @@
 #pragma once
 
-#include "engine/ext/Control.h"
-#include "engine/scene/Layer.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
+#include "game/shop/ActivityTabLayer.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +16,7 @@ class VZTableView;
 // login calendar (-500, "Landing") and the festival login calendar (-800, "Landing2"). Every claim
 // is decided on the server's date, which it asks the host for (queryTime); the progress lives in
 // the save. The task tab shows the countdown to the daily reset, which its wrapper ticks.
-class ActivityLayer1 : public engine::Layer, public VZTableViewDelegate, public VZTableViewDataSource {
+class ActivityLayer1 : public ActivityTabLayer {
 public:
     static const int kUiId = 310;
     static constexpr int kTaskTab = -1000;
@@ -33,7 +29,6 @@ public:
     ~ActivityLayer1() override;
     bool init() override;
     void onExit() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
 
     int numOfCellItem(VZTableView* table) override;
     engine::Size sizeOfCellItem(VZTableView* table) override;
@@ -41,7 +36,7 @@ public:
     void touchItemAtIndex(VZTableView* table, engine::Node* node, int index) override;
 
     // Rebuilds the current tab; timeStr is the server's "date time" text, empty while unknown.
-    void drawView(const std::string& timeStr, int unused);
+    void drawView(const std::string& timeStr, int unused) override;
     // The claim of a calendar day the host's time answer confirms (dataStr: the day's index).
     void receiveSeventGift(const std::string& timeStr, const std::string& dataStr);
     // "INT_QUERY_TIME_BACK".
@@ -49,24 +44,20 @@ public:
     // "EVENT_NETWORK_CONNNECT_TINE_OUT": the wait for this screen timed out.
     void onNetworkConnectEvent(engine::Ref* object);
 
-    void onSelect(engine::Ref* sender, engine::ControlEvent event);
     void onReceive(engine::Ref* sender, engine::ControlEvent event);
     void onShowNextReceive(engine::Ref* sender, engine::ControlEvent event);
     void onTaskReceive(engine::Ref* sender, engine::ControlEvent event);
     void onClose(engine::Ref* sender, engine::ControlEvent event);
-    void updateRedPointStatus();
-    void updateStatus();
 
-    int getCurrentTab() const { return m_currentTab; }
-    void setCurrentTab(int tab) { m_currentTab = tab; }
-    void setPreviousTab(int tab) { m_previousTab = tab; }
-    const std::vector<int>& getTabs() const { return m_tabs; }
     // The reset countdown's label while the task tab shows, else nothing.
     engine::LabelTTF* getCountdownLabel() const { return m_countdown; }
     engine::Node* getContent() const { return m_content; }
-    engine::Node* getPanel() const { return m_panel; }
     VZTableView* getTaskTable() const { return m_taskTable; }
-    VZTableView* getTabTable() const { return m_tabTable; }
+
+protected:
+    const char* tabTitle(int tab) const override;
+    int badgeOf(int tab) const override;
+    void updateStatus() override;
 
 private:
     const std::vector<std::string>& daysOf(int tab) const;
@@ -82,18 +73,11 @@ private:
     void addTaskProgress(engine::Node* row, int index, int progress, int target, int state);
     void addText(engine::Node* parent, const std::string& key, float size, const engine::Color3B& colour,
                  const engine::Point& position, const engine::Point& anchor);
-    int badgeOf(int tab) const;
 
     engine::LabelTTF* m_countdown = nullptr;
-    int m_currentTab = kTaskTab;
-    int m_previousTab = 0;
     std::vector<std::string> m_sevenDays;
     std::vector<std::string> m_festivalDays;
-    std::vector<int> m_tabs;
-    engine::Node* m_panel = nullptr;
     engine::Node* m_content = nullptr;
     VZTableView* m_taskTable = nullptr;
-    VZTableView* m_tabTable = nullptr;
-    std::map<int, engine::Node*> m_tabCells;
     bool m_taskTimeAsked = false;
 };

@@ -13,7 +13,7 @@
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/shop/ActivityPageLayer2.h"
-#include "game/shop/ActivityTabs.h"
+#include "game/shop/ActivityTabLayer.h"
 #include "game/shop/ShopControls.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
@@ -86,30 +86,9 @@ bool ActivityLayer2::init()
     m_heroIds = {{kHeroTab, "1017"}, {1000, "1002"}, {1100, "1005"}};
     m_tabs = {kNoticeTab, kHeroTab, kTowerTab, kFacebookTab};
     m_currentTab = m_tabs.front();
-    m_panel = ActivityTabs::buildFrame(this, kPanelSize, this, cccontrol_selector(ActivityLayer2::onClose), kClosePriority);
-    m_tabTable = VZTableView::create();
-    m_tabTable->setViewSize(engine::Size(150, 460));
-    m_tabTable->setTouchPriority(kChildPriority);
-    m_tabTable->setAnchorPoint(engine::Point(0, 0));
-    m_tabTable->setPosition(engine::Point(-28, -30));
-    m_tabTable->setType(kTableViewVertical);
-    m_tabTable->setTag(ActivityTabs::kTabTableTag);
-    m_tabTable->setDataSource(this);
-    m_tabTable->setDelegate(this);
-    addChild(m_tabTable, 100);
-    reloadTabs();
+    buildFrame(kPanelSize, cccontrol_selector(ActivityLayer2::onClose), kClosePriority);
+    addTabTable(engine::Size(150, 460), engine::Point(-28, -30), kChildPriority);
     return true;
-}
-
-bool ActivityLayer2::ccTouchBegan(engine::Touch*, engine::TouchEvent*)
-{
-    return true;
-}
-
-void ActivityLayer2::reloadTabs()
-{
-    m_tabCells.clear();
-    m_tabTable->reloadData(true, false);
 }
 
 int ActivityLayer2::numOfCellItem(VZTableView*)
@@ -124,15 +103,21 @@ engine::Size ActivityLayer2::sizeOfCellItem(VZTableView*)
 
 engine::Node* ActivityLayer2::nodeOfCellItemAtIndex(VZTableView*, engine::Node*, int index)
 {
-    static const std::map<int, const char*> titles = {
-        {kNoticeTab, "新活动"}, {kHeroTab, "新英雄"}, {kTowerTab, "无尽地牢"}, {kFacebookTab, "Facebook"}};
-    const int tab = m_tabs[static_cast<size_t>(index)];
-    Log::sharedLog()->logInfo(3, "nIndex:%d", tab);
-    engine::Node* cell = ActivityTabs::createCell(titles.at(tab), tab, tab == m_currentTab, this,
-                                                  cccontrol_selector(ActivityLayer2::onSelect), kChildPriority);
-    m_tabCells[tab] = cell;
-    updateRedPointStatus();
-    return cell;
+    return tabCellAt(index);
+}
+
+const char* ActivityLayer2::tabTitle(int tab) const
+{
+    switch (tab) {
+    case kHeroTab:
+        return "新英雄";
+    case kTowerTab:
+        return "无尽地牢";
+    case kFacebookTab:
+        return "Facebook";
+    default:
+        return "新活动";
+    }
 }
 
 void ActivityLayer2::touchItemAtIndex(VZTableView*, engine::Node*, int index)
@@ -219,32 +204,12 @@ void ActivityLayer2::onSelectWithTag(engine::Ref* sender, engine::ControlEvent)
     }
 }
 
-int ActivityLayer2::badgeOf(int tab)
+int ActivityLayer2::badgeOf(int tab) const
 {
     static const std::map<int, int> badges = {{1000, 11}, {1100, 12}, {kNoticeTab, 13},
                                               {kHeroTab, 14}, {kFacebookTab, 24}, {kTowerTab, 27}};
     const auto found = badges.find(tab);
     return found == badges.end() ? 13 : found->second;
-}
-
-void ActivityLayer2::updateRedPointStatus()
-{
-    Log::sharedLog()->logInfo(3, "=====    ActivityLayer2   updateRedPointStatus");
-    for (const auto& cell : m_tabCells) {
-        const bool on = RedPointManager::shareManager()->getRedPointStatus(std::to_string(badgeOf(cell.first))) == 2;
-        ActivityTabs::setBadge(cell.second, cell.first, on);
-    }
-}
-
-void ActivityLayer2::onSelect(engine::Ref* sender, engine::ControlEvent)
-{
-    auto* button = static_cast<engine::ControlButton*>(sender);
-    button->setEnabled(false);
-    m_previousTab = m_currentTab;
-    m_currentTab = button->getTag();
-    drawView("", -2);
-    reloadTabs();
-    updateStatus();
 }
 
 void ActivityLayer2::updateStatus()

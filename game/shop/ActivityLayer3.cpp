@@ -25,7 +25,7 @@
 #include "game/data/RedPointManager.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
-#include "game/shop/ActivityTabs.h"
+#include "game/shop/ActivityTabLayer.h"
 #include "game/shop/AdUIManager.h"
 #include "game/shop/ConvertOffer.h"
 #include "game/shop/ShopControls.h"
@@ -58,13 +58,6 @@ const engine::Color3B kWhite(255, 255, 255);
 std::string tr(const std::string& key)
 {
     return VZLanguage::share()->getString(key);
-}
-
-std::string lines(const std::string& key)
-{
-    std::string text = tr(key);
-    replace_all_distinct(text, "↓", "\n");
-    return text;
 }
 
 UserData* save()
@@ -191,16 +184,8 @@ bool ActivityLayer3::init()
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kLightFrames);
     readTexts();
     m_currentTab = m_tabs.front();
-    m_panel = ActivityTabs::buildFrame(this, kPanelSize, this, cccontrol_selector(ActivityLayer3::onClose), 0);
-    m_tabTable = VZTableView::create();
-    m_tabTable->setViewSize(engine::Size(150, 390));
-    m_tabTable->setPosition(engine::Point(-28, 30));
-    m_tabTable->setType(kTableViewVertical);
-    m_tabTable->setTag(ActivityTabs::kTabTableTag);
-    m_tabTable->setDataSource(this);
-    m_tabTable->setDelegate(this);
-    addChild(m_tabTable, 100);
-    reloadTabs();
+    buildFrame(kPanelSize, cccontrol_selector(ActivityLayer3::onClose), 0);
+    addTabTable(engine::Size(150, 390), engine::Point(-28, 30), 0);
     AdUIManager::sharedManager()->createControlButton("Envent", this, engine::Point(620, 380), 100);
     return true;
 }
@@ -252,17 +237,26 @@ void ActivityLayer3::onExit()
     engine::Layer::onExit();
 }
 
-bool ActivityLayer3::ccTouchBegan(engine::Touch*, engine::TouchEvent*)
-{
-    return true;
-}
-
 bool ActivityLayer3::isHaveMenuId(int tab) const
 {
     return std::find(m_tabs.begin(), m_tabs.end(), tab) != m_tabs.end();
 }
 
-int ActivityLayer3::badgeOf(int tab)
+const char* ActivityLayer3::tabTitle(int tab) const
+{
+    switch (tab) {
+    case kGiftTab:
+        return "节日礼包";
+    case kRewardTab:
+        return "节日奖励";
+    case kExchangeTab:
+        return "活动兑换";
+    default:
+        return "充值返利";
+    }
+}
+
+int ActivityLayer3::badgeOf(int tab) const
 {
     switch (tab) {
     case kGiftTab:
@@ -276,12 +270,6 @@ int ActivityLayer3::badgeOf(int tab)
     default:
         return 1;
     }
-}
-
-void ActivityLayer3::reloadTabs()
-{
-    m_tabCells.clear();
-    m_tabTable->reloadData(true, false);
 }
 
 void ActivityLayer3::drawView(const std::string&, int betweenTime)
@@ -325,12 +313,10 @@ void ActivityLayer3::drawView(const std::string&, int betweenTime)
 
 void ActivityLayer3::drawTitle(const engine::Size& size)
 {
-    static const std::map<int, const char*> titles = {
-        {kGiftTab, "节日礼包"}, {kRebateTab, "充值返利"}, {kRewardTab, "节日奖励"}, {kExchangeTab, "活动兑换"}};
     engine::Sprite* backdrop = createSpriteByFileName("activity/title_Activity.png");
     backdrop->setPosition(engine::Point(size.width / 2, size.height - 36));
     m_content->addChild(backdrop, 1);
-    addLabel(m_content, tr(titles.at(m_currentTab)), 30, engine::Color3B(104, 211, 255),
+    addLabel(m_content, tr(tabTitle(m_currentTab)), 30, engine::Color3B(104, 211, 255),
              engine::Point(size.width / 2, size.height - 36), 2);
 }
 
@@ -348,7 +334,7 @@ void ActivityLayer3::drawRebate(const engine::Size& size)
     shelf->addChild(m_contentTable);
     m_contentTable->reloadData(true, false);
     const std::string description = fillText(
-        lines("在%s时间内累计充值%d%s即可领取"), {m_GiftDesc1, std::to_string(m_RechareTotal), m_RechareUnit});
+        localisedLines("在%s时间内累计充值%d%s即可领取"), {m_GiftDesc1, std::to_string(m_RechareTotal), m_RechareUnit});
     Log::sharedLog()->logInfo(4, "%s", description.c_str());
     addLabel(m_content, description, 22, kGrey, engine::Point(size.width / 2, size.height - 105), 10);
     const int total = save()->getRechareTotal1();
@@ -453,7 +439,7 @@ void ActivityLayer3::drawExchange(const engine::Size& size, int betweenTime)
         InterfaceManager::isBetweenTimes(elements[2], elements[3], kExchangeTab, true, this);
     }
     storeSeenVersion("HDDH", versionOf(Activity::Convert));
-    const std::string text = fillText(tr("活动时间：%s"), {elements[1]}) + "\n" + lines("活动期间,使用指定材料即可兑换好礼。");
+    const std::string text = fillText(tr("活动时间：%s"), {elements[1]}) + "\n" + localisedLines("活动期间,使用指定材料即可兑换好礼。");
     engine::LabelTTF* period = addLabel(m_content, text, 22, kGrey, engine::Point(size.width / 2, size.height - 110), 10);
     period->setHorizontalAlignment(engine::TextHAlign::Left);
     Log::sharedLog()->logInfo(4, "%s", text.c_str());
@@ -482,7 +468,7 @@ void ActivityLayer3::drawExchange(const engine::Size& size, int betweenTime)
 
 int ActivityLayer3::numOfCellItem(VZTableView* table)
 {
-    if (table == m_tabTable) {
+    if (isTabTable(table)) {
         return static_cast<int>(m_tabs.size());
     }
     return static_cast<int>(m_currentTab == kExchangeTab ? m_convertRows.size() : m_rebateRewards.size());
@@ -490,31 +476,23 @@ int ActivityLayer3::numOfCellItem(VZTableView* table)
 
 engine::Size ActivityLayer3::sizeOfCellItem(VZTableView* table)
 {
-    if (table == m_tabTable) {
-        return ActivityTabs::kTabCellSize;
+    if (isTabTable(table)) {
+        return kTabCellSize;
     }
     return m_currentTab == kExchangeTab ? engine::Size(610, 110) : engine::Size(92, 100);
 }
 
 engine::Node* ActivityLayer3::nodeOfCellItemAtIndex(VZTableView* table, engine::Node*, int index)
 {
-    if (table != m_tabTable) {
-        return m_currentTab == kExchangeTab ? createOfferRow(index) : createRebateCell(index);
+    if (isTabTable(table)) {
+        return tabCellAt(index);
     }
-    static const std::map<int, const char*> titles = {
-        {kGiftTab, "节日礼包"}, {kRebateTab, "充值返利"}, {kRewardTab, "节日奖励"}, {kExchangeTab, "活动兑换"}};
-    const int tab = m_tabs[static_cast<size_t>(index)];
-    Log::sharedLog()->logInfo(3, "nIndex:%d", tab);
-    engine::Node* cell = ActivityTabs::createCell(titles.at(tab), tab, tab == m_currentTab, this,
-                                                  cccontrol_selector(ActivityLayer3::onSelect), 0);
-    m_tabCells[tab] = cell;
-    updateRedPointStatus();
-    return cell;
+    return m_currentTab == kExchangeTab ? createOfferRow(index) : createRebateCell(index);
 }
 
 engine::Node* ActivityLayer3::createRebateCell(int index)
 {
-    engine::Node* cell = ActivityTabs::listCell(engine::Size(92, 100));
+    engine::Node* cell = listCell(engine::Size(92, 100));
     const std::pair<int, int>& reward = m_rebateRewards[static_cast<size_t>(index)];
     engine::ControlButton* slot =
         addItemSlot(cell, "UI_sackground.png", engine::Size(84, 84), reward.first, reward.second, nullptr, nullptr);
@@ -529,7 +507,7 @@ engine::Node* ActivityLayer3::createOfferRow(int index)
     ConvertOffer offer;
     offer.read(ConvertOffer::currentTexts()[static_cast<size_t>(offerIndex)]);
     const float width = 610;
-    engine::Node* row = ActivityTabs::listCell(engine::Size(width, 110));
+    engine::Node* row = listCell(engine::Size(width, 110));
     engine::Sprite* back = createSpriteByFileName("activity/ui_activity_d6.png");
     back->setAnchorPoint(engine::Point(0, 0.5f));
     back->setPosition(engine::Point(10, 55));
@@ -578,7 +556,7 @@ engine::Node* ActivityLayer3::createOfferRow(int index)
 
 void ActivityLayer3::touchItemAtIndex(VZTableView* table, engine::Node*, int index)
 {
-    if (table == m_tabTable || m_currentTab != kRebateTab || index < 0 ||
+    if (isTabTable(table) || m_currentTab != kRebateTab || index < 0 ||
         static_cast<size_t>(index) >= m_rebateRewards.size()) {
         return;
     }
@@ -734,17 +712,6 @@ void ActivityLayer3::onCharge(engine::Ref*, engine::ControlEvent)
     }
 }
 
-void ActivityLayer3::onSelect(engine::Ref* sender, engine::ControlEvent)
-{
-    auto* button = static_cast<engine::ControlButton*>(sender);
-    button->setEnabled(false);
-    m_previousTab = m_currentTab;
-    m_currentTab = button->getTag();
-    drawView("", -2);
-    reloadTabs();
-    updateStatus();
-}
-
 void ActivityLayer3::updateStatus()
 {
     const int badge = m_previousTab == kRebateTab || m_previousTab == kGiftTab || m_previousTab == kRewardTab ||
@@ -753,13 +720,6 @@ void ActivityLayer3::updateStatus()
                           : 6;
     RedPointManager::shareManager()->setRedPointStatus(badge, kSeenBadge);
     m_previousTab = m_currentTab;
-}
-
-void ActivityLayer3::updateRedPointStatus()
-{
-    for (const auto& cell : m_tabCells) {
-        ActivityTabs::setBadge(cell.second, cell.first, RedPointManager::shareManager()->getRedPointStatus(badgeOf(cell.first)) == 2);
-    }
 }
 
 void ActivityLayer3::onClose(engine::Ref*, engine::ControlEvent)

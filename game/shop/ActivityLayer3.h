@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/ext/Control.h"
-#include "engine/scene/Layer.h"
 #include "game/common/DataProperty.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
+#include "game/shop/ActivityTabLayer.h"
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +18,7 @@ class VZTableView;
 // "activityData2_1"), the free festival reward of a time window (-600, "FestivalGiftData_1") and
 // the item exchange of a time window (-1100, "Convert"). Windows are the host's answers
 // (isBetweenTimes); the festival gift's payment answer reaches the open screen as "INT_PAY_BACK".
-class ActivityLayer3 : public engine::Layer, public VZTableViewDelegate, public VZTableViewDataSource {
+class ActivityLayer3 : public ActivityTabLayer {
 public:
     static const int kUiId = 308;
     static constexpr int kGiftTab = -700;
@@ -39,7 +35,6 @@ public:
     ~ActivityLayer3() override;
     bool init() override;
     void onExit() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
 
     int numOfCellItem(VZTableView* table) override;
     engine::Size sizeOfCellItem(VZTableView* table) override;
@@ -55,7 +50,7 @@ public:
 
     // Rebuilds the current tab; betweenTime is -2 when the screen redraws itself, else the host's
     // window answer (1 inside).
-    void drawView(const std::string& timeStr, int betweenTime);
+    void drawView(const std::string& timeStr, int betweenTime) override;
     void receivechristmasGift();
     void receiveFestivalGift(int betweenTime);
     // "INT_BETWEEN_TIMES_BACK", "INT_PAY_BACK" and "EVENT_NETWORK_CONNNECT_TINE_OUT".
@@ -64,19 +59,21 @@ public:
     void onNetworkConnectEvent(engine::Ref* object);
     bool isHaveMenuId(int tab) const;
 
-    void onSelect(engine::Ref* sender, engine::ControlEvent event);
     void onReceive(engine::Ref* sender, engine::ControlEvent event);
     void onCharge(engine::Ref* sender, engine::ControlEvent event);
     void onConvertReceive(engine::Ref* sender, engine::ControlEvent event);
     void onShowItem(engine::Ref* sender, engine::ControlEvent event);
     void onClose(engine::Ref* sender, engine::ControlEvent event);
 
-    int getCurrentTab() const { return m_currentTab; }
-    const std::vector<int>& getTabs() const { return m_tabs; }
     engine::Node* getContent() const { return m_content; }
     VZTableView* getContentTable() const { return m_contentTable; }
     // The offer indices of the exchange's rows, in row order.
     const std::vector<int>& getConvertRows() const { return m_convertRows; }
+
+protected:
+    const char* tabTitle(int tab) const override;
+    int badgeOf(int tab) const override;
+    void updateStatus() override;
 
 private:
     void readTexts();
@@ -89,23 +86,13 @@ private:
     engine::Node* createOfferRow(int index);
     void grantRewards(const std::vector<std::pair<int, int>>& rewards);
     void exchangeOffer(int offer);
-    void updateRedPointStatus();
-    void updateStatus();
-    void reloadTabs();
-    static int badgeOf(int tab);
 
     VZTableView* m_contentTable = nullptr;
-    VZTableView* m_tabTable = nullptr;
-    int m_currentTab = kRebateTab;
-    int m_previousTab = 0;
     std::vector<std::string> m_firstActivity;
     std::vector<std::pair<int, int>> m_rebateRewards;
     std::vector<std::pair<int, int>> m_festivalRewards;
     std::vector<int> m_festivalItems;
-    std::vector<int> m_tabs;
-    engine::Node* m_panel = nullptr;
     engine::Node* m_content = nullptr;
-    std::map<int, engine::Node*> m_tabCells;
     std::vector<int> m_convertRows;
     int m_convertWindow = -1;
     int m_pendingOffer = -1;

@@ -119,10 +119,9 @@ void RechargeTipsLayer::setType(int type, int value)
     ShopItemData item;
     if (offerOf(type, offer, item)) {
         const std::string name = ShopGrant::itemName(item.itemId);
-        text = fillText(tr("%s不足，是否花费%dUSD购买%d%s？"),
+        text = fillText(localisedLines("%s不足，是否花费%dUSD购买%d%s？"),
                         {name, std::to_string(offer.price), std::to_string(item.getRewardCount()), name});
     }
-    replace_all_distinct(text, "↓", "\n");
     if (m_offer) {
         m_offer->removeFromParent();
     }

@@ -5,6 +5,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/LabelTTF.h"
 #include "game/common/NodeUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 
 engine::Size pictureSize(const std::string& name)
@@ -60,6 +61,13 @@ engine::LabelTTF* addCaption(engine::Node* node, const std::string& text, float 
     label->setPosition(engine::Point(area.width / 2, area.height / 2));
     node->addChild(label, z);
     return label;
+}
+
+std::string localisedLines(const std::string& key)
+{
+    std::string text = VZLanguage::share()->getString(key);
+    replace_all_distinct(text, "↓", "\n");
+    return text;
 }
 
 std::string priceText(int price)

@@ -48,6 +48,9 @@ engine::LabelTTF* createShopLabel(const std::string& text, float size, const eng
 engine::LabelTTF* addCaption(engine::Node* node, const std::string& text, float size, const engine::Color3B& colour,
                              int z);
 
+// The language table's text of the key with every "↓" a line break.
+std::string localisedLines(const std::string& key);
+
 // The shown text of a price charged: the language table's text of the price followed by "rmb"
 // (the form of the shop's price texts, "6rmb").
 std::string priceText(int price);

@@ -1,9 +1,13 @@
 package jvmsupport;
 
 import com.hollimar.desktop.AnswerQueue;
+import com.hollimar.desktop.HostCallLog;
 import com.hollimar.engine.GameRenderer;
 
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.HashMap;
+import java.util.List;
 import java.util.Map;
 import java.util.function.BooleanSupplier;
 
@@ -44,6 +48,21 @@ public final class GameFrames {
             Thread.sleep(2);
         }
         return condition.getAsBoolean();
+    }
+
+    /** The arguments of the last request of the method the host received, "none" before one. */
+    public static String lastArguments(String method) {
+        List<HostCallLog.Call> calls = HostCallLog.calls(method);
+        return calls.isEmpty() ? "none" : calls.get(calls.size() - 1).arguments().toString();
+    }
+
+    /** Saves the last frame as "screenshots/NAME" below the working directory. */
+    public static void screenshot(String name) throws Exception {
+        Path file = Path.of("screenshots", name).toAbsolutePath();
+        Files.createDirectories(file.getParent());
+        if (!GameRenderer.nativeSaveScreenshot(file.toString())) {
+            throw new IllegalStateException("no screenshot " + file);
+        }
     }
 
     /** "key=value;key=value;..." as a map (a piece without "=" maps to ""). */

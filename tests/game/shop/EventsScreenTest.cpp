@@ -50,13 +50,6 @@ protected:
         }
         return events;
     }
-    template <typename Node = engine::Node>
-    static Node* tagged(int tag)
-    {
-        Node* node = Node::create();
-        node->setTag(tag);
-        return node;
-    }
     // The named button anywhere below the node, its caption and whether it takes presses.
     static std::string button(engine::Node* root, const std::string& name)
     {

@@ -120,6 +120,15 @@ protected:
         return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
     }
 
+    // A node of the type with the tag, as a handler's sender.
+    template <typename Node = engine::Node>
+    static Node* tagged(int tag)
+    {
+        Node* node = Node::create();
+        node->setTag(tag);
+        return node;
+    }
+
     // A finger down and up at a world point, and the world point of a node's centre.
     static void tap(const engine::Point& at)
     {

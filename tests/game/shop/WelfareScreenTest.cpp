@@ -67,12 +67,6 @@ protected:
         }
         return "";
     }
-    static engine::Node* tagged(int tag)
-    {
-        engine::Node* node = engine::Node::create();
-        node->setTag(tag);
-        return node;
-    }
     std::vector<engine::Ref*> m_waits;
 };
 

@@ -1,8 +1,10 @@
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.grown;
+import static jvmsupport.GameFrames.lastArguments;
 import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
+import static jvmsupport.GameFrames.screenshot;
 import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
@@ -16,7 +18,6 @@ import java.awt.image.BufferedImage;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.ZoneOffset;
-import java.util.List;
 import java.util.Map;
 import javax.imageio.ImageIO;
 
@@ -197,16 +198,4 @@ public final class ActivityScreens {
                 .count();
     }
 
-    private static String lastArguments(String method) {
-        List<HostCallLog.Call> calls = HostCallLog.calls(method);
-        return calls.isEmpty() ? "none" : calls.get(calls.size() - 1).arguments().toString();
-    }
-
-    private static void screenshot(String name) throws Exception {
-        Path file = Path.of("screenshots", name).toAbsolutePath();
-        Files.createDirectories(file.getParent());
-        if (!GameRenderer.nativeSaveScreenshot(file.toString())) {
-            throw new IllegalStateException("no screenshot " + file);
-        }
-    }
 }

@@ -2,8 +2,10 @@ import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.framesUntilAnswered;
 import static jvmsupport.GameFrames.grown;
+import static jvmsupport.GameFrames.lastArguments;
 import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
+import static jvmsupport.GameFrames.screenshot;
 import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
@@ -23,7 +25,6 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
-import java.util.List;
 import java.util.Map;
 import java.util.concurrent.atomic.AtomicInteger;
 
@@ -250,19 +251,6 @@ public final class MoneyScreens {
         backPresses += 1000;
         backKey.press(backPresses);
         frames(2);
-    }
-
-    private static String lastArguments(String method) {
-        List<HostCallLog.Call> calls = HostCallLog.calls(method);
-        return calls.isEmpty() ? "none" : calls.get(calls.size() - 1).arguments().toString();
-    }
-
-    private static void screenshot(String name) throws Exception {
-        Path file = Path.of("screenshots", name).toAbsolutePath();
-        Files.createDirectories(file.getParent());
-        if (!GameRenderer.nativeSaveScreenshot(file.toString())) {
-            throw new IllegalStateException("no screenshot " + file);
-        }
     }
 
     private static Map<String, String> state() {
