@@ -1,6 +1,5 @@
 #include "game/shop/ActivityLayer1.h"
 
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
@@ -38,7 +37,6 @@
 
 namespace {
 
-const char* const kLightFrames = "action_light2.plist";
 const int kTouchPriority = 1;
 const int kTaskTableTag = 1;
 const int kClaimedTaskState = 1;
@@ -110,7 +108,6 @@ ActivityLayer1::ActivityLayer1()
 
 ActivityLayer1::~ActivityLayer1()
 {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kLightFrames);
     VZLeakUtils::share()->removeClass("ActivityLayer1");
 }
 
@@ -119,14 +116,11 @@ bool ActivityLayer1::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
-    engine::NotificationCenter* notices = engine::NotificationCenter::getInstance();
-    notices->addObserver(this, [this](engine::Ref* object) { queryTimeCallBack(object); }, "INT_QUERY_TIME_BACK", nullptr);
-    notices->addObserver(this, [this](engine::Ref* object) { onNetworkConnectEvent(object); },
-                         "EVENT_NETWORK_CONNNECT_TINE_OUT", nullptr);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kLightFrames);
+    takeTouches(kTouchPriority);
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref* object) { queryTimeCallBack(object); }, "INT_QUERY_TIME_BACK", nullptr);
+    closeOnWaitTimeOut(kUiId);
+    loadLightFrames();
     m_tabs.push_back(kTaskTab);
     m_sevenDays = daysFrom(Activity::SevenGift, 1);
     if (!m_sevenDays.empty() && static_cast<size_t>(save()->getSevenGiftIndex()) < m_sevenDays.size()) {
@@ -141,12 +135,6 @@ bool ActivityLayer1::init()
     addTabTable(engine::Size(150, 455), engine::Point(-28, 0), 0);
     AdUIManager::sharedManager()->createControlButton("Reward", this, engine::Point(650, 430), 100);
     return true;
-}
-
-void ActivityLayer1::onExit()
-{
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    engine::Layer::onExit();
 }
 
 const std::vector<std::string>& ActivityLayer1::daysOf(int tab) const
@@ -534,13 +522,6 @@ void ActivityLayer1::queryTimeCallBack(engine::Ref* dictionary)
     } else if ((code == -501 && m_currentTab == kSevenDayTab) || (code == -801 && m_currentTab == kFestivalTab)) {
         Log::sharedLog()->logInfo(3, "=====action: %d     notification->ActivityLayer1     fun->receiveSeventGift", code);
         receiveSeventGift(timeStr, payload->valueForKey("dataStr")->getString());
-    }
-}
-
-void ActivityLayer1::onNetworkConnectEvent(engine::Ref* object)
-{
-    if (object == this) {
-        UIManager::shareManager()->removeUIByID(kUiId);
     }
 }
 

@@ -28,7 +28,6 @@ public:
     ActivityLayer1();
     ~ActivityLayer1() override;
     bool init() override;
-    void onExit() override;
 
     int numOfCellItem(VZTableView* table) override;
     engine::Size sizeOfCellItem(VZTableView* table) override;
@@ -41,8 +40,6 @@ public:
     void receiveSeventGift(const std::string& timeStr, const std::string& dataStr);
     // "INT_QUERY_TIME_BACK".
     void queryTimeCallBack(engine::Ref* dictionary);
-    // "EVENT_NETWORK_CONNNECT_TINE_OUT": the wait for this screen timed out.
-    void onNetworkConnectEvent(engine::Ref* object);
 
     void onReceive(engine::Ref* sender, engine::ControlEvent event);
     void onShowNextReceive(engine::Ref* sender, engine::ControlEvent event);

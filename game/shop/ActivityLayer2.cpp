@@ -80,9 +80,7 @@ bool ActivityLayer2::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    takeTouches(kTouchPriority);
     m_heroIds = {{kHeroTab, "1017"}, {1000, "1002"}, {1100, "1005"}};
     m_tabs = {kNoticeTab, kHeroTab, kTowerTab, kFacebookTab};
     m_currentTab = m_tabs.front();

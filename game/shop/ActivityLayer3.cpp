@@ -1,6 +1,5 @@
 #include "game/shop/ActivityLayer3.h"
 
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
@@ -41,7 +40,6 @@
 
 namespace {
 
-const char* const kLightFrames = "action_light2.plist";
 const int kTouchPriority = 1;
 const int kUiShop = 70;
 const int kUiItemDetail = 31;
@@ -164,7 +162,6 @@ ActivityLayer3::ActivityLayer3()
 
 ActivityLayer3::~ActivityLayer3()
 {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kLightFrames);
     VZLeakUtils::share()->removeClass("ActivityLayer3");
 }
 
@@ -173,15 +170,12 @@ bool ActivityLayer3::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    takeTouches(kTouchPriority);
     engine::NotificationCenter* notices = engine::NotificationCenter::getInstance();
     notices->addObserver(this, [this](engine::Ref* object) { betweenTimeBack(object); }, "INT_BETWEEN_TIMES_BACK", nullptr);
     notices->addObserver(this, [this](engine::Ref* object) { payCallBack(object); }, "INT_PAY_BACK", nullptr);
-    notices->addObserver(this, [this](engine::Ref* object) { onNetworkConnectEvent(object); },
-                         "EVENT_NETWORK_CONNNECT_TINE_OUT", nullptr);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kLightFrames);
+    closeOnWaitTimeOut(kUiId);
+    loadLightFrames();
     readTexts();
     m_currentTab = m_tabs.front();
     buildFrame(kPanelSize, cccontrol_selector(ActivityLayer3::onClose), 0);
@@ -229,12 +223,6 @@ void ActivityLayer3::readTexts()
     if (ActivityText::isPresent(Activity::Convert)) {
         m_tabs.push_back(kExchangeTab);
     }
-}
-
-void ActivityLayer3::onExit()
-{
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    engine::Layer::onExit();
 }
 
 bool ActivityLayer3::isHaveMenuId(int tab) const
@@ -654,13 +642,6 @@ void ActivityLayer3::payCallBack(engine::Ref* dictionary)
     if (payload && payload->valueForKey("fun")->getString() == "receivechristmasGift") {
         Log::sharedLog()->logInfo(3, "=====     payCallBack->receivechristmasGift");
         receivechristmasGift();
-    }
-}
-
-void ActivityLayer3::onNetworkConnectEvent(engine::Ref* object)
-{
-    if (object == this) {
-        UIManager::shareManager()->removeUIByID(kUiId);
     }
 }
 

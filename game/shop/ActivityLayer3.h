@@ -34,7 +34,6 @@ public:
     ActivityLayer3();
     ~ActivityLayer3() override;
     bool init() override;
-    void onExit() override;
 
     int numOfCellItem(VZTableView* table) override;
     engine::Size sizeOfCellItem(VZTableView* table) override;
@@ -53,10 +52,9 @@ public:
     void drawView(const std::string& timeStr, int betweenTime) override;
     void receivechristmasGift();
     void receiveFestivalGift(int betweenTime);
-    // "INT_BETWEEN_TIMES_BACK", "INT_PAY_BACK" and "EVENT_NETWORK_CONNNECT_TINE_OUT".
+    // "INT_BETWEEN_TIMES_BACK" and "INT_PAY_BACK".
     void betweenTimeBack(engine::Ref* dictionary);
     void payCallBack(engine::Ref* dictionary);
-    void onNetworkConnectEvent(engine::Ref* object);
     bool isHaveMenuId(int tab) const;
 
     void onReceive(engine::Ref* sender, engine::ControlEvent event);

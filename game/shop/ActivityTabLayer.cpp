@@ -1,5 +1,7 @@
 #include "game/shop/ActivityTabLayer.h"
 
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -7,9 +9,56 @@
 #include "game/common/NodeUtils.h"
 #include "game/data/RedPointManager.h"
 #include "game/shop/ShopControls.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/VZTableView.h"
 
+namespace {
+
+const char* const kLightFrames = "action_light2.plist";
+
+} // namespace
+
 const engine::Size ActivityTabLayer::kTabCellSize(150, 65);
+
+ActivityTabLayer::~ActivityTabLayer()
+{
+    if (m_lightFrames) {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kLightFrames);
+    }
+}
+
+void ActivityTabLayer::takeTouches(int priority)
+{
+    setTouchPriority(priority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+}
+
+void ActivityTabLayer::closeOnWaitTimeOut(int uiId)
+{
+    m_uiId = uiId;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref* object) { onNetworkConnectEvent(object); }, "EVENT_NETWORK_CONNNECT_TINE_OUT", nullptr);
+}
+
+void ActivityTabLayer::onNetworkConnectEvent(engine::Ref* object)
+{
+    if (object == this) {
+        UIManager::shareManager()->removeUIByID(m_uiId);
+    }
+}
+
+void ActivityTabLayer::loadLightFrames()
+{
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kLightFrames);
+    m_lightFrames = true;
+}
+
+void ActivityTabLayer::onExit()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::Layer::onExit();
+}
 
 engine::Node* ActivityTabLayer::listCell(const engine::Size& size)
 {

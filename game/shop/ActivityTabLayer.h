@@ -31,6 +31,9 @@ public:
     // Each tab button shows its badge while the badge is on.
     void updateRedPointStatus();
     bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void onExit() override;
+    // "EVENT_NETWORK_CONNNECT_TINE_OUT": a wait for this screen timed out, so it closes.
+    void onNetworkConnectEvent(engine::Ref* object);
 
     int getCurrentTab() const { return m_currentTab; }
     void setCurrentTab(int tab) { m_currentTab = tab; }
@@ -40,6 +43,13 @@ public:
     engine::Node* getPanel() const { return m_panel; }
 
 protected:
+    ~ActivityTabLayer() override;
+    // Claims every touch at the priority.
+    void takeTouches(int priority);
+    // The screen of this UI id closes when a host wait for it times out.
+    void closeOnWaitTimeOut(int uiId);
+    // The light frames "action_light2.plist", taken out of the cache again with the screen.
+    void loadLightFrames();
     // Sizes the screen, adds the panel and the close button at (panel width - 50, panel height - 40).
     void buildFrame(const engine::Size& panel, engine::SEL_CCControlHandler onClose, int closePriority);
     // The tab list at a place; its buttons take touches at the priority.
@@ -61,6 +71,8 @@ protected:
     VZTableView* m_tabTable = nullptr;
 
 private:
+    int m_uiId = 0;
+    bool m_lightFrames = false;
     int m_tabPriority = 0;
     std::map<int, engine::Node*> m_tabCells;
 };

@@ -9,7 +9,6 @@
 #include "engine/storage/UserDefault.h"
 #include "game/data/ActivityText.h"
 #include "game/data/RoleData.h"
-#include "game/data/UIHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/ActivityLayer3.h"
 #include "game/shop/ShopControls.h"
@@ -35,10 +34,7 @@ protected:
     {
         ShopTest::SetUp();
         connectScreens({});
-        UIHooks::shared().showNetworkConnectLayer = [this](engine::Ref* object, bool show) {
-            m_waits.push_back(object);
-            return show;
-        };
+        recordWaits();
     }
     ActivityLayer3* open(int tab)
     {
@@ -98,7 +94,6 @@ protected:
         return shown;
     }
     void window(int between, int action) { InterfaceManager::isBetweenTimesCallBack(between, action); }
-    std::vector<engine::Ref*> m_waits;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/data/BackPackData.h"
 #include "game/data/DataManager.h"
+#include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
 #include "game/ui/SystemRemindBar.h"
 #include "game/ui/Toast.h"
@@ -120,6 +121,17 @@ protected:
         return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
     }
 
+    // From now on the objects the host facade's waits (the network-wait overlay) are shown for; the
+    // overlay itself does not open.
+    std::vector<engine::Ref*>& recordWaits()
+    {
+        UIHooks::shared().showNetworkConnectLayer = [this](engine::Ref* object, bool show) {
+            m_waits.push_back(object);
+            return show;
+        };
+        return m_waits;
+    }
+
     // A node of the type with the tag, as a handler's sender.
     template <typename Node = engine::Node>
     static Node* tagged(int tag)
@@ -169,6 +181,7 @@ protected:
     UserData* save = nullptr;
     engine::Node* m_listener = nullptr;
     std::map<std::string, std::vector<std::string>> m_posts;
+    std::vector<engine::Ref*> m_waits;
 };
 
 } // namespace shoptest

@@ -4,7 +4,6 @@
 #include "engine/scene/LabelTTF.h"
 #include "game/data/ActivityText.h"
 #include "game/data/RedPointManager.h"
-#include "game/data/UIHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/ActivityLayer1.h"
 #include "game/shop/ActivityLayerUI1.h"
@@ -24,10 +23,7 @@ protected:
     {
         ShopTest::SetUp();
         connectScreens({});
-        UIHooks::shared().showNetworkConnectLayer = [this](engine::Ref* object, bool show) {
-            m_waits.push_back(object);
-            return show;
-        };
+        recordWaits();
     }
     ActivityLayer1* open(int tab = ActivityLayer1::kTaskTab)
     {
@@ -67,7 +63,6 @@ protected:
         }
         return "";
     }
-    std::vector<engine::Ref*> m_waits;
 };
 
 } // namespace
