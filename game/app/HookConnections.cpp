@@ -13,6 +13,7 @@
 #include "game/data/BattleHooks.h"
 #include "game/data/CityHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/HeroesHooks.h"
 #include "game/data/ModesHooks.h"
 #include "game/data/RedPointManager.h"
 #include "game/data/ShopHooks.h"
@@ -293,4 +294,7 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(VZBuyRoleAlertView::kUiId, &createWrapper<BuyRoleAlertUI>);
     UIIdTable::setCreator(HeroEquipList::kUiId, &createWrapper<HeroEquipListUI>);
     UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
+    HeroesHooks::shared().showItemPreview = [](int itemId, int count) {
+        return VZItemDataInfoView::showItem(itemId, count, nullptr) != nullptr;
+    };
 }

@@ -42,7 +42,6 @@ namespace {
 
 const int kTouchPriority = 1;
 const int kUiShop = 70;
-const int kUiItemDetail = 31;
 const int kRewardWindow = -600;
 const int kRewardClaim = -601;
 const int kExchangeClaim = -1101;
@@ -548,8 +547,8 @@ void ActivityLayer3::touchItemAtIndex(VZTableView* table, engine::Node*, int ind
         static_cast<size_t>(index) >= m_rebateRewards.size()) {
         return;
     }
-    HeroesHooks::shared().showItemPreview(UIManager::shareManager()->showUIById(kUiItemDetail, nullptr),
-                                          m_rebateRewards[static_cast<size_t>(index)].first);
+    const std::pair<int, int>& reward = m_rebateRewards[static_cast<size_t>(index)];
+    HeroesHooks::shared().showItemPreview(reward.first, reward.second);
 }
 
 void ActivityLayer3::grantRewards(const std::vector<std::pair<int, int>>& rewards)
@@ -681,7 +680,7 @@ void ActivityLayer3::onShowItem(engine::Ref* sender, engine::ControlEvent)
     } else if (m_currentTab == kGiftTab) {
         itemId = tag >= 0 && static_cast<size_t>(tag) < m_festivalItems.size() ? m_festivalItems[static_cast<size_t>(tag)] : 0;
     }
-    HeroesHooks::shared().showItemPreview(UIManager::shareManager()->showUIById(kUiItemDetail, nullptr), itemId);
+    HeroesHooks::shared().showItemPreview(itemId, 1);
 }
 
 void ActivityLayer3::onCharge(engine::Ref*, engine::ControlEvent)

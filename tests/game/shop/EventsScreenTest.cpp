@@ -8,6 +8,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/ActivityText.h"
+#include "game/data/HeroesHooks.h"
 #include "game/data/RoleData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/ActivityLayer3.h"
@@ -185,6 +186,15 @@ TEST_F(EventsScreen, TheFestivalGiftShowsThePriceItChargesAndIsGrantedOnce)
     EXPECT_EQ(1, backpack(101)) << "granted once";
     EXPECT_EQ(1, backpack(204));
     EXPECT_EQ(tr("已购买") + "|off", button(events->getContent(), "buy"));
+
+    std::vector<std::pair<int, int>> previews;
+    HeroesHooks::shared().showItemPreview = [&previews](int itemId, int count) {
+        previews.emplace_back(itemId, count);
+        return true;
+    };
+    events->onShowItem(tagged(2), 0);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{1101, 1}}), previews) << "the third item of the gift";
+    HeroesHooks::shared().showItemPreview = [](int, int) { return false; };
 }
 
 TEST_F(EventsScreen, TheExchangeChecksAnOfferAgainAgainstTheCurrentTextBeforeTakingAnything)

@@ -8,6 +8,9 @@ final class ShopProbe {
 
     static native boolean hasToken();
 
+    /** A login answer with this token; an empty one signs the player out. */
+    static native void setToken(String token);
+
     static native void close(int id);
 
     /** "key=value;..." of the save, with the product's purchase count. */
