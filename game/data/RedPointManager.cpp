@@ -1,6 +1,5 @@
 #include "game/data/RedPointManager.h"
 
-#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Selectors.h"
 #include "engine/core/NotificationCenter.h"
@@ -8,6 +7,7 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/BetweenTimesAnswer.h"
 #include "game/data/DataManager.h"
 #include "game/data/RoleData.h"
 #include "game/data/TaskData.h"
@@ -242,17 +242,15 @@ void RedPointManager::clearRedPointForNewVersion()
 
 void RedPointManager::betweenTimeBack(engine::Ref* dictionary)
 {
-    auto* payload = dynamic_cast<engine::Dictionary*>(dictionary);
-    auto* action = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("action")) : nullptr;
-    auto* between = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("betweenTime")) : nullptr;
-    if (!action || !between) {
+    BetweenTimesAnswer answer;
+    if (!BetweenTimesAnswer::read(dictionary, answer)) {
         return;
     }
-    const int code = action->getValue();
+    const int code = answer.action;
     const char* fun = code == -601 ? "receiveFestivalGift" : "drawView";
     if (code != -600 && code != -1100 && code != -601) {
         return;
     }
     Log::sharedLog()->logInfo(3, "=====action: %d     notification->RedPointManager     fun->%s", code, fun);
-    (code == -1100 ? m_convertWindow : m_festivalWindow) = between->getValue();
+    (code == -1100 ? m_convertWindow : m_festivalWindow) = answer.between;
 }

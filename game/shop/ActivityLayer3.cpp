@@ -16,6 +16,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/ActivityText.h"
+#include "game/data/BetweenTimesAnswer.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/HeroesHooks.h"
@@ -612,24 +613,22 @@ void ActivityLayer3::receivechristmasGift()
 
 void ActivityLayer3::betweenTimeBack(engine::Ref* dictionary)
 {
-    auto* payload = dynamic_cast<engine::Dictionary*>(dictionary);
-    auto* action = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("action")) : nullptr;
-    auto* between = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("betweenTime")) : nullptr;
-    if (!action || !between) {
+    BetweenTimesAnswer answer;
+    if (!BetweenTimesAnswer::read(dictionary, answer)) {
         return;
     }
-    const int code = action->getValue();
+    const int code = answer.action;
     if ((code == kRewardWindow && m_currentTab == kRewardTab) || (code == kExchangeTab && m_currentTab == kExchangeTab)) {
         Log::sharedLog()->logInfo(3, "=====action: %d     notification->ActivityLayer3     fun->drawView", code);
-        drawView("", between->getValue());
+        drawView("", answer.between);
     } else if (code == kRewardClaim) {
         Log::sharedLog()->logInfo(3, "=====action: %d     notification->ActivityLayer3     fun->receiveFestivalGift", code);
-        receiveFestivalGift(between->getValue());
+        receiveFestivalGift(answer.between);
         RedPointManager::shareManager()->checkRedPointStatus(8);
     } else if (code == kExchangeClaim) {
         const int offer = m_pendingOffer;
         m_pendingOffer = -1;
-        if (between->getValue() == 1) {
+        if (answer.between == 1) {
             exchangeOffer(offer);
         }
     }
