@@ -6,6 +6,8 @@
 #include "engine/scene/Layer.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/BluetoothHelper.h"
+#include "game/battle/VZMission.h"
+#include "game/battle/VZMissionManager.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideManager.h"
 #include "game/common/DataHooks.h"
@@ -28,7 +30,9 @@
 #include "game/heroes/HeroPackSellViewUI.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
 #include "game/heroes/ItemDataInfoUI.h"
+#include "game/heroes/MissionHeroResultUI.h"
 #include "game/heroes/MissionSelectRoleUI.h"
+#include "game/heroes/MissionUIUI2.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
@@ -162,6 +166,14 @@ void HookConnections::connectBattle()
     battle.readDropData = &VZRoleDrop::readDropData;
     battle.isBlueFight = [] { return BluetoothHelper::share()->getConnectBluetooth(); };
     battle.returnMainCity = [] { VZGameScene::shareGameScene()->setGameStatus(kGameSceneStatusCity); };
+    battle.battleDrops = []() -> engine::Dictionary* {
+        VZMission* mission = VZMission::currentMission();
+        return mission && mission->getMissionManager() ? mission->getMissionManager()->getDicDropItems() : nullptr;
+    };
+    battle.resultState = [] {
+        VZMission* mission = VZMission::currentMission();
+        return mission && mission->getMissionManager() ? mission->getMissionManager()->getResult() : 0;
+    };
 }
 
 void HookConnections::connectCity()
@@ -294,6 +306,8 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(VZBuyRoleAlertView::kUiId, &createWrapper<BuyRoleAlertUI>);
     UIIdTable::setCreator(HeroEquipList::kUiId, &createWrapper<HeroEquipListUI>);
     UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
+    UIIdTable::setCreator(MissionUI2::kUiId, &createWrapper<MissionUIUI2>);
+    UIIdTable::setCreator(MissionHeroResult::kUiId, &createWrapper<MissionHeroResultUI>);
     HeroesHooks::shared().showItemPreview = [](int itemId, int count) {
         return VZItemDataInfoView::showItem(itemId, count, nullptr) != nullptr;
     };

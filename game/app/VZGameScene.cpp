@@ -34,6 +34,7 @@
 #include "game/modes/EndlessChestUserData.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/GiftChargeLayer.h"
+#include "game/ui/TabMultiplex.h"
 #include "game/ui/Toast.h"
 #include "game/ui/TouchPathLayer.h"
 #include "game/ui/UIIdTable.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 
 #include <functional>
 #include <string>
@@ -31,4 +32,14 @@ struct BattleHooks {
     // BluetoothHelper::enterMainCity: sends the co-op peer back to its city. Temporary until the
     // co-op link is built, unfilled.
     std::function<void()> enterMainCity = [] {};
+    // BluetoothHelper::enterSelectRole: has the co-op client open the hero selection of the
+    // mission the host chose. Temporary until the co-op link is built, unfilled.
+    std::function<void()> enterSelectRole = [] {};
+
+    // VZMissionManager::getDicDropItems of the current battle: item id to the BackPackItemData of
+    // what the battle dropped (the hero dungeon's result lists it); nothing without a battle.
+    std::function<engine::Dictionary*()> battleDrops = []() -> engine::Dictionary* { return nullptr; };
+    // VZResultManager::getResultState: 1 won, 2 failed, 3 drawn, of the battle last settled; 0
+    // before any. Temporary until the settlement is built: the end the current battle recorded.
+    std::function<int()> resultState = [] { return 0; };
 };

@@ -1,21 +1,32 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/widgets/Widget.h"
+#include "game/ui/WidgetLayer.h"
 
-// Temporary stand-in until the mission screen exists: its tab host remembers the tab chosen.
-class MissionTabAttach {
+class TabLayer;
+class TabMultiplex;
+
+// The mission screen (UI 300): a tab host with the story chapters ("btn_battle") and the daily
+// hero dungeon ("btn_hero"). The tab last chosen is remembered under "Mission_Tab".
+class MissionUI2 : public WidgetLayer {
 public:
-    void selectTab(int index) { m_selected = index; }
-    int getSelected() const { return m_selected; }
+    static const int kUiId = 300;
+
+    static MissionUI2* create();
+
+    MissionUI2();
+    bool init() override;
+
+    // The root scene selects the tab of its mode index here when it reopens the screen.
+    TabMultiplex* getTabAttach() const { return m_tabs; }
+    void onClickClose(engine::Ref* sender, engine::ui::TouchEventType type);
+
+    engine::Array* listScaleX() override;
+    engine::Array* listAlignTop() override;
+    engine::Array* listAlignRight() override;
 
 private:
-    int m_selected = 0;
-};
+    void addTab(const char* buttonName, TabLayer* page);
 
-class MissionUI2 : public engine::Layer {
-public:
-    MissionTabAttach* getTabAttach() { return &m_tabs; }
-
-private:
-    MissionTabAttach m_tabs;
+    TabMultiplex* m_tabs = nullptr;
 };

@@ -3,12 +3,15 @@
 #include "engine/ext/ControlButton.h"
 #include "engine/ext/Scale9Sprite.h"
 #include "engine/scene/LabelTTF.h"
+#include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
 #include "game/heroes/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 namespace {
 
@@ -38,6 +41,20 @@ bool trialOffered()
 VZBuyRoleAlertView* VZBuyRoleAlertView::create()
 {
     return engine::createWithInit<VZBuyRoleAlertView>();
+}
+
+VZBuyRoleAlertView* VZBuyRoleAlertView::openShared()
+{
+    UIManager* registry = UIManager::shareManager();
+    UIObject* ui = registry->getUIObject(kUiId);
+    if (!ui) {
+        ui = registry->showUIById(kUiId, nullptr);
+    }
+    auto* alert = screenOf<VZBuyRoleAlertView>(ui);
+    if (!alert) {
+        Log::sharedLog()->logInfo(3, "VZBuyRoleAlertView: the alert did not open");
+    }
+    return alert;
 }
 
 VZBuyRoleAlertView::VZBuyRoleAlertView()

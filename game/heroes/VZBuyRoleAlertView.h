@@ -18,6 +18,8 @@ public:
     static const int kUiId = 84;
 
     static VZBuyRoleAlertView* create();
+    // The open alert, else a newly opened one; nothing (logged) when it cannot open.
+    static VZBuyRoleAlertView* openShared();
 
     VZBuyRoleAlertView();
     ~VZBuyRoleAlertView() override;

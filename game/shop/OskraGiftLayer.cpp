@@ -35,6 +35,7 @@
 #include "game/ui/UIObject.h"
 #include "game/ui/WidgetChildSetters.h"
 #include "game/ui/WidgetCreate.h"
+#include "game/ui/WidgetHelpers.h"
 #include "game/ui/WidgetUtils.h"
 
 #include <algorithm>
@@ -63,15 +64,6 @@ const char* const kBigPanels[] = {"lay_1", "lay_2", "lay_3"};
 std::string tr(const std::string& key)
 {
     return VZLanguage::share()->getString(key);
-}
-
-engine::Array* names(std::initializer_list<const char*> list)
-{
-    engine::Array* array = engine::Array::create();
-    for (const char* name : list) {
-        array->addObject(engine::String::create(name));
-    }
-    return array;
 }
 
 UserData* save()
@@ -229,17 +221,17 @@ void OskraGiftLayer::onExit()
 
 engine::Array* OskraGiftLayer::listScaleX()
 {
-    return names({"img_bg"});
+    return widgetNames({"img_bg"});
 }
 
 engine::Array* OskraGiftLayer::listAlignLeft()
 {
-    return names({"txt_title", "txt_remain_day_title", "btn_help", "txt_help_name", "lay_date1", "lay_date3"});
+    return widgetNames({"txt_title", "txt_remain_day_title", "btn_help", "txt_help_name", "lay_date1", "lay_date3"});
 }
 
 engine::Array* OskraGiftLayer::listAlignRight()
 {
-    return names({"btn_close", "lay_date2"});
+    return widgetNames({"btn_close", "lay_date2"});
 }
 
 void OskraGiftLayer::connectOskraGift(float)

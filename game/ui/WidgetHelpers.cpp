@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/widgets/ImageView.h"
@@ -55,6 +56,15 @@ void scrollToX(engine::ui::ScrollView* scrollView, int x)
 void scrollToY(engine::ui::ScrollView* scrollView, int y)
 {
     scrollView->getInnerContainer()->setPositionY(static_cast<float>(y));
+}
+
+engine::Array* widgetNames(std::initializer_list<const char*> names)
+{
+    engine::Array* array = engine::Array::create();
+    for (const char* name : names) {
+        array->addObject(engine::String::create(name));
+    }
+    return array;
 }
 
 engine::Dictionary* dictBuyHeroData(const std::string& heroId, engine::Ref* sender)

@@ -4,9 +4,11 @@
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace engine {
+class Array;
 class Dictionary;
 class Node;
 class Ref;
@@ -42,6 +44,9 @@ bool setShownAndEnabled(Control* control, bool visible)
 // Shows an item icon from the sprite-frame cache when the cache holds it with a texture (true),
 // else the file "default/item_default.png" (false).
 bool loadItemIcon(engine::ui::ImageView* image, const std::string& icon);
+
+// The names as an array of text objects: the layout adaptation lists of a screen.
+engine::Array* widgetNames(std::initializer_list<const char*> names);
 
 void widgetMoveX(engine::Node* widget, float dx);
 void widgetMoveY(engine::Node* widget, float dy);

@@ -6,12 +6,22 @@
 
 namespace {
 
+// Words are separated by blanks; a word in double quotes keeps its blanks (image names with a
+// space in them).
 std::vector<std::string> splitWords(const std::string& line)
 {
     std::istringstream in(line);
     std::vector<std::string> words;
     std::string word;
     while (in >> word) {
+        if (word.size() > 1 && word.front() == '"' && word.back() != '"') {
+            std::string rest;
+            std::getline(in, rest, '"');
+            word += rest + '"';
+        }
+        if (word.size() > 1 && word.front() == '"' && word.back() == '"') {
+            word = word.substr(1, word.size() - 2);
+        }
         words.push_back(word);
     }
     return words;

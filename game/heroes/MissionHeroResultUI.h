@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/heroes/MissionHeroResult.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the hero-dungeon result for UI 218 at the window's origin.
+class MissionHeroResultUI : public ScreenWrapper<MissionHeroResult> {
+public:
+    static MissionHeroResultUI* create() { return make<MissionHeroResultUI>(); }
+
+    explicit MissionHeroResultUI(MissionHeroResult* screen)
+        : ScreenWrapper(screen, "MissionHeroResultUI", UIPlacement::Origin)
+    {
+    }
+};
