@@ -273,13 +273,13 @@ engine::Layer* Mission_Battle::createItem(const std::string& missionId, const Ch
     if (id == reached) {
         if (engine::Sprite* marker = engine::Sprite::create(kNextMarker)) {
             marker->setPosition(place.offset + engine::Point(-1, 18));
-            node->addChild(marker, 0);
+            node->addChild(marker, 0, kMarkerTag);
         }
     }
     if (place.type == "2" && id >= reached) {
         if (engine::Sprite* badge = engine::Sprite::create(kBossBadge)) {
             badge->setPosition(place.offset);
-            node->addChild(badge, 3);
+            node->addChild(badge, 3, kBadgeTag);
         }
     }
     engine::ControlButton* button = createMissionButton(place, id <= reached);

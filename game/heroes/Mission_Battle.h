@@ -31,6 +31,9 @@ public:
     // The mission type of everything the tab reads and sets.
     static constexpr int kMode = 1;
     static constexpr int kHeroSelection = 11;
+    // Tags of the next-mission marker and of the boss badge in a mission node.
+    static constexpr int kMarkerTag = 19;
+    static constexpr int kBadgeTag = 20;
 
     static Mission_Battle* create(engine::Node* placeholder);
 
@@ -65,6 +68,7 @@ public:
     void onEventRemoveUI(engine::Ref* object);
 
     VZPageLayer* getPageLayer() const { return m_pageLayer; }
+    VZMissionChaptersData* getChapterList() const { return m_chapters; }
     const std::vector<engine::ui::Button*>& getJumpButtons() const { return m_jumpButtons; }
 
 private:
