@@ -159,16 +159,6 @@ void Mission_Battle::addJumpButtons()
     }
 }
 
-void Mission_Battle::onEnter()
-{
-    TabLayer::onEnter();
-}
-
-void Mission_Battle::onExit()
-{
-    TabLayer::onExit();
-}
-
 bool Mission_Battle::checkUnselectTab(engine::ui::Button*)
 {
     return true;

@@ -40,8 +40,6 @@ public:
     Mission_Battle();
     ~Mission_Battle() override;
     virtual bool init(engine::Node* placeholder);
-    void onEnter() override;
-    void onExit() override;
 
     bool checkUnselectTab(engine::ui::Button* button) override;
     bool checkSelectTab(engine::ui::Button* button) override;
