@@ -23,8 +23,8 @@
 
 namespace tutorialtest {
 
-// One row of the fixture step table (tutorial type 2, 19 columns). By default a highlight that
-// waits for a tap, which the stand-in overlays never see: it runs until nextStep.
+// One row of the fixture step table (tutorial type 2, 19 columns). By default a highlight of the
+// empty rectangle that waits for a tap: without touches it runs until nextStep.
 struct StepRow {
     int code;
     int display = 2;
