@@ -26,6 +26,17 @@ engine::Size winSize()
     return engine::Director::getInstance()->getWinSize();
 }
 
+// One of the mask's 2-pixel pictures; without the picture an empty sprite of its size, so that
+// the hole keeps its place.
+engine::Sprite* twoPixelSprite(const char* file)
+{
+    engine::Sprite* sprite = pictureSprite(file);
+    if (sprite->getContentSize().width <= 0 || sprite->getContentSize().height <= 0) {
+        sprite->setContentSize(engine::Size(2, 2));
+    }
+    return sprite;
+}
+
 // The scale that gives the node the size, per axis (1 for an axis without content).
 engine::Point scaleFor(const engine::Node* node, const engine::Size& size)
 {
@@ -81,11 +92,11 @@ bool GuideMaskSprite::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    m_hole = pictureSprite(kHoleImage);
+    m_hole = twoPixelSprite(kHoleImage);
     addChild(m_hole);
     cover(m_hole, engine::Rect(engine::Point(0, 0), winSize()));
     for (engine::Sprite*& black : m_black) {
-        black = pictureSprite(kBlackImage);
+        black = twoPixelSprite(kBlackImage);
         black->setAnchorPoint(engine::Point(0, 0));
         black->setScale(0);
         addChild(black);
