@@ -173,6 +173,9 @@ void GuideMessageLayer::showLine()
     const GuideMessageStep* partner = partnerOf(m_lineIndex);
     GuideMessageUI* speaker = line->getFlip() == 0 ? m_left : m_right;
     GuideMessageUI* listener = speaker == m_left ? m_right : m_left;
+    // The speaker's box lies over the listener's portrait.
+    reorderChild(speaker, 3);
+    reorderChild(listener, 2);
     speaker->showSpeaker(line, speakerName(line), localisedText(line->getDec()));
     listener->showListener(partner, partner ? speakerName(partner) : "");
     showBackdrop(line);

@@ -71,7 +71,7 @@ bool GuideMessageUI::initWithSide(bool right, float lineHeight)
     m_box = pictureSprite("guide/UI_guide_BG01.png");
     m_box->setPosition(right ? engine::Point(w - 449, 420) : engine::Point(521, 420));
     m_box->setFlipX(right);
-    addChild(m_box, 1);
+    addChild(m_box, 5);
     addText(right ? engine::Point(w - 444, 454) : engine::Point(512, 454));
     addPlateAndPortrait(w);
     return true;
@@ -90,8 +90,8 @@ void GuideMessageUI::addText(const engine::Point& position)
     }
     m_shownLines->addChild(m_text);
     m_movingLine->addChild(m_lineText);
-    addChild(m_shownLines, 2);
-    addChild(m_movingLine, 2);
+    addChild(m_shownLines, 6);
+    addChild(m_movingLine, 6);
 }
 
 void GuideMessageUI::addPlateAndPortrait(float windowWidth)
