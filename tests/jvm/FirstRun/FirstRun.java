@@ -2,10 +2,18 @@ import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.tap;
+import static jvmsupport.GuideProbe.DIALOGUE;
+import static jvmsupport.GuideProbe.NEW_FUNCTION;
+import static jvmsupport.GuideProbe.REWARD;
+import static jvmsupport.GuideProbe.atStep;
+import static jvmsupport.GuideProbe.confirm;
+import static jvmsupport.GuideProbe.readDialogue;
+import static jvmsupport.GuideProbe.tapHighlight;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.GuideProbe;
 
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -19,11 +27,7 @@ import java.nio.file.Path;
  * go to "screenshots/" of the working directory.
  */
 public final class FirstRun {
-    private static final int NEW_FUNCTION = 82;
-    private static final int DIALOGUE = 400;
-    private static final int REWARD = 401;
     private static final int CITY = 1;
-    private static final float[] ANYWHERE = {480, 320};
 
     private FirstRun() {
     }
@@ -39,81 +43,56 @@ public final class FirstRun {
         finish();
     }
 
-    private static boolean atStep(int code) {
-        return framesUntil(() -> FirstRunProbe.stepCode() == code, 120);
-    }
-
-    /** Taps through the lines of the open dialogue once each is shown. */
-    private static boolean readDialogue(int lines) {
-        for (int i = 0; i < lines; i++) {
-            if (!framesUntil(FirstRunProbe::lineShown, 60)) {
-                return false;
-            }
-            tap(ANYWHERE);
-        }
-        return true;
-    }
-
-    private static boolean tapHighlight(int code) {
-        if (!atStep(code) || !framesUntil(FirstRunProbe::highlightSettled, 60)) {
-            return false;
-        }
-        tap(FirstRunProbe.highlightCentre());
-        return true;
-    }
-
     private static void firstBattle() throws Exception {
         check("a fresh install starts the first guided battle with its dialogue",
-                () -> framesUntil(() -> FirstRunProbe.stepCode() == 1001 && FirstRunProbe.lineShown(), 900));
+                () -> framesUntil(() -> GuideProbe.stepCode() == 1001 && GuideProbe.lineShown(), 900));
         screenshot("guide-dialogue.png");
         check("three taps read the dialogue, then the pause", () -> readDialogue(3) && atStep(1002));
         check("the direction buttons' highlight shows after the pause",
-                () -> framesUntil(() -> FirstRunProbe.stepCode() == 1003 && FirstRunProbe.highlightSettled(), 60));
+                () -> framesUntil(() -> GuideProbe.stepCode() == 1003 && GuideProbe.highlightSettled(), 60));
         screenshot("guide-highlight.png");
         check("a tap at the direction buttons, then one at the attack button",
                 () -> tapHighlight(1003) && tapHighlight(1004) && atStep(1005));
         screenshot("guide-line.png");
         check("the goal's line ends the first guide", () -> readDialogue(1)
-                && framesUntil(() -> FirstRunProbe.stepCode() == 0, 10)
-                && same("progress", FirstRunProbe.progress(), "1_5"));
+                && framesUntil(() -> GuideProbe.stepCode() == 0, 10)
+                && same("progress", GuideProbe.progress(), "1_5"));
     }
 
     private static void victory() throws Exception {
         FirstRunProbe.victory();
-        check("the victory opens the reward", () -> atStep(1101) && FirstRunProbe.isOpen(REWARD));
+        check("the victory opens the reward", () -> atStep(1101) && GuideProbe.isOpen(REWARD));
         frames(15);
         screenshot("guide-reward.png");
         long coins = FirstRunProbe.coins();
         check("confirming grants 500 coins and highlights the quit button", () -> {
-            tap(FirstRunProbe.buttonAt(REWARD));
-            return same("coins", FirstRunProbe.coins() - coins, 500L) && !FirstRunProbe.isOpen(REWARD)
+            tap(GuideProbe.buttonAt(REWARD));
+            return same("coins", FirstRunProbe.coins() - coins, 500L) && !GuideProbe.isOpen(REWARD)
                     && atStep(1102);
         });
         check("a tap at the quit button ends the victory guide", () -> tapHighlight(1102)
-                && framesUntil(() -> FirstRunProbe.stepCode() == 0, 10)
-                && same("progress", FirstRunProbe.progress(), "2_2"));
+                && framesUntil(() -> GuideProbe.stepCode() == 0, 10)
+                && same("progress", GuideProbe.progress(), "2_2"));
     }
 
     private static void city() throws Exception {
         FirstRunProbe.returnToCity();
         check("the city starts its guide with a dialogue", () -> framesUntil(
-                () -> FirstRunProbe.status() == CITY && FirstRunProbe.stepCode() == 1201, 600));
+                () -> FirstRunProbe.status() == CITY && GuideProbe.stepCode() == 1201, 600));
         check("two lines, the menu's hero button, one line",
                 () -> readDialogue(2) && tapHighlight(1202) && atStep(1203) && readDialogue(1));
-        check("the new-function popup opens", () -> atStep(1204) && FirstRunProbe.isOpen(NEW_FUNCTION));
+        check("the new-function popup opens", () -> atStep(1204) && GuideProbe.isOpen(NEW_FUNCTION));
         frames(15);
         screenshot("guide-new-function.png");
         long coins = FirstRunProbe.coins();
         check("its button, then the city's reward, end the tutorial", () -> {
-            tap(FirstRunProbe.buttonAt(NEW_FUNCTION));
-            if (!atStep(1205) || !framesUntil(() -> FirstRunProbe.isOpen(REWARD), 10)) {
+            tap(GuideProbe.buttonAt(NEW_FUNCTION));
+            if (!atStep(1205) || !confirm(REWARD)) {
                 return false;
             }
-            frames(15);
-            tap(FirstRunProbe.buttonAt(REWARD));
             return same("coins", FirstRunProbe.coins() - coins, 1000L)
-                    && framesUntil(() -> FirstRunProbe.stepCode() == 0, 10)
-                    && same("progress", FirstRunProbe.progress(), "3_5") && !FirstRunProbe.isOpen(DIALOGUE);
+                    && framesUntil(() -> GuideProbe.stepCode() == 0, 10)
+                    && same("progress", GuideProbe.progress(), "3_5") && !GuideProbe.isOpen(DIALOGUE);
         });
     }
 
