@@ -8,5 +8,8 @@ class GuideFunctionUI : public ScreenWrapper<VZGuideFunctionView> {
 public:
     static GuideFunctionUI* create() { return make<GuideFunctionUI>(); }
 
-    explicit GuideFunctionUI(VZGuideFunctionView* screen) : ScreenWrapper(screen, "GuideFunctionUI", UIPlacement::Middle) {}
+    explicit GuideFunctionUI(VZGuideFunctionView* screen)
+        : ScreenWrapper(screen, "GuideFunctionUI", UIPlacement::Middle)
+    {
+    }
 };

@@ -148,7 +148,8 @@ void GuideMessageLayer::readLines()
     }
     engine::Dictionary* scenario = DataCacheManager::shareManager()->getScenarioStep();
     for (const std::string& code : split(m_Step->getData(), ";")) {
-        auto* line = code.empty() || !scenario ? nullptr : dynamic_cast<GuideMessageStep*>(scenario->objectForKey(code));
+        engine::Ref* found = code.empty() || !scenario ? nullptr : scenario->objectForKey(code);
+        auto* line = dynamic_cast<GuideMessageStep*>(found);
         if (line) {
             line->retain();
             m_lines.push_back(line);

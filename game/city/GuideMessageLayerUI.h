@@ -8,5 +8,8 @@ class GuideMessageLayerUI : public ScreenWrapper<GuideMessageLayer> {
 public:
     static GuideMessageLayerUI* create() { return make<GuideMessageLayerUI>(); }
 
-    explicit GuideMessageLayerUI(GuideMessageLayer* screen) : ScreenWrapper(screen, "GuideMessageLayerUI", UIPlacement::Own) {}
+    explicit GuideMessageLayerUI(GuideMessageLayer* screen)
+        : ScreenWrapper(screen, "GuideMessageLayerUI", UIPlacement::Own)
+    {
+    }
 };

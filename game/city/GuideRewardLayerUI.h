@@ -8,5 +8,8 @@ class GuideRewardLayerUI : public ScreenWrapper<GuideRewardLayer> {
 public:
     static GuideRewardLayerUI* create() { return make<GuideRewardLayerUI>(); }
 
-    explicit GuideRewardLayerUI(GuideRewardLayer* screen) : ScreenWrapper(screen, "GuideRewardLayerUI", UIPlacement::Own) {}
+    explicit GuideRewardLayerUI(GuideRewardLayer* screen)
+        : ScreenWrapper(screen, "GuideRewardLayerUI", UIPlacement::Own)
+    {
+    }
 };

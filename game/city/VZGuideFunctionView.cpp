@@ -56,8 +56,9 @@ void VZGuideFunctionView::addChildren()
     addChild(m_bg, 1);
     m_btnClick = addButton(this, "BTN_ICON_OKIN.png", "BTN_ICON_OKIN.png", pointByScale(83.9f, -101.9f), 3);
     m_btnClick->setPreferredSize(engine::Size(byContentScale(152), byContentScale(63)));
-    m_labContent = addLabel(this, VZLanguage::share()->getString("这是一个神奇的功能"), byContentScale(24), kWhite,
-                            engine::Point(0, 0.5f), pointByScale(-100.1f, 30.8f), 4);
+    const std::string content = VZLanguage::share()->getString("这是一个神奇的功能");
+    m_labContent = addLabel(this, content, byContentScale(24), kWhite, engine::Point(0, 0.5f),
+                            pointByScale(-100.1f, 30.8f), 4);
     m_labContent->setDimensions(engine::Size(byContentScale(365.85f), byContentScale(115)));
     m_labBtn = addLabel(this, VZLanguage::share()->getString("确定"), byContentScale(26), kWhite,
                         engine::Point(0.5f, 0.5f), pointByScale(83.9f, -101.3f), 5);

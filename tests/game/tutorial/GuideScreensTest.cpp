@@ -61,8 +61,8 @@ class GuideScreensTest : public TutorialTest {
 protected:
     GuideScreensTest()
         : TutorialTest({{12, 10, 4001, "901;903;1101;902;1001;101;904"}},
-                       {dialogue(901, 0, "1;2;3"), dialogue(903, 0, "1;99;3"), single(1101, 2, "消灭所有敌人，赢得胜利！"),
-                        dialogue(902, 0, "98;;99"), reward(1001, "1;500|2;20|3;4;5"), popup(101, "没有这个文字"),
+                       {dialogue(901, 0, "1;2;3"), dialogue(903, 0, "1;99;3"),
+                        single(1101, 2, "消灭所有敌人，赢得胜利！"), dialogue(902, 0, "98;;99"), reward(1001, "1;500|2;20|3;4;5"), popup(101, "没有这个文字"),
                         dialogue(904, 4, "4")})
     {
         engine::FileUtils::getInstance()->addSearchPath(std::string(QV_PACKAGE_DIR) + "/ui");
@@ -211,9 +211,9 @@ TEST_F(GuideScreensTest, TheRewardListsTheWellFormedEntriesAndConfirmingGrantsTh
     const std::string message = screen->getMessageLabel()->getString();
     const std::string got = VZLanguage::share()->getString("获得") + " ";
     ASSERT_EQ(message.rfind(got, 0), 0u) << message;
-    EXPECT_NE(message.find(VZLanguage::share()->getString("金币") + "*500," + VZLanguage::share()->getString("钻石") + "*20"),
-              std::string::npos)
-        << message;
+    VZLanguage* language = VZLanguage::share();
+    const std::string texts = language->getString("金币") + "*500," + language->getString("钻石") + "*20";
+    EXPECT_NE(message.find(texts), std::string::npos) << message;
     EXPECT_EQ(user->getVirNumber(1), coins) << "nothing is granted before the confirm";
 
     m_steps.take();
