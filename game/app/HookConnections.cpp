@@ -9,7 +9,10 @@
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZRoleDrop.h"
+#include "game/city/GuideFunctionUI.h"
 #include "game/city/GuideManager.h"
+#include "game/city/GuideMessageLayerUI.h"
+#include "game/city/GuideRewardLayerUI.h"
 #include "game/common/DataHooks.h"
 #include "game/common/HostHooks.h"
 #include "game/data/BattleHooks.h"
@@ -44,6 +47,7 @@
 #include "game/shop/ActivityLayerUI2.h"
 #include "game/shop/ActivityLayerUI3.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/AwardData.h"
 #include "game/shop/CDKLayerUI.h"
 #include "game/shop/ChestOneTimeUI.h"
 #include "game/shop/ChestTenTimeUI.h"
@@ -182,6 +186,9 @@ void HookConnections::connectCity()
     city.isGuiding = [] { return GuideManager::shareManager()->getISGuiding(); };
     city.pausedGame = [] { return GuideManager::shareManager()->getPausedGame(); };
     city.judgeGuide = [](int scene) { return GuideManager::shareManager()->judgeGuide(scene); };
+    UIIdTable::setCreator(VZGuideFunctionView::kUiId, &createWrapper<GuideFunctionUI>);
+    UIIdTable::setCreator(GuideMessageLayer::kUiId, &createWrapper<GuideMessageLayerUI>);
+    UIIdTable::setCreator(GuideRewardLayer::kUiId, &createWrapper<GuideRewardLayerUI>);
 }
 
 void HookConnections::connectShop()
@@ -200,6 +207,14 @@ void HookConnections::connectShop()
         AdUIManager::sharedManager()->onAdError(placement, toast);
     };
     shop.setOskraAdData = &OskraAdLayer::startOpenAd;
+    shop.stepAward = [](const std::string& entry, engine::Dictionary* result, bool grant) {
+        AwardData award;
+        if (!initAwardData2(entry, award)) {
+            return false;
+        }
+        awardGift(award, result, grant);
+        return true;
+    };
     shop.createVideoButton = [](const std::string& placement, engine::ui::Widget* parent,
                                 const engine::Point& position, int z) -> engine::ui::Widget* {
         return AdUIManager::sharedManager()->createUIButton(placement, parent, position, z);

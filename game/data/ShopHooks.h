@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Dictionary;
 class Node;
 namespace ui {
 class Widget;
@@ -61,6 +62,12 @@ struct ShopHooks {
         createVideoControlButton = [](const std::string&, engine::Node*, const engine::Point&, int) {
             return static_cast<engine::Node*>(nullptr);
         };
+
+    // initAwardData2 and awardGift (AwardData): a tutorial reward entry "id;amount" described
+    // into the dictionary ("icon", "message") and, with grant true, granted; false when the entry
+    // is not two fields.
+    std::function<bool(const std::string& entry, engine::Dictionary* result, bool grant)> stepAward =
+        [](const std::string&, engine::Dictionary*, bool) { return false; };
 
     // FreeRewardLayer::onHostAnswer: the app-install offers' answers, by handler name
     // ("receiveData" for the open offers screen, "FreeRewardClickCallBack", "setFreeRewardGet").

@@ -5,7 +5,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/MissionSelectHeroData.h"
 #include "game/data/RoleData.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroSelection.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
 #include "game/ui/UIManager.h"

@@ -13,7 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/UserData.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
 #include "game/host/AppHooks.h"

@@ -7,7 +7,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
 #include "game/ui/UIManager.h"

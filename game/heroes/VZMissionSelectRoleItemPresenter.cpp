@@ -24,7 +24,7 @@
 #include "game/data/RoleInfoData.h"
 #include "game/data/RoleInfoItemData.h"
 #include "game/data/UserData.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSelection.h"
 #include "game/heroes/VZBuyRoleAlertPresenter.h"

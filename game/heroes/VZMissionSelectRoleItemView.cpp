@@ -6,7 +6,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZMissionSelectRoleItemPresenter.h"
 #include "game/ui/VZPageControl.h"

@@ -22,7 +22,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
 #include "game/data/UserData.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSelection.h"
 #include "game/heroes/VZMissionSelectRoleItemPresenter.h"

@@ -10,7 +10,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZArenaSelectRolePresenter.h"
 #include "game/heroes/VZMissionSelectRolePresenter.h"

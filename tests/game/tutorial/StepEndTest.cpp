@@ -73,7 +73,9 @@ TEST_F(StepEndTest, AHighlightLaysBothOverlaysOnTheRootAndTheButtonEventEndsOrDe
     guide()->nextStep();
     EXPECT_EQ(m_steps.take(), (Posted{"finish 201", "start 202"}));
 
-    // End type 1 goes into a delay of its end value, 300 ms, while every overlay is hidden.
+    // End type 1 goes into a delay of its end value, 300 ms, while every overlay is hidden. The
+    // event counts once the mask has reached the step's rectangle.
+    ASSERT_TRUE(m_engine.stepUntil([layer] { return !layer->getActioning(); }, 30));
     engine::NotificationCenter::getInstance()->postNotification(GuideStep::kBtnClickMsg);
     EXPECT_TRUE(guide()->getISDelayNext());
     EXPECT_FALSE(layer->isVisible());
@@ -106,7 +108,8 @@ TEST_F(StepEndTest, StepsWithNothingToEndThemEndAfterTheirEndValueWithALogLine)
 
 TEST_F(StepEndTest, AScreenThatCannotShowTheStepIsClosedAndTheStepEndsAfterItsEndValue)
 {
-    // UI 400 is still a placeholder; UI 401 is already open, so it cannot open again.
+    // Nothing builds UI 400 here (its wrapper is bound when the library loads); UI 401 is already
+    // open, so it cannot open again.
     UIManager::shareManager()->showUIById(401, nullptr);
     testing::internal::CaptureStderr();
     startAt(7);

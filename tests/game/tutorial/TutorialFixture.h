@@ -23,8 +23,8 @@
 
 namespace tutorialtest {
 
-// One row of the fixture step table (tutorial type 2, 19 columns). By default a highlight that
-// waits for a tap, which the stand-in overlays never see: it runs until nextStep.
+// One row of the fixture step table (tutorial type 2, 19 columns). By default a highlight of the
+// empty rectangle that waits for a tap: without touches it runs until nextStep.
 struct StepRow {
     int code;
     int display = 2;
@@ -33,6 +33,15 @@ struct StepRow {
     int restoreGuide = 0;
     int restoreStep = 0;
     std::string uiData = "0";
+    // What a highlight, dialogue or reward shows.
+    std::string touch = "0";
+    int clickType = 0;
+    int arrowType = 0;
+    int decType = 0;
+    std::string dec = "0";
+    int actionType = 0;
+    std::string data = "0";
+    std::string decPanel;
 };
 
 // One row of the fixture guide table (10 columns).
@@ -61,8 +70,9 @@ inline std::string stepTableSql(const std::vector<StepRow>& steps)
     qvtest::Rows rows;
     for (const StepRow& s : steps) {
         rows.push_back({"k", std::to_string(s.code), std::to_string(s.restoreStep), std::to_string(s.restoreGuide), "",
-                        std::to_string(s.display), "", "0", "0", "0", "0", "0", std::to_string(s.endType),
-                        std::to_string(s.endValue), "0", "1", "1", "0", s.uiData});
+                        std::to_string(s.display), s.decPanel, std::to_string(s.clickType), s.touch,
+                        std::to_string(s.arrowType), std::to_string(s.decType), s.dec, std::to_string(s.endType),
+                        std::to_string(s.endValue), std::to_string(s.actionType), "1", "1", s.data, s.uiData});
     }
     return fixtureTable("guidestep_new", 19, 2, rows);
 }

@@ -9,6 +9,7 @@ import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
+import jvmsupport.GuideProbe;
 import jvmsupport.ReturningPlayer;
 
 import com.hollimar.desktop.HostCallLog;
@@ -59,6 +60,7 @@ public final class ActivityScreens {
         // host's login answer would.
         ShopProbe.setToken("activity-screens");
         check("the player is signed in", ShopProbe::hasToken);
+        check("the returning player's city guide is played by taps", () -> GuideProbe.playGuide(10));
         ShopProbe.loadActivities();
         welfare();
         notice(writable);

@@ -10,6 +10,7 @@ import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
+import jvmsupport.GuideProbe;
 import jvmsupport.ReturningPlayer;
 
 import com.hollimar.desktop.BackKey;
@@ -70,6 +71,7 @@ public final class MoneyScreens {
             // host's login answer would.
             ShopProbe.setToken("money-screens");
             check("the player is signed in", ShopProbe::hasToken);
+            check("the returning player's city guide is played by taps", () -> GuideProbe.playGuide(10));
             ShopProbe.observe("EVENT_PAY_NOTICE");
             shop();
             giftPacks();

@@ -10,6 +10,7 @@ import static jvmsupport.GameFrames.tap;
 import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.GuideProbe;
 import jvmsupport.ReturningPlayer;
 
 import java.nio.file.Files;
@@ -38,6 +39,7 @@ public final class RewardedVideos {
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, HEIGHT);
         check("the game reaches the main city", () -> framesUntil(ShopProbe::ready, 900));
+        check("the returning player's city guide is played by taps", () -> GuideProbe.playGuide(10));
         for (String name : new String[] {"EVENT_AD_WATCH_FINISH", "EVENT_AD_WATCH_MAX", "EVENT_OSKRA_AD_FINISH"}) {
             ShopProbe.observe(name);
         }

@@ -10,6 +10,7 @@ import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.GuideProbe;
 import jvmsupport.ReturningPlayer;
 import com.sun.net.httpserver.HttpServer;
 
@@ -76,6 +77,7 @@ public final class ShopScreens {
 
     private static void offers(Path writable) throws Exception {
         check("the game reaches the main city", () -> framesUntil(ShopScreenProbe::inCity, 900));
+        check("the returning player's city guide is played by taps", () -> GuideProbe.playGuide(10));
         check("the start-up list arrives through the JNI answer and its pictures end, one of them failed",
                 () -> framesUntilAnswered(() -> ShopScreenProbe.holder().equals("1,3,1,1"), 300)
                         && Files.exists(writable.resolve("one_icon.png"))

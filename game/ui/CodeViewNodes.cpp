@@ -1,4 +1,4 @@
-#include "game/heroes/CodeViewNodes.h"
+#include "game/ui/CodeViewNodes.h"
 
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
@@ -33,9 +33,21 @@ engine::LabelTTF* addLabel(engine::Node* parent, const std::string& text, float 
     return label;
 }
 
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Point& position, int z)
+engine::Sprite* pictureSprite(const std::string& file)
 {
     engine::Sprite* sprite = createSpriteByFileName(file);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Scale9Sprite* pictureScale9(const std::string& file)
+{
+    engine::Scale9Sprite* sprite = createScale9spriteByFileName(file);
+    return sprite ? sprite : engine::Scale9Sprite::create();
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Point& position, int z)
+{
+    engine::Sprite* sprite = pictureSprite(file);
     sprite->setPosition(position);
     parent->addChild(sprite, z);
     return sprite;

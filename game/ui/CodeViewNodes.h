@@ -10,16 +10,22 @@ namespace engine {
 class ControlButton;
 class LabelTTF;
 class Node;
+class Scale9Sprite;
 class Sprite;
 }
 
-// The nodes of the screens built in code (hero selection, buy-or-try alert). Sizes and positions
-// are design units divided by the content scale factor (byContentScale).
+// The nodes of the screens built in code (hero selection, buy-or-try alert, the tutorial's
+// screens). Sizes and positions are design units divided by the content scale factor
+// (byContentScale).
 
 engine::Point pointByScale(float x, float y);
 // An "Arial" label of the text (already localised) added to the parent.
 engine::LabelTTF* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Color3B& colour,
                            const engine::Point& anchor, const engine::Point& position, int z);
+// The picture's sprite (createSpriteByFileName), or an empty sprite when nothing can be loaded,
+// so that a screen still builds without its art.
+engine::Sprite* pictureSprite(const std::string& file);
+engine::Scale9Sprite* pictureScale9(const std::string& file);
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Point& position, int z);
 // A control button with the first image for the normal and the second for the highlighted state,
 // preferred size that of the first, no zoom on touch. It takes touches at the priority of the

@@ -1,0 +1,15 @@
+/** Test-only natives of the probe library (tests/jvmprobe/FirstRunProbe.cpp) for the first run. */
+final class FirstRunProbe {
+    private FirstRunProbe() {
+    }
+
+    static native int status();
+
+    static native long coins();
+
+    /** The victory screen's tutorial check; it stands in for the win of the first guided battle. */
+    static native void victory();
+
+    /** The victory screen's way back to the city. */
+    static native void returnToCity();
+}
