@@ -1,6 +1,7 @@
 #include "game/app/HookConnections.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/widgets/Button.h"
 #include "engine/scene/Layer.h"
@@ -33,6 +34,7 @@
 #include "game/heroes/HeroPackSellViewUI.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
 #include "game/heroes/ItemDataInfoUI.h"
+#include "game/heroes/HeroPubUI.h"
 #include "game/heroes/MissionHeroResultUI.h"
 #include "game/heroes/MissionSelectRoleUI.h"
 #include "game/heroes/MissionUIUI2.h"
@@ -323,7 +325,16 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
     UIIdTable::setCreator(MissionUI2::kUiId, &createWrapper<MissionUIUI2>);
     UIIdTable::setCreator(MissionHeroResult::kUiId, &createWrapper<MissionHeroResultUI>);
-    HeroesHooks::shared().showItemPreview = [](int itemId, int count) {
+    UIIdTable::setCreator(HeroPub::kUiId, &createWrapper<HeroPubUI>);
+    HeroesHooks& heroes = HeroesHooks::shared();
+    heroes.showItemPreview = [](int itemId, int count) {
         return VZItemDataInfoView::showItem(itemId, count, nullptr) != nullptr;
+    };
+    heroes.attachPubHero = [](UIObject* pub, const std::string& heroId) {
+        HeroPub* screen = screenOf<HeroPub>(pub);
+        if (screen) {
+            screen->attachData(engine::String::create(heroId));
+        }
+        return screen != nullptr;
     };
 }

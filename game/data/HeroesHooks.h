@@ -15,7 +15,6 @@ struct HeroesHooks {
     // without the unequip button; false when it did not open.
     std::function<bool(int itemId, int count)> showItemPreview = [](int, int) { return false; };
 
-    // Temporary until the hero recruit screen (UI 212) is built, not filled.
     // HeroPub::attachData on the recruit screen a wrapper carries: the hero it shows first; false
     // when the wrapper carries no recruit screen.
     std::function<bool(UIObject* pub, const std::string& heroId)> attachPubHero =

@@ -39,6 +39,7 @@ const char* const Mission_Hero::kMissionId = "20001";
 namespace {
 
 const int kRecruitingUi = 212;
+const int kRecruitingSource = 1007;
 
 } // namespace
 
@@ -290,6 +291,7 @@ void Mission_Hero::onSure(engine::Ref* object)
         UIObject* recruiting = UIManager::shareManager()->showUIById(kRecruitingUi, nullptr);
         if (auto* screen = screenOf<WidgetLayer>(recruiting)) {
             screen->attachData(engine::String::create(m_pickedHeroId));
+            screen->setSourceId(kRecruitingSource);
         }
         Log::sharedLog()->logInfo(3, "Mission_Hero::onSure(%s)", m_pickedHeroId.c_str());
     }

@@ -15,11 +15,10 @@
 #include "game/data/UserData.h"
 #include "game/ui/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
+#include "game/heroes/HeroTrial.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
-#include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/ui/RichTextData.h"
-#include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/VZRichText.h"
 
@@ -152,21 +151,11 @@ void VZBuyRoleAlertPresenter::answer(int value)
 
 void VZBuyRoleAlertPresenter::onPlay(engine::Ref*, engine::ControlEvent)
 {
-    if (BattleHooks::shared().isBlueFight()) {
-        Toast::sharedToast()->showSystemRemind(localised("蓝牙联机中，不能试玩!"));
-        return;
-    }
-    DataManager* hub = DataManager::shareDataManager();
-    RoleData* role = hub->getUserData()->getRoleDataByID(m_roleID);
+    RoleData* role = DataManager::shareDataManager()->getUserData()->getRoleDataByID(m_roleID);
     RoleInfoItemData* info = RoleInfoData::create()->getRoleInfoItemData(m_roleID);
     if (!role || !info) {
         Log::sharedLog()->logInfo(3, "VZBuyRoleAlertPresenter::onPlay: no hero \"%s\" to try", m_roleID.c_str());
         return;
     }
-    hub->setTempRoleData(role);
-    hub->setTempBuyRoleInfoData(info);
-    hub->setSelectRoles({m_roleID});
-    hub->setISTestHero(true);
-    AppHooks::shared().setGameStatus(kGameSceneStatusMission);
-    hub->setCurrentMissionType(1);
+    startHeroTrial(role, info);
 }

@@ -51,7 +51,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {203, "RechargeTipsLayerUI", "RechargeTipsLayer", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {207, "YunComLayerUI", "YunComLayer", 6, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {210, "GiftChargeLayerUI", "GiftChargeLayer", 8, false, P::Centred, T::None, B::NotWhileBuying, kBoundAtLoad},
-        {212, "HeroPubUI", "HeroPub", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {212, "HeroPubUI", "HeroPub", 5, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {215, "LotteryLayerUI", "LotteryLayer", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {216, "MissionSelectUI", "MissionSelect", 5, false, P::Centred, T::None, B::Yes, kPlaceholder},
         {217, "MissionHeroUI", "MissionHero", 5, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
