@@ -23,9 +23,9 @@ class WidgetCreate;
 // buy-or-try alert (or its gift pack when the diamonds are short), and trying an unowned hero.
 class HeroPub : public WidgetLayer, public UIItemDelegate {
 public:
-    static const int kUiId = 212;
-    static const int kGiftPackUi = 210;
-    static const int kMarkerTag = 10000;
+    static constexpr int kUiId = 212;
+    static constexpr int kGiftPackUi = 210;
+    static constexpr int kMarkerTag = 10000;
 
     static HeroPub* create();
 
