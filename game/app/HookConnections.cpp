@@ -35,8 +35,10 @@
 #include "game/heroes/HeroUpStarLayerUI.h"
 #include "game/heroes/ItemDataInfoUI.h"
 #include "game/heroes/HeroPubUI.h"
+#include "game/heroes/MissionHeroUI.h"
 #include "game/heroes/MissionHeroResultUI.h"
 #include "game/heroes/MissionSelectRoleUI.h"
+#include "game/heroes/MissionSelectUI.h"
 #include "game/heroes/MissionUIUI2.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
@@ -326,6 +328,8 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(MissionUI2::kUiId, &createWrapper<MissionUIUI2>);
     UIIdTable::setCreator(MissionHeroResult::kUiId, &createWrapper<MissionHeroResultUI>);
     UIIdTable::setCreator(HeroPub::kUiId, &createWrapper<HeroPubUI>);
+    UIIdTable::setCreator(MissionSelect::kUiId, &createWrapper<MissionSelectUI>);
+    UIIdTable::setCreator(MissionHero::kUiId, &createWrapper<MissionHeroUI>);
     HeroesHooks& heroes = HeroesHooks::shared();
     heroes.showItemPreview = [](int itemId, int count) {
         return VZItemDataInfoView::showItem(itemId, count, nullptr) != nullptr;
