@@ -33,7 +33,6 @@
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
 #include "game/host/AppHooks.h"
-#include "game/host/InterfaceManager.h"
 #include "game/ui/LotteryInfoView.h"
 #include "game/ui/LotteryRuleView.h"
 #include "game/ui/Toast.h"
