@@ -303,17 +303,22 @@ void HeroPub::onClickClose(engine::Ref*, engine::ui::TouchEventType type)
     }
 }
 
-void HeroPub::onClickBuy(engine::Ref*, engine::ui::TouchEventType type)
+// The buy and try buttons click when pressed and act on the selected hero when released.
+RoleInfoItemData* HeroPub::releasedOnHero(engine::ui::TouchEventType type)
 {
     if (type == engine::ui::TOUCH_EVENT_BEGAN) {
         playEffect("click.mp3");
+    }
+    return type == engine::ui::TOUCH_EVENT_ENDED ? catalogueOf(getSelectedHero()) : nullptr;
+}
+
+void HeroPub::onClickBuy(engine::Ref*, engine::ui::TouchEventType type)
+{
+    RoleInfoItemData* info = releasedOnHero(type);
+    if (!info) {
         return;
     }
     RoleData* role = getSelectedHero();
-    RoleInfoItemData* info = catalogueOf(role);
-    if (type != engine::ui::TOUCH_EVENT_ENDED || !info) {
-        return;
-    }
     const int gift = ShopHooks::shared().getHeroGiftByRoleId(role->getRoleID());
     if (DataManager::shareDataManager()->isEnoughVirNumber(kUiId, HeroPurchase::kDiamonds, info->getPrice(), gift == -1, 0)) {
         ShowAlert(info);
@@ -397,14 +402,10 @@ void HeroPub::eventBuyGiftSuccessed(engine::Ref* object)
 
 void HeroPub::onClickTry(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TOUCH_EVENT_BEGAN) {
-        playEffect("click.mp3");
+    RoleInfoItemData* info = releasedOnHero(type);
+    if (!info) {
         return;
     }
     RoleData* role = getSelectedHero();
-    RoleInfoItemData* info = catalogueOf(role);
-    if (type != engine::ui::TOUCH_EVENT_ENDED || !info) {
-        return;
-    }
     startHeroTrial(role, info);
 }

@@ -63,6 +63,7 @@ public:
     engine::ui::ScrollView* getScrollView() const { return m_scrollView; }
 
 private:
+    RoleInfoItemData* releasedOnHero(engine::ui::TouchEventType type);
     void ShowAlert(RoleInfoItemData* info);
     void onBuyRoleClick();
     void trankEvent(RoleData* role, int price) const;

@@ -8,7 +8,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ext/ControlButton.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ImageView.h"
@@ -17,7 +16,6 @@
 #include "engine/widgets/TouchGroup.h"
 #include "game/common/HostHooks.h"
 #include "game/common/Log.h"
-#include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataCacheManager.h"
@@ -404,19 +402,11 @@ void MissionHero::ShowAlert()
         return;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::LabelTTF* title = alert->getLabTitle();
-    title->setFontSize(byContentScale(34));
-    title->setHorizontalAlignment(engine::TextHAlign::Left);
-    title->setDimensions(engine::Size(300, 0));
-    title->setString(localised("未拥有此英雄，是否前往购买?"));
+    alert->askToRecruit(34, 300);
     alert->setScaleX(0.6f);
     alert->setScaleY(0.5f);
     const engine::Size view = alert->getContentSize();
     alert->setPosition(window.width * 0.5f - view.width * 0.6f * 0.5f + 50, window.height * 0.5f - view.height * 0.5f * 0.5f);
-    alert->getBtnPlay()->setVisible(false);
-    alert->getLabPlay()->setVisible(false);
-    alert->getLabSure()->setString(localised("确定"));
-    alert->getLabCancle()->setString(localised("取消"));
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { onSure(object); }, VZBuyRoleAlertPresenter::kSureEvent, nullptr);
 }

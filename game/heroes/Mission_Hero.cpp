@@ -6,11 +6,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/ext/ControlButton.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "game/common/Log.h"
-#include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
@@ -269,17 +267,9 @@ void Mission_Hero::ShowAlert()
         return;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::LabelTTF* title = alert->getLabTitle();
-    title->setFontSize(byContentScale(16));
-    title->setHorizontalAlignment(engine::TextHAlign::Left);
-    title->setDimensions(engine::Size(380, 0));
-    title->setString(localised("未拥有此英雄，是否前往购买?"));
+    alert->askToRecruit(16, 380);
     const engine::Size view = alert->getContentSize();
     alert->setPosition(window.width / 2 - view.width / 2 + 290, window.height / 2 - view.height / 2 + 100);
-    alert->getBtnPlay()->setVisible(false);
-    alert->getLabPlay()->setVisible(false);
-    alert->getLabSure()->setString(localised("确定"));
-    alert->getLabCancle()->setString(localised("取消"));
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { onSure(object); }, VZBuyRoleAlertPresenter::kSureEvent, nullptr);
 }

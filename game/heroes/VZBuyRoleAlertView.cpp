@@ -57,6 +57,18 @@ VZBuyRoleAlertView* VZBuyRoleAlertView::openShared()
     return alert;
 }
 
+void VZBuyRoleAlertView::askToRecruit(float fontSize, float width)
+{
+    m_labTitle->setFontSize(byContentScale(fontSize));
+    m_labTitle->setHorizontalAlignment(engine::TextHAlign::Left);
+    m_labTitle->setDimensions(engine::Size(width, 0));
+    m_labTitle->setString(localised("未拥有此英雄，是否前往购买?"));
+    m_btnPlay->setVisible(false);
+    m_labPlay->setVisible(false);
+    m_labSure->setString(localised("确定"));
+    m_labCancle->setString(localised("取消"));
+}
+
 VZBuyRoleAlertView::VZBuyRoleAlertView()
 {
     VZLeakUtils::share()->addClass("VZBuyRoleAlertView");

@@ -20,6 +20,10 @@ public:
     static VZBuyRoleAlertView* create();
     // The open alert, else a newly opened one; nothing (logged) when it cannot open.
     static VZBuyRoleAlertView* openShared();
+    // The hero dungeons' question for a hero the player does not own: the title asks whether to go
+    // buying it (left-aligned, the font size and width given), the try button is hidden and the
+    // answers read "确定" and "取消".
+    void askToRecruit(float fontSize, float width);
 
     VZBuyRoleAlertView();
     ~VZBuyRoleAlertView() override;
