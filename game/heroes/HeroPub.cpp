@@ -89,8 +89,10 @@ bool HeroPub::init()
     }
     WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_close", false, this,
                                           toucheventselector(HeroPub::onClickClose));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_try", false, this, toucheventselector(HeroPub::onClickTry));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_buy", false, this, toucheventselector(HeroPub::onClickBuy));
+    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_try", false, this,
+                                          toucheventselector(HeroPub::onClickTry));
+    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_buy", false, this,
+                                          toucheventselector(HeroPub::onClickBuy));
     m_scrollView = dynamic_cast<engine::ui::ScrollView*>(m_rootWidget->seekWidgetByName("scl_hero"));
     if (!m_scrollView) {
         Log::sharedLog()->logInfo(3, "HeroPub::init() - no scl_hero");
@@ -320,7 +322,8 @@ void HeroPub::onClickBuy(engine::Ref*, engine::ui::TouchEventType type)
     }
     RoleData* role = getSelectedHero();
     const int gift = ShopHooks::shared().getHeroGiftByRoleId(role->getRoleID());
-    if (DataManager::shareDataManager()->isEnoughVirNumber(kUiId, HeroPurchase::kDiamonds, info->getPrice(), gift == -1, 0)) {
+    DataManager* hub = DataManager::shareDataManager();
+    if (hub->isEnoughVirNumber(kUiId, HeroPurchase::kDiamonds, info->getPrice(), gift == -1, 0)) {
         ShowAlert(info);
     } else if (gift != -1) {
         UIObject* gifts = UIManager::shareManager()->showUIById(kGiftPackUi, nullptr);

@@ -153,7 +153,8 @@ void MissionHero::PushUi()
     m_uiLayer = engine::ui::TouchGroup::create();
     m_uiLayer->addWidget(m_root);
     addChild(m_uiLayer, 0);
-    WidgetUtils::btnAddTouchEventListener(m_root, "BTN_tuichu_1", false, this, toucheventselector(MissionHero::onClose));
+    WidgetUtils::btnAddTouchEventListener(m_root, "BTN_tuichu_1", false, this,
+                                          toucheventselector(MissionHero::onClose));
     WidgetUtils::btnAddTouchEventListener(m_root, "BTN_kaishi_1", false, this, toucheventselector(MissionHero::onClick));
     const struct {
         const char* label;
@@ -216,8 +217,8 @@ std::pair<std::string, std::string> MissionHero::todaysPair(const std::string& s
     if (pairs[0].empty()) {
         return {kDefaultHero1, kDefaultHero2};
     }
-    const std::vector<std::string> heroes =
-        weekday >= 0 && static_cast<size_t>(weekday) < pairs.size() ? split(pairs[weekday], ",") : std::vector<std::string>();
+    const bool listed = weekday >= 0 && static_cast<size_t>(weekday) < pairs.size();
+    const std::vector<std::string> heroes = listed ? split(pairs[weekday], ",") : std::vector<std::string>();
     if (heroes.size() != 2 || !isCatalogueHero(heroes[0]) || !isCatalogueHero(heroes[1])) {
         Log::sharedLog()->logInfo(3, "MissionHero: \"HeroCopy\" has no usable pair for day %d", weekday);
         return {kDefaultHero1, kDefaultHero2};
@@ -406,7 +407,8 @@ void MissionHero::ShowAlert()
     alert->setScaleX(0.6f);
     alert->setScaleY(0.5f);
     const engine::Size view = alert->getContentSize();
-    alert->setPosition(window.width * 0.5f - view.width * 0.6f * 0.5f + 50, window.height * 0.5f - view.height * 0.5f * 0.5f);
+    alert->setPosition(window.width * 0.5f - view.width * 0.6f * 0.5f + 50,
+                       window.height * 0.5f - view.height * 0.5f * 0.5f);
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { onSure(object); }, VZBuyRoleAlertPresenter::kSureEvent, nullptr);
 }

@@ -58,7 +58,8 @@ void MissionSelect::PushUi()
     m_uiLayer = engine::ui::TouchGroup::create();
     m_uiLayer->addWidget(m_root);
     addChild(m_uiLayer, 0);
-    WidgetUtils::btnAddTouchEventListener(m_root, "BTN_tuichu_1", false, this, toucheventselector(MissionSelect::onClose));
+    WidgetUtils::btnAddTouchEventListener(m_root, "BTN_tuichu_1", false, this,
+                                          toucheventselector(MissionSelect::onClose));
     const struct {
         const char* label;
         const char* key;

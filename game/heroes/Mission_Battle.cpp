@@ -346,7 +346,8 @@ void Mission_Battle::showChests(VZMissionChapterItemData* chapter)
         if (engine::SpriteFrameCache::getInstance()->spriteFrameByName(item->getIcon())) {
             image->loadTexture(item->getIcon(), engine::ui::UI_TEX_TYPE_PLIST);
         } else {
-            Log::sharedLog()->logInfo(3, "Mission_Battle::pageChange() - loadTexture(%s) - error", item->getIcon().c_str());
+            Log::sharedLog()->logInfo(3, "Mission_Battle::pageChange() - loadTexture(%s) - error",
+                                      item->getIcon().c_str());
         }
     }
 }
@@ -355,7 +356,8 @@ void Mission_Battle::onUIChange(const engine::Size& size)
 {
     TabLayer::onUIChange(size);
     if (m_pageLayer) {
-        m_pageLayer->setPositionX(m_pageLayer->getPositionX() - (size.width - m_rootWidget->getContentSize().width) / 2);
+        const float margin = (size.width - m_rootWidget->getContentSize().width) / 2;
+        m_pageLayer->setPositionX(m_pageLayer->getPositionX() - margin);
     }
 }
 
