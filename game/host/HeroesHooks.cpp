@@ -1,0 +1,7 @@
+#include "game/host/HeroesHooks.h"
+
+HeroesHooks& HeroesHooks::shared()
+{
+    static HeroesHooks* hooks = new HeroesHooks();
+    return *hooks;
+}
