@@ -270,3 +270,26 @@ INSTANTIATE_TEST_SUITE_P(Missions, SampleRun, ::testing::ValuesIn(kRuns),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The auto pilot's battle, replayed in the same process from the script it recorded: every step
+// of the world is the same.
+TEST_F(MissionRun, TheSameSeedAndScriptPlayTheSameBattle)
+{
+    ASSERT_TRUE(enter(3, "3001", {"1002", "1003"}));
+    ASSERT_LT(playAuto(9000), 9000);
+    const std::vector<uint64_t> first = m_digests;
+    const std::string firstRun = runDigest();
+    const qvtest::BattleScript script(m_pilot.script().text());
+
+    ASSERT_TRUE(enter(3, "3001", {"1002", "1003"}));
+    ASSERT_LT(playScript(script, 9000), 9000);
+    ASSERT_EQ(m_digests.size(), first.size()) << "script:\n" << script.text();
+    for (size_t step = 0; step < first.size(); ++step) {
+        ASSERT_EQ(m_digests[step], first[step]) << "step " << step << "; script:\n" << script.text();
+    }
+    EXPECT_EQ(runDigest(), firstRun);
+}
+
+} // namespace
