@@ -32,6 +32,7 @@
 #include "game/heroes/ItemDataInfoUI.h"
 #include "game/heroes/MissionSelectRoleUI.h"
 #include "game/host/AppHooks.h"
+#include "game/host/HeroesHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/modes/ArenaManager.h"
@@ -308,6 +309,7 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(HeroPackEquipInfoLayer::kUiId, &createWrapper<HeroPackEquipInfoViewUI>);
     UIIdTable::setCreator(VZMissionSelectRoleView::kUiId, &createWrapper<MissionSelectRoleUI>);
     UIIdTable::setCreator(VZBuyRoleAlertView::kUiId, &createWrapper<BuyRoleAlertUI>);
+    HeroesHooks::shared().showTrialOffer = &VZBuyRoleAlertPresenter::showTrialOffer;
     UIIdTable::setCreator(HeroEquipList::kUiId, &createWrapper<HeroEquipListUI>);
     UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
     HeroesHooks::shared().showItemPreview = [](int itemId, int count) {

@@ -26,7 +26,9 @@
 #include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/DataCacheManager.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
+#include "game/data/HeroPurchase.h"
 #include "game/data/ItemData.h"
 #include "game/data/ModesHooks.h"
 #include "game/data/RoleData.h"
@@ -36,7 +38,7 @@
 #include "game/data/VZMissionData.h"
 #include "game/host/AppHooks.h"
 #include "game/host/HeroesHooks.h"
-#include "game/ui/RichTextData.h"
+#include "game/host/InterfaceManager.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
@@ -50,11 +52,9 @@ const int kArenaType = 7;
 const int kEndlessType = 5;
 const int kSeasonType = 6;
 const int kPauseUi = 80;
-const int kBuyRoleUi = 84;
 const int kGiftPackUi = 210;
 const int kTrialGiftSource = 1004;
 const int kBuyRoleSource = 1010;
-const int kDiamondId = 2;
 const float kWinDelay = 6.0f;
 const float kFailDelay = 3.0f;
 const float kSlowMotionSeconds = 3.0f;
@@ -71,34 +71,6 @@ void scheduleOnce(engine::SEL_SCHEDULE selector, engine::Ref* target, float dela
 void unschedule(engine::SEL_SCHEDULE selector, engine::Ref* target)
 {
     engine::Director::getInstance()->getScheduler()->unscheduleSelector(selector, target);
-}
-
-RichTextData* run(const std::string& text, const engine::Color3B& color, int fontSize = 20, bool stroke = false)
-{
-    RichTextData* data = RichTextData::create();
-    data->text = text;
-    data->color = color;
-    data->fontSize = fontSize;
-    data->stroke = stroke;
-    return data;
-}
-
-// The question of the trial offer: spend the price to buy the hero?
-engine::Array* buyQuestion(const RoleInfoItemData* hero)
-{
-    VZLanguage* texts = VZLanguage::share();
-    const engine::Color3B grey(202, 202, 202);
-    RichTextData* diamond = run("newRes/ui/common/ui_common_PIC01.png", grey);
-    diamond->type = RichTextData::kImage;
-    diamond->scale = 0.45f;
-    engine::Array* runs = engine::Array::create();
-    for (RichTextData* part : {run(texts->getString("是否花费"), grey), diamond,
-             run(std::to_string(hero->getPrice()), engine::Color3B(45, 255, 200), 24, true),
-             run(" ", engine::Color3B(0, 0, 0)), run(texts->getString("购买"), grey),
-             run(texts->getString(hero->getName()), engine::Color3B(255, 180, 0), 24, true), run("?", grey)}) {
-        runs->addObject(part);
-    }
-    return runs;
 }
 
 } // namespace
@@ -331,12 +303,7 @@ void VZMissionManager::showBuyRole()
         VZResultManager::shareManager()->returnMainCity();
         return;
     }
-    UIManager* ui = UIManager::shareManager();
-    UIObject* alert = ui->getUIObject(kBuyRoleUi);
-    if (!alert) {
-        alert = ui->showUIById(kBuyRoleUi, nullptr);
-    }
-    HeroesHooks::shared().showTrialOffer(alert, buyQuestion(hero), row->getRoleID());
+    HeroesHooks::shared().showTrialOffer(hero->getPrice(), hero->getName(), row->getRoleID());
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->removeObserver(this, kAlertAnswer);
     centre->addObserver(this, callfuncO_selector(VZMissionManager::onBuyRoleClick), kAlertAnswer, nullptr);
@@ -352,24 +319,15 @@ void VZMissionManager::onBuyRoleClick(engine::Ref* answer)
     if (!value || value->getValue() != 1 || !hero || !row) {
         return;
     }
-    const int price = hero->getPrice();
-    if (!data->isEnoughVirNumber(kBuyRoleSource, kDiamondId, price, true, 1)) {
-        return;
-    }
-    UserData* save = data->getUserData();
-    if (!save->subVirNumber(kBuyRoleSource, kDiamondId, price, true)) {
-        Log::sharedLog()->logError("VZMissionManager::onBuyRoleClick: the diamonds for hero %s were not taken",
-            row->getRoleID().c_str());
-        return;
-    }
-    VZLanguage* texts = VZLanguage::share();
-    if (!data->ownHero(row)) {
-        save->addVirNumber(kDiamondId, price, true);
-        Toast::sharedToast()->showSystemRemind(texts->getString("购买") + texts->getString("失败") + "!");
+    if (!HeroPurchase::buyWithDiamonds(kBuyRoleSource, row, hero->getPrice(), 1)) {
         return;
     }
     engine::NotificationCenter::getInstance()->postNotification("EVENT_COMBAT_CHANGE",
         dictBuyHeroData(row->getRoleID(), nullptr));
+    VZLanguage* texts = VZLanguage::share();
     Toast::sharedToast()->showSystemRemind(texts->getString("购买") + texts->getString("成功") + "!");
     VZResultManager::shareManager()->returnMainCity();
+    if (BattleHooks::shared().isBlueFight() && InterfaceManager::isConnectHost()) {
+        BattleHooks::shared().enterMainCity();
+    }
 }

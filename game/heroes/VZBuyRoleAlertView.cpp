@@ -9,6 +9,8 @@
 #include "game/heroes/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ bool trialOffered()
 }
 
 } // namespace
+
+VZBuyRoleAlertView* VZBuyRoleAlertView::openAlert()
+{
+    UIManager* registry = UIManager::shareManager();
+    UIObject* ui = registry->getUIObject(kUiId);
+    if (!ui) {
+        ui = registry->showUIById(kUiId, nullptr);
+    }
+    return screenOf<VZBuyRoleAlertView>(ui);
+}
 
 VZBuyRoleAlertView* VZBuyRoleAlertView::create()
 {

@@ -18,6 +18,8 @@ public:
     static const int kUiId = 84;
 
     static VZBuyRoleAlertView* create();
+    // The open alert, or a newly opened one; null when it could not open.
+    static VZBuyRoleAlertView* openAlert();
 
     VZBuyRoleAlertView();
     ~VZBuyRoleAlertView() override;

@@ -35,7 +35,6 @@
 #include "game/host/InterfaceManager.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
 #include "game/ui/VZPageControl.h"
 #include "game/ui/WidgetHelpers.h"
 
@@ -369,12 +368,7 @@ void VZMissionSelectRoleItemPresenter::buyRole()
     DataManager* hub = DataManager::shareDataManager();
     hub->setTempRoleData(m_roleData);
     hub->setTempBuyRoleInfoData(m_roleInfoData);
-    UIManager* registry = UIManager::shareManager();
-    UIObject* ui = registry->getUIObject(VZBuyRoleAlertView::kUiId);
-    if (!ui) {
-        ui = registry->showUIById(VZBuyRoleAlertView::kUiId, nullptr);
-    }
-    auto* alert = screenOf<VZBuyRoleAlertView>(ui);
+    VZBuyRoleAlertView* alert = VZBuyRoleAlertView::openAlert();
     if (!alert) {
         Log::sharedLog()->logInfo(3, "VZMissionSelectRoleItemPresenter: the buy alert did not open");
         return;

@@ -3,21 +3,14 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class Array;
-}
-
-class UIObject;
-
-// What the feature folders beside the hero screens ask of them (game/heroes). Temporary: nothing
-// fills it until the buy-or-try alert (UI 84) is built; until then the battle's trial offer opens
-// the alert's placeholder and hears only the answers posted as "EVENT_ALERTUI_SURE".
+// What the feature folders beside the hero screens ask of them (game/heroes). Filled by
+// HookConnections::connectHeroes; until then no offer opens.
 struct HeroesHooks {
     static HeroesHooks& shared();
 
-    // The buy-or-try alert of a won hero trial on the open UI 84 (VZBuyRoleAlertView): play type
-    // 1, the try button, its label and the title hidden, "确定" / "取消", the question's rich-text
-    // runs (RichTextData) through VZBuyRoleAlertPresenter::initWithRichData, the hero id.
-    std::function<void(UIObject* alert, engine::Array* runs, const std::string& roleId)> showTrialOffer =
-        [](UIObject*, engine::Array*, const std::string&) {};
+    // VZBuyRoleAlertPresenter::showTrialOffer: the buy-or-try alert (UI 84) after a won hero
+    // trial, asking the hero's price; its answer is posted as "EVENT_ALERTUI_SURE". False when the
+    // alert did not open.
+    std::function<bool(int price, const std::string& heroName, const std::string& roleId)> showTrialOffer =
+        [](int, const std::string&, const std::string&) { return false; };
 };

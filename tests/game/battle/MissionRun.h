@@ -61,6 +61,10 @@ protected:
         for (const std::string& path : AppDelegate::searchPaths()) {
             files->addSearchPath(path);
         }
+        // A returning player with a restored save: the run starts in the city and plays no
+        // tutorial, whose guided steps would steer these battles.
+        engine::UserDefault::getInstance()->setIntegerForKey("USER_DEFUALT_KEY_USER_TYPE", 3);
+        engine::UserDefault::getInstance()->setIntegerForKey("is_restore", 1);
         m_engine.useManualClock(kClockStart);
         m_engine.scene()->addChild(root());
         ASSERT_TRUE(qvtest::stepUntilAnswered(m_engine, [this] { return ui()->hasUIObject(1); }));

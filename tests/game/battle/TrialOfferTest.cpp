@@ -3,12 +3,15 @@
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Layer.h"
+#include "game/common/VZLanguage.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/ShopHooks.h"
-#include "game/host/HeroesHooks.h"
-#include "game/ui/RichTextData.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "game/heroes/VZBuyRoleAlertPresenter.h"
+#include "game/heroes/VZBuyRoleAlertView.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 
@@ -25,16 +28,11 @@ protected:
     void SetUp() override
     {
         MissionRun::SetUp();
-        HeroesHooks::shared().showTrialOffer = [this](UIObject* alert, engine::Array* runs, const std::string& roleId) {
-            m_offeredOn = alert;
-            m_runs = runs ? static_cast<int>(runs->count()) : 0;
-            m_offered = roleId;
-        };
+        HookConnections::connectHeroes();
     }
 
     void TearDown() override
     {
-        HeroesHooks::shared().showTrialOffer = [](UIObject*, engine::Array*, const std::string&) {};
         ShopHooks::shared().getHeroGiftByRoleId = [](const std::string&) { return -1; };
     }
 
@@ -59,9 +57,7 @@ protected:
 
     static long long diamonds() { return static_cast<long long>(save()->getVirNumber(2)); }
 
-    UIObject* m_offeredOn = nullptr;
-    int m_runs = 0;
-    std::string m_offered;
+    static VZBuyRoleAlertView* alert() { return screenOf<VZBuyRoleAlertView>(ui()->getUIObject(VZBuyRoleAlertView::kUiId)); }
 };
 
 TEST_F(TrialOffer, AWonTrialOffersTheHeroAndBuyingItGrantsItAndGoesHome)
@@ -72,10 +68,14 @@ TEST_F(TrialOffer, AWonTrialOffersTheHeroAndBuyingItGrantsItAndGoesHome)
     EXPECT_EQ(VZMission::currentMission()->getMissionID(), "4001") << "the trial's own mission";
     ASSERT_LT(playAuto(9000), 9000) << m_pilot.script().text() << world();
     EXPECT_EQ(VZResultManager::shareManager()->getResultState(), 0) << "a trial has no settlement";
-    ASSERT_TRUE(ui()->hasUIObject(84));
-    EXPECT_EQ(m_offeredOn, ui()->getUIObject(84));
-    EXPECT_EQ(m_offered, "1004");
-    EXPECT_EQ(m_runs, 7) << "spend, diamond, price, space, buy, name, question mark";
+    ASSERT_NE(alert(), nullptr);
+    VZBuyRoleAlertPresenter* offer = alert()->getPresenter();
+    EXPECT_EQ(offer->getRoleID(), "1004");
+    EXPECT_EQ(offer->getpalyType(), 1) << "the alert that follows a trial";
+    EXPECT_FALSE(alert()->getBtnPlay()->isVisible()) << "no second try";
+    EXPECT_FALSE(alert()->getLabTitle()->isVisible()) << "the price question stands in its place";
+    EXPECT_EQ(alert()->getLabSure()->getString(), VZLanguage::share()->getString("确定"));
+    EXPECT_EQ(alert()->getLabCancle()->getString(), VZLanguage::share()->getString("取消"));
 
     ASSERT_TRUE(save()->setVirNumber(2, 1000, true));
     int bought = 0;
@@ -87,7 +87,8 @@ TEST_F(TrialOffer, AWonTrialOffersTheHeroAndBuyingItGrantsItAndGoesHome)
             bought += details && details->valueForKey("hero")->getString() == "1004" ? 1 : 0;
         },
         "EVENT_COMBAT_CHANGE", nullptr);
-    answer(1);
+    offer->onSure(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(ui()->hasUIObject(VZBuyRoleAlertView::kUiId));
     EXPECT_EQ(diamonds(), 700);
     EXPECT_TRUE(ownedInSave("1004"));
     EXPECT_NE(data()->getPlayerDataByID("1004"), nullptr);
