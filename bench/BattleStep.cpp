@@ -4,16 +4,12 @@
 // the drawing alone of the same frame. Between iterations (untimed) fallen monsters are replaced,
 // the heroes healed and the arrows topped up, so every step carries the same load.
 // Run: build/release/bench_BattleStep (docs/battle.md).
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Array.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/UserDefault.h"
-#include "game/app/AppDelegate.h"
-#include "game/app/HookConnections.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
@@ -26,6 +22,7 @@
 #include "game/data/VZRoleData.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -46,23 +43,7 @@ class SampleFight {
 public:
     SampleFight()
     {
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectBattle();
-        HookConnections::connectCity();
-        HookConnections::connectShop();
-        HookConnections::connectModes();
-        HookConnections::connectApp();
-        HookConnections::connectHeroes();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_writable.path());
-        for (const std::string& path : AppDelegate::searchPaths()) {
-            files->addSearchPath(path);
-        }
-        // A returning player with a restored save: the city first, no tutorial.
-        engine::UserDefault::getInstance()->setIntegerForKey("USER_DEFUALT_KEY_USER_TYPE", 3);
-        engine::UserDefault::getInstance()->setIntegerForKey("is_restore", 1);
+        qvtest::prepareSampleGame(m_writable.path());
         m_engine.scene()->addChild(VZGameScene::shareGameScene());
         m_ready = stepUntil([] { return UIManager::shareManager()->hasUIObject(1); }) && enter();
         cacheArrow();
@@ -162,6 +143,16 @@ SampleFight& fight()
     return *shared;
 }
 
+// The shared fight, or an error on the benchmark when it did not start.
+SampleFight* startedFight(benchmark::State& state)
+{
+    if (!fight().ready()) {
+        state.SkipWithError("the sample battle did not start");
+        return nullptr;
+    }
+    return &fight();
+}
+
 void counters(benchmark::State& state)
 {
     VZMissionManager* battle = SampleFight::battle();
@@ -174,11 +165,11 @@ void counters(benchmark::State& state)
 // the actions.
 void battleStep(benchmark::State& state)
 {
-    SampleFight& fight = ::fight();
-    if (!fight.ready()) {
-        state.SkipWithError("the sample battle did not start");
+    SampleFight* started = startedFight(state);
+    if (!started) {
         return;
     }
+    SampleFight& fight = *started;
     for (auto _ : state) {
         state.PauseTiming();
         fight.top();
@@ -191,11 +182,11 @@ void battleStep(benchmark::State& state)
 // The reference: only the actions of the same nodes, the engine's share of a step.
 void battleStepActionsOnly(benchmark::State& state)
 {
-    SampleFight& fight = ::fight();
-    if (!fight.ready()) {
-        state.SkipWithError("the sample battle did not start");
+    SampleFight* started = startedFight(state);
+    if (!started) {
         return;
     }
+    SampleFight& fight = *started;
     engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
     for (auto _ : state) {
         state.PauseTiming();
@@ -210,11 +201,11 @@ void battleStepActionsOnly(benchmark::State& state)
 // One whole frame: the step, then the software renderer draws the window.
 void battleFrameDrawn(benchmark::State& state)
 {
-    SampleFight& fight = ::fight();
-    if (!fight.ready()) {
-        state.SkipWithError("the sample battle did not start");
+    SampleFight* started = startedFight(state);
+    if (!started) {
         return;
     }
+    SampleFight& fight = *started;
     engine::Director* director = engine::Director::getInstance();
     const engine::Size size = director->getWinSize();
     engine::Renderer renderer(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -234,11 +225,11 @@ void battleFrameDrawn(benchmark::State& state)
 // The reference: the drawing alone of the same battle.
 void battleDrawOnly(benchmark::State& state)
 {
-    SampleFight& fight = ::fight();
-    if (!fight.ready()) {
-        state.SkipWithError("the sample battle did not start");
+    SampleFight* started = startedFight(state);
+    if (!started) {
         return;
     }
+    SampleFight& fight = *started;
     engine::Director* director = engine::Director::getInstance();
     const engine::Size size = director->getWinSize();
     engine::Renderer renderer(static_cast<int>(size.width), static_cast<int>(size.height));

@@ -17,6 +17,7 @@
 #include "tests/support/BattleScript.h"
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,6 +26,8 @@
 using engine::JniHelper;
 
 namespace {
+
+const long kSeed = 20261227;
 
 std::unique_ptr<qvtest::BattleScript> g_script;
 std::unique_ptr<qvtest::AutoPilot> g_pilot;
@@ -116,9 +119,15 @@ JNIEXPORT void JNICALL Java_BattleProbe_beforeFrame(JNIEnv*, jclass)
     ++g_frame;
 }
 
+// Asked before each frame while a battle loads: until it runs, every frame begins with the same
+// chance, so the battle starts alike however long its loading took.
 JNIEXPORT jboolean JNICALL Java_BattleProbe_running(JNIEnv*, jclass)
 {
-    return battle() ? JNI_TRUE : JNI_FALSE;
+    if (battle()) {
+        return JNI_TRUE;
+    }
+    srand48(kSeed);
+    return JNI_FALSE;
 }
 
 // 0 until the settlement ran, then 1 won, 2 failed, 3 drawn.

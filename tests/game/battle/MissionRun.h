@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/assets/FileUtils.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
-#include "game/app/AppDelegate.h"
-#include "game/app/HookConnections.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
@@ -20,6 +17,7 @@
 #include "game/ui/UIManager.h"
 #include "tests/support/BattleScript.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorkerWait.h"
 
@@ -48,23 +46,7 @@ protected:
 
     void SetUp() override
     {
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectBattle();
-        HookConnections::connectCity();
-        HookConnections::connectShop();
-        HookConnections::connectModes();
-        HookConnections::connectApp();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_writable.path());
-        for (const std::string& path : AppDelegate::searchPaths()) {
-            files->addSearchPath(path);
-        }
-        // A returning player with a restored save: the run starts in the city and plays no
-        // tutorial, whose guided steps would steer these battles.
-        engine::UserDefault::getInstance()->setIntegerForKey("USER_DEFUALT_KEY_USER_TYPE", 3);
-        engine::UserDefault::getInstance()->setIntegerForKey("is_restore", 1);
+        qvtest::prepareSampleGame(m_writable.path());
         m_engine.useManualClock(kClockStart);
         m_engine.scene()->addChild(root());
         ASSERT_TRUE(qvtest::stepUntilAnswered(m_engine, [this] { return ui()->hasUIObject(1); }));

@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         MissionRun::SetUp();
-        HookConnections::connectHeroes();
     }
 
     void TearDown() override
