@@ -32,7 +32,6 @@
 #include "game/heroes/ItemDataInfoUI.h"
 #include "game/heroes/MissionSelectRoleUI.h"
 #include "game/host/AppHooks.h"
-#include "game/host/HeroesHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/modes/ArenaManager.h"
@@ -309,10 +308,11 @@ void HookConnections::connectHeroes()
     UIIdTable::setCreator(HeroPackEquipInfoLayer::kUiId, &createWrapper<HeroPackEquipInfoViewUI>);
     UIIdTable::setCreator(VZMissionSelectRoleView::kUiId, &createWrapper<MissionSelectRoleUI>);
     UIIdTable::setCreator(VZBuyRoleAlertView::kUiId, &createWrapper<BuyRoleAlertUI>);
-    HeroesHooks::shared().showTrialOffer = &VZBuyRoleAlertPresenter::showTrialOffer;
     UIIdTable::setCreator(HeroEquipList::kUiId, &createWrapper<HeroEquipListUI>);
     UIIdTable::setCreator(VZItemDataInfoView::kUiId, &createWrapperWith<ItemDataInfoUI>);
-    HeroesHooks::shared().showItemPreview = [](int itemId, int count) {
+    HeroesHooks& heroes = HeroesHooks::shared();
+    heroes.showItemPreview = [](int itemId, int count) {
         return VZItemDataInfoView::showItem(itemId, count, nullptr) != nullptr;
     };
+    heroes.showTrialOffer = &VZBuyRoleAlertPresenter::showTrialOffer;
 }

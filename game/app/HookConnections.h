@@ -31,8 +31,8 @@ public:
     // screen shake for the battle, the scene-flow status the feature screens set, and its status
     // and layer for the tutorial.
     static void connectApp();
-    // The screen registry: the wrappers of the hero screens (game/heroes); HeroesHooks (game/host):
-    // the trial offer.
+    // The screen registry: the wrappers of the hero screens (game/heroes); HeroesHooks (game/data):
+    // the item preview and the trial offer.
     static void connectHeroes();
 
     HookConnections() = delete;
