@@ -9,6 +9,8 @@
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
+#include "game/battle/FightControlLayerUI.h"
+#include "game/battle/VZResultManager.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideFunctionUI.h"
 #include "game/city/GuideManager.h"
@@ -104,6 +106,8 @@ std::vector<DataHooks::Chapter> currentChapters()
     return chapters;
 }
 
+const int kHudUi = 0;
+
 UIManager* registry()
 {
     return UIManager::shareManager();
@@ -173,15 +177,13 @@ void HookConnections::connectBattle()
     BattleHooks& battle = BattleHooks::shared();
     battle.readDropData = &VZRoleDrop::readDropData;
     battle.isBlueFight = [] { return BluetoothHelper::share()->getConnectBluetooth(); };
-    battle.returnMainCity = [] { VZGameScene::shareGameScene()->setGameStatus(kGameSceneStatusCity); };
+    battle.returnMainCity = [] { VZResultManager::shareManager()->returnMainCity(); };
     battle.battleDrops = []() -> engine::Dictionary* {
         VZMission* mission = VZMission::currentMission();
         return mission && mission->getMissionManager() ? mission->getMissionManager()->getDicDropItems() : nullptr;
     };
-    battle.resultState = [] {
-        VZMission* mission = VZMission::currentMission();
-        return mission && mission->getMissionManager() ? mission->getMissionManager()->getResult() : 0;
-    };
+    battle.resultState = [] { return VZResultManager::shareManager()->getResultState(); };
+    UIIdTable::setCreator(kHudUi, &createWrapper<FightControlLayerUI>);
 }
 
 void HookConnections::connectCity()
@@ -201,6 +203,12 @@ void HookConnections::connectShop()
     shop.offerTopUp = &ShortfallOffer::offerTopUp;
     shop.getHeroGiftByRoleId = &GiftChargeLayer::getHeroGiftByRoleId;
     shop.openPageToShow = &GiftChargeLayer::openPageOf;
+    shop.isViewToShow = &GiftChargeLayer::isViewToShow;
+    shop.openRandomPageToShow = [](UIObject* giftScreen) {
+        if (GiftChargeLayer* gifts = screenOf<GiftChargeLayer>(giftScreen)) {
+            gifts->openRandomPageToShow();
+        }
+    };
     shop.payCallBack = &PurchaseGrants::payCallBack;
     shop.ckdCallBack = &PurchaseGrants::ckdCallBack;
     shop.adWatchCount = [] { return AdUIManager::sharedManager()->getAdWatchCount(); };
@@ -294,10 +302,15 @@ void HookConnections::connectModes()
     modes.finishTowerPlays = &TowerHookAnswers::finishTowerPlays;
     modes.isCurrentSeasonEquip = [](int itemId) { return isCurrentSeasonEquip(itemId, false); };
     modes.isSeasonChest = &isSeasonChest;
-    modes.enemyBattleAttrValue = [](const std::string& key, int type) {
-        return ArenaManager::getInstance()->getEnemeyBattleAttrValueByType(key, type);
+    ArenaManager* arena = ArenaManager::getInstance();
+    modes.enemyBattleAttrValue = [arena](const std::string& key, int type) {
+        return arena->getEnemeyBattleAttrValueByType(key, type);
     };
-    modes.meChooseBattleHeroIdx = [] { return ArenaManager::getInstance()->getMeChooseBattleHeroIdx(); };
+    modes.meChooseBattleHeroIdx = [arena] { return arena->getMeChooseBattleHeroIdx(); };
+    modes.arenaMeHeroId = [arena](int order) { return arena->getMeBattleHeroIdByOrder(order); };
+    modes.arenaEnemyHeroId = [arena](int order) { return arena->getEnemyBattleHeroIdByOrder(order); };
+    modes.arenaAllHeroIds = [arena] { return arena->getAllBattleHeroId(); };
+    modes.arenaBattleResult = [arena](int state) { arena->arenaBattleResult(state); };
 }
 
 void HookConnections::connectApp()
@@ -341,4 +354,5 @@ void HookConnections::connectHeroes()
         }
         return screen != nullptr;
     };
+    heroes.showTrialOffer = &VZBuyRoleAlertPresenter::showTrialOffer;
 }

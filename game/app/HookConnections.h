@@ -16,7 +16,7 @@ public:
     // HostHooks (game/common): the host facade; and the host's own gift-code answer.
     static void connectHost();
     // BattleHooks (game/data): the drop lists of the mission records, the co-op state and the
-    // way back to the city.
+    // way back to the city; the battle HUD in the UI id table.
     static void connectBattle();
     // CityHooks (game/data): the tutorial's state and its check of a scene.
     static void connectCity();
@@ -31,7 +31,8 @@ public:
     // screen shake for the battle, the scene-flow status the feature screens set, and its status
     // and layer for the tutorial.
     static void connectApp();
-    // The screen registry: the wrappers of the hero screens (game/heroes).
+    // The screen registry: the wrappers of the hero screens (game/heroes); HeroesHooks (game/data):
+    // the item preview and the trial offer.
     static void connectHeroes();
 
     HookConnections() = delete;

@@ -399,6 +399,11 @@ void VZGameScene::onStartFinish(engine::Ref*)
 
 void VZGameScene::loadingEnd()
 {
+    // The loading screen may have started the battle already; it starts once either way.
+    if (m_mission && m_loadingStatus != kLoadingStatusBluetooth && m_loadingStatus != kLoadingStatusEnterCity &&
+        m_loadingStatus != kLoadingStatusChooseBattle) {
+        m_mission->startMission();
+    }
     switch (m_loadingStatus) {
     case kLoadingStatusEnterMission:
         Log::sharedLog()->logInfo(3, "VZGameScene::loadingEnd() - %s", "kLoadingStatusEnterMission");

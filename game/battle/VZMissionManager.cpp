@@ -2,25 +2,45 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
 #include "game/battle/AnimationStatus.h"
+#include "game/battle/FightControlLayer.h"
 #include "game/battle/HitGeometry.h"
+#include "game/battle/VZDropSprite.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZRemoteAttackSprite.h"
 #include "game/battle/VZRole.h"
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
+#include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
+#include "game/data/ModesHooks.h"
+#include "game/data/UserData.h"
 #include "game/data/VZMissionData.h"
 #include "game/data/VZMonsterData.h"
 #include "game/data/VZRemoteAttackData.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 namespace {
+
+const int kHudUi = 0;
+const int kArenaType = 7;
+const int kCoinId = 1;
+const int kEndlessType = 5;
+const int kSeasonType = 6;
+const float kComboWindow = 2.0f;
+const char* const kAttackCountEvent = "EVENT_UPDATE_ATTACK_COUNT";
 
 engine::Array* newArray()
 {
@@ -36,7 +56,25 @@ engine::Dictionary* newDictionary()
     return dictionary;
 }
 
+// A snapshot to walk while the walk may change the list.
+engine::Array* copyOf(engine::Array* list)
+{
+    return engine::Array::createWithArray(list);
+}
+
+// A rectangle of a node's parent space in world coordinates.
+engine::Rect worldRect(const engine::Node* node, const engine::Rect& rect)
+{
+    const engine::Node* parent = node->getParent();
+    return engine::Rect(parent ? parent->convertToWorldSpace(rect.origin) : rect.origin, rect.size);
+}
+
 } // namespace
+
+VZMissionManager* VZMissionManager::create()
+{
+    return engine::createWithInit<VZMissionManager>();
+}
 
 VZMissionManager::VZMissionManager()
     : m_arrayRoles(newArray()), m_arrayPartner(newArray()), m_arrayEnemy(newArray()), m_arrayRemote(newArray()),
@@ -49,6 +87,7 @@ VZMissionManager::VZMissionManager()
 
 VZMissionManager::~VZMissionManager()
 {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     setMissionData(nullptr);
     setHero(nullptr);
     for (engine::Ref* owned : std::initializer_list<engine::Ref*>{m_arrayRoles, m_arrayPartner, m_arrayEnemy,
@@ -57,6 +96,12 @@ VZMissionManager::~VZMissionManager()
         owned->release();
     }
     VZLeakUtils::share()->removeClass("VZMissionManager");
+}
+
+bool VZMissionManager::init()
+{
+    m_waveNumber = 0;
+    return true;
 }
 
 void VZMissionManager::setMissionData(VZMissionData* mission)
@@ -69,26 +114,49 @@ void VZMissionManager::setHero(VZRole* hero)
     engine::assignRetained(m_hero, hero);
 }
 
-void VZMissionManager::addDropItem(ItemData* item)
+int VZMissionManager::currentMissionType() const
 {
-    if (!item) {
-        return;
-    }
-    BackPackItemData* sum = dynamic_cast<BackPackItemData*>(m_dicDropItems->objectForKey(static_cast<intptr_t>(item->getID())));
-    if (!sum) {
-        sum = BackPackItemData::create();
-        sum->setItemID(item->getID());
-        m_dicDropItems->setObject(sum, static_cast<intptr_t>(item->getID()));
-    }
-    sum->setItemNum(sum->getItemNum() + item->getItemNum());
+    return DataManager::shareDataManager()->getCurrentMissionType();
 }
 
-void VZMissionManager::step(float dt)
+float VZMissionManager::floorHeight() const
 {
-    ++m_stepCount;
+    return m_map ? m_map->getFloodHeight() : 0;
+}
+
+FightControlLayer* VZMissionManager::hud()
+{
+    return screenOf<FightControlLayer>(UIManager::shareManager()->getUIObject(kHudUi));
+}
+
+void VZMissionManager::tick(float dt)
+{
+    judageTrigger();
+    nodeTick(dt);
+    judageTouchDropItems(dt);
+    clearRemoveItem();
+    m_dicCurrentSounds->removeAllObjects();
+    m_attackTime += dt;
+    if (m_attackTime >= kComboWindow) {
+        m_attackTime = 0;
+        m_attackCount = 0;
+        engine::NotificationCenter::getInstance()->postNotification(kAttackCountEvent);
+    }
+    if (currentMissionType() == kArenaType) {
+        return;
+    }
+    if (m_arrayRoles->count() == 0 && m_isFighting) {
+        if (VZRole* farthest = getFarestHero()) {
+            setCamera(farthest->getPosition());
+        }
+        missionFailed();
+    }
+}
+
+void VZMissionManager::nodeTick(float dt)
+{
     for (engine::Array* list : {m_arrayRoles, m_arrayEnemy, m_arrayObstacles, m_arrayRemote}) {
-        engine::Array* ticked = engine::Array::createWithArray(list);
-        for (engine::Ref* object : *ticked) {
+        for (engine::Ref* object : *copyOf(list)) {
             static_cast<VZRoleBase*>(object)->tick(dt);
         }
     }
@@ -99,8 +167,36 @@ void VZMissionManager::step(float dt)
     if (m_map) {
         m_map->tick(dt);
     }
-    clearRemoveItem();
-    m_dicCurrentSounds->removeAllObjects();
+}
+
+void VZMissionManager::judageTouchDropItems(float dt)
+{
+    if (m_arrayDropItems->count() == 0) {
+        return;
+    }
+    const int missionType = currentMissionType();
+    std::vector<VZDropSprite*> taken;
+    for (engine::Ref* object : *m_arrayPartner) {
+        VZRole* hero = static_cast<VZRole*>(object);
+        const engine::Rect body = hero->toWorld(hero->getRCBeingAttack(true));
+        for (engine::Ref* item : *m_arrayDropItems) {
+            VZDropSprite* drop = static_cast<VZDropSprite*>(item);
+            const engine::Size size = drop->getContentSize();
+            const engine::Rect box(drop->getPositionX() - size.width * 0.5f, drop->getPositionY() - size.height * 0.5f,
+                size.width, size.height);
+            if (std::find(taken.begin(), taken.end(), drop) == taken.end() &&
+                worldRect(drop, box).intersectsRect(body) && drop->canPickUp(dt, missionType)) {
+                hero->createItemAction(drop->getItemData());
+                taken.push_back(drop);
+            }
+        }
+    }
+    for (VZDropSprite* drop : taken) {
+        drop->retain();
+        m_arrayDropItems->removeObject(drop);
+        drop->removeSelf();
+        drop->release();
+    }
 }
 
 void VZMissionManager::clearRemoveItem()
@@ -108,7 +204,10 @@ void VZMissionManager::clearRemoveItem()
     const std::pair<engine::Array*, std::vector<engine::Array*>> queues[] = {
         {m_arrayPartnerRemove, {m_arrayRoles, m_arrayPartner}}, {m_arrayEnemyRemove, {m_arrayEnemy}},
         {m_arrayObstaclesRemove, {m_arrayObstacles}}, {m_arrayRemoteRemove, {m_arrayRemote}}};
+    bool enemiesLeft = false;
     for (const auto& queue : queues) {
+        enemiesLeft = enemiesLeft ||
+            ((queue.first == m_arrayEnemyRemove || queue.first == m_arrayObstaclesRemove) && queue.first->count() > 0);
         for (engine::Ref* object : *queue.first) {
             static_cast<engine::Node*>(object)->removeFromParentAndCleanup(true);
             for (engine::Array* list : queue.second) {
@@ -116,6 +215,9 @@ void VZMissionManager::clearRemoveItem()
             }
         }
         queue.first->removeAllObjects();
+    }
+    if (enemiesLeft) {
+        judageNextGourp();
     }
 }
 
@@ -246,34 +348,6 @@ VZRole* VZMissionManager::lifeLeastRole(int side) const
     return least;
 }
 
-void VZMissionManager::missionWin()
-{
-    if (!m_isMissionEnd) {
-        m_isMissionEnd = true;
-        m_isFighting = false;
-        m_result = 1;
-    }
-}
-
-void VZMissionManager::missionFailed()
-{
-    if (!m_isMissionEnd) {
-        m_isMissionEnd = true;
-        m_isFighting = false;
-        m_result = 2;
-    }
-}
-
-bool VZMissionManager::allEnemyDead() const
-{
-    return m_arrayEnemyRemove->count() >= m_arrayEnemy->count();
-}
-
-bool VZMissionManager::isMissionEnd() const
-{
-    return allEnemyDead();
-}
-
 void VZMissionManager::switchHero()
 {
     Log::sharedLog()->logInfo(3, "VZMissionManager::switchHero()");
@@ -293,12 +367,59 @@ void VZMissionManager::switchHero()
     setHero(next);
 }
 
-void VZMissionManager::exitMission()
+void VZMissionManager::runWorldFpsChange(float fps, float seconds)
 {
-    m_exited = true;
+    for (engine::Array* list : {m_arrayRoles, m_arrayEnemy, m_arrayObstacles, m_arrayRemote}) {
+        for (engine::Ref* object : *list) {
+            static_cast<VZRoleBase*>(object)->changeFps(static_cast<int>(fps), seconds, true);
+        }
+    }
 }
 
-void VZMissionManager::runWorldFpsChange(float fps, float)
+void VZMissionManager::addDropItem(ItemData* item)
 {
-    m_roleFps = fps;
+    if (!item) {
+        return;
+    }
+    BackPackItemData* sum = dynamic_cast<BackPackItemData*>(m_dicDropItems->objectForKey(static_cast<intptr_t>(item->getID())));
+    if (!sum) {
+        sum = BackPackItemData::create();
+        sum->setItemID(item->getID());
+        m_dicDropItems->setObject(sum, static_cast<intptr_t>(item->getID()));
+    }
+    sum->setItemNum(sum->getItemNum() + item->getItemNum());
+}
+
+void VZMissionManager::collectDropItems()
+{
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    // The chests of a won tower floor stand for the chest list, which the settlement adds to the
+    // run's bag itself.
+    const int type = m_missionData ? m_missionData->getType() : 0;
+    const bool tower = type == kEndlessType || type == kSeasonType;
+    for (engine::Ref* object : *copyOf(m_arrayDropItems)) {
+        VZDropSprite* drop = static_cast<VZDropSprite*>(object);
+        ItemData* item = drop->getItemData();
+        if (item && save->getBackPackData() && !(tower && ModesHooks::shared().isSeasonChest(item->getID()))) {
+            save->getBackPackData()->addItemData(item);
+        }
+        drop->removeFromParentAndCleanup(true);
+    }
+    m_arrayDropItems->removeAllObjects();
+    if (const BackPackItemData* coins =
+            dynamic_cast<BackPackItemData*>(m_dicDropItems->objectForKey(static_cast<intptr_t>(kCoinId)))) {
+        save->addVirNumber(kCoinId, coins->getItemNum(), true);
+    }
+    m_dicDropItems->removeAllObjects();
+}
+
+void VZMissionManager::exitMission()
+{
+    unscheduleAll();
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+void VZMissionManager::unscheduleAll()
+{
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }

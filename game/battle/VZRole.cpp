@@ -1279,6 +1279,15 @@ void VZRole::dieBoom()
 void VZRole::onDieEnd()
 {
     dieFadeto();
+    VZMissionManager* manager = battleManager();
+    if (!manager || currentMissionType() != kArenaType) {
+        return;
+    }
+    if (m_RoleType == kHeroSide) {
+        manager->addNextMeHero();
+    } else if (m_RoleType == kEnemySide) {
+        manager->addNextEnemyHero();
+    }
 }
 
 void VZRole::dieFadeto()
@@ -1336,6 +1345,18 @@ void VZRole::checkBossMission()
         return;
     }
     const unsigned int address = static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this));
+    if (currentMissionType() == kArenaType) {
+        const bool enemy = m_RoleType == kEnemySide;
+        if (enemy ? manager->isArenaWin() : manager->isArenaFaild()) {
+            manager->setCamera(getPosition());
+            if (enemy) {
+                manager->missionWin();
+            } else {
+                manager->missionFailed();
+            }
+        }
+        return;
+    }
     if (manager->getHero() == this) {
         Log::sharedLog()->logInfo(3, "VZRole::checkBossMission() 0x%x,current hero(%s) dead and switchHero", address,
             m_MonsterData ? m_MonsterData->getID().c_str() : "");

@@ -1,6 +1,7 @@
 #include "game/battle/VZRoleDrop.h"
 
 #include "engine/base/Array.h"
+#include "game/battle/FightControlLayer.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/common/Log.h"
@@ -13,6 +14,8 @@
 #include "game/data/UserData.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZMissionData.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 #include <cstdlib>
 
@@ -21,6 +24,7 @@ namespace {
 const int kCoinId = 1;
 const int kExpId = 3;
 const int kScoreId = 5451;
+const int kHudUi = 0;
 const int kEndModeType = 3;
 const int kEndlessType = 5;
 const int kSeasonType = 6;
@@ -146,8 +150,12 @@ void VZRoleDrop::dropExp(VZDropData* drop)
 
 void VZRoleDrop::dropScore(VZDropData* drop)
 {
-    if (drop) {
-        dropCopyOf(kScoreId, drop->getExp());
+    if (!drop) {
+        return;
+    }
+    dropCopyOf(kScoreId, drop->getExp());
+    if (FightControlLayer* hud = screenOf<FightControlLayer>(UIManager::shareManager()->getUIObject(kHudUi))) {
+        hud->updateGameFightScore(drop->getExp());
     }
 }
 

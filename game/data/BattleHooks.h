@@ -26,8 +26,7 @@ struct BattleHooks {
 
     // PlatformHelp::isBlueFight: a co-op link is up (BluetoothHelper's ConnectBluetooth flag).
     std::function<bool()> isBlueFight = [] { return false; };
-    // VZResultManager::returnMainCity: leave the battle for the main city. Temporary until the
-    // settlement is built: the root scene's status 1.
+    // VZResultManager::returnMainCity: leave the battle for the main city.
     std::function<void()> returnMainCity = [] {};
     // BluetoothHelper::enterMainCity: sends the co-op peer back to its city. Temporary until the
     // co-op link is built, unfilled.

@@ -486,7 +486,9 @@ std::string DataManager::grantHero(int heroId)
         return grantSoulStone(role);
     }
     setTempRoleData(role);
-    ownHero(role);
+    if (!ownHero(role)) {
+        return "";
+    }
     engine::NotificationCenter::getInstance()->postNotification("EVENT_COMBAT_CHANGE");
     RoleInfoItemData* info = RoleInfoData::create()->getRoleInfoItemData(role->getRoleID());
     return localised(info ? info->getName() : role->getRoleID()) + "x1";

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+class UIObject;
+
 // What the folders below the tower modes and the arena ask of them (game/modes), and what the
 // battle and the hero screens, side by side with them, read of the towers. Tower entries take the
 // mode: 5 the endless tower, 6 the season tower. HookConnections::connectModes (game/app) fills the
-// tower entries and the arena enemies' values (from a stand-in arena manager); the other arena
-// entries are temporary and stay unfilled until the arena is built (the arena stays locked).
+// tower entries, and the arena battle's entries from a stand-in arena manager; the tower screens'
+// entries and the other arena entries are temporary and stay unfilled until the tower screens and
+// the arena are built (the arena stays locked).
 struct ModesHooks {
     static ModesHooks& shared();
 
@@ -88,6 +91,12 @@ struct ModesHooks {
     // isCurrentSeasonEquip and isSeasonChest.
     std::function<bool(int itemId)> isCurrentSeasonEquip = [](int) { return false; };
     std::function<bool(int itemId)> isSeasonChest = [](int) { return false; };
+    // Temporary until the tower screens are built, unfilled: EndlessNextMission::updateFloor(mode)
+    // on the next-mission screen a wrapper carries (UI 406), and TowerEndShowChestView::updateUI
+    // (mode, score, floor) on the run-end chest screen (UI 412).
+    std::function<void(UIObject* screen, int mode)> updateNextFloor = [](UIObject*, int) {};
+    std::function<void(UIObject* screen, int mode, int score, int floor)> showTowerEndChests =
+        [](UIObject*, int, int, int) {};
 
     // ---- the arena (temporary until the arena is built)
 
@@ -99,6 +108,13 @@ struct ModesHooks {
     // ArenaManager::getMeChooseBattleHeroIdx: the slot (1 to 3) of the player's arena team that the
     // hero selection fills; filled from the stand-in arena manager, 0 when none is chosen.
     std::function<int()> meChooseBattleHeroIdx = [] { return 0; };
+    // ArenaManager::getMeBattleHeroIdByOrder / getEnemyBattleHeroIdByOrder: the hero at a team
+    // slot 1 to 3, "" when empty; getAllBattleHeroId: both teams' heroes (the battle preloads
+    // them); arenaBattleResult(state): settles with 1 win, 2 loss, 3 draw and opens the result.
+    std::function<std::string(int order)> arenaMeHeroId = [](int) { return std::string(); };
+    std::function<std::string(int order)> arenaEnemyHeroId = [](int) { return std::string(); };
+    std::function<std::vector<std::string>()> arenaAllHeroIds = [] { return std::vector<std::string>(); };
+    std::function<void(int state)> arenaBattleResult = [](int) {};
     // Unfilled:
 
     // The arena rebuilds the player's side after its line-up was saved.

@@ -30,6 +30,10 @@ struct ShopHooks {
     // GiftChargeLayer::openPageToShow on the gift-pack screen a wrapper carries (showUIById(210)):
     // shows the pack at a list index while it is on offer; false otherwise or without that screen.
     std::function<bool(UIObject* giftScreen, int index)> openPageToShow = [](UIObject*, int) { return false; };
+    // GiftChargeLayer::isViewToShow and openRandomPageToShow: whether any pack is on offer, and
+    // the gift-pack screen a wrapper carries on a random pack (a lost story mission offers one).
+    std::function<bool()> isViewToShow = [] { return false; };
+    std::function<void(UIObject* giftScreen)> openRandomPageToShow = [](UIObject*) {};
     // FreeRewardResDown::isReceiveData and receiveData: the holder of the run's first offer list.
     std::function<bool()> isOfferListReceived = [] { return false; };
     std::function<void(const std::string& json)> receiveOfferList = [](const std::string&) {};

@@ -1,5 +1,6 @@
 #include "game/data/VZMonsterGroupData.h"
 
+#include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
@@ -59,6 +60,11 @@ void VZMonsterGroupData::countMonsterNum(VZMissionCache* missionCache)
         }
         const std::string monsterId =
             entry == kHeroCopyMonster ? DataManager::shareDataManager()->getHeroCopyRoleId() : entry;
+        if (monsterId.empty()) {
+            // A hero dungeon's wave outside a dungeon (a hero trial plays the dungeon's mission).
+            Log::sharedLog()->logInfo(3, "VZMonsterGroupData::countMonsterNum(%s) - no dungeon hero", m_ID.c_str());
+            continue;
+        }
         VZMonsterData* monster = VZMonsterData::create();
         monster->initWith(monsterId);
         monster->preLoadResData();

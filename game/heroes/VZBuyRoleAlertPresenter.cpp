@@ -66,6 +66,26 @@ engine::Array* VZBuyRoleAlertPresenter::priceQuestion(int price, const std::stri
     return runs;
 }
 
+bool VZBuyRoleAlertPresenter::showTrialOffer(int price, const std::string& heroName, const std::string& roleId)
+{
+    VZBuyRoleAlertView* alert = VZBuyRoleAlertView::openShared();
+    if (!alert) {
+        Log::sharedLog()->logInfo(3, "VZBuyRoleAlertPresenter: the trial offer did not open");
+        return false;
+    }
+    VZBuyRoleAlertPresenter* presenter = alert->getPresenter();
+    presenter->setpalyType(kAfterTrial);
+    alert->getBtnPlay()->setEnabled(false);
+    alert->getBtnPlay()->setVisible(false);
+    alert->getLabPlay()->setVisible(false);
+    alert->getLabTitle()->setVisible(false);
+    alert->getLabSure()->setString(localised("确定"));
+    alert->getLabCancle()->setString(localised("取消"));
+    presenter->initWithRichData(priceQuestion(price, heroName, engine::Color3B(45, 255, 200)));
+    presenter->setRoleID(roleId);
+    return true;
+}
+
 VZBuyRoleAlertPresenter* VZBuyRoleAlertPresenter::create(VZBuyRoleAlertView* view)
 {
     auto* presenter = new VZBuyRoleAlertPresenter();

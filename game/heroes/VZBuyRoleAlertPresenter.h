@@ -27,6 +27,9 @@ public:
     // The question of a hero's price as rich-text runs: "是否花费", the diamond, the price, "购买",
     // the hero's localised name and "?"; price and name in 24 points with an outline.
     static engine::Array* priceQuestion(int price, const std::string& heroName, const engine::Color3B& priceColour);
+    // The offer after a won trial (play type 1) on the open alert, or a new one: the price question,
+    // "确定" / "取消", no title and no try button. False when the alert did not open.
+    static bool showTrialOffer(int price, const std::string& heroName, const std::string& roleId);
 
     VZBuyRoleAlertPresenter();
     ~VZBuyRoleAlertPresenter() override;

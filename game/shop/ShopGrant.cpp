@@ -81,9 +81,8 @@ RoleData* ShopGrant::heroRow(const std::string& heroId)
 RoleData* ShopGrant::ownHero(const std::string& heroId)
 {
     RoleData* role = heroRow(heroId);
-    if (!role || role->getISOwen()) {
+    if (!role || role->getISOwen() || !DataManager::shareDataManager()->ownHero(role)) {
         return nullptr;
     }
-    DataManager::shareDataManager()->ownHero(role);
     return role;
 }

@@ -23,7 +23,7 @@ public:
     // hero of the catalogue with a save row. Nothing otherwise (logged).
     static RoleData* heroRow(const std::string& heroId);
     // Makes the hero owned when it is not yet and gives its row; nothing when the id is no hero
-    // of the save or the hero is owned already.
+    // of the save, the hero is owned already or the save did not take it.
     static RoleData* ownHero(const std::string& heroId);
 
     ShopGrant() = delete;

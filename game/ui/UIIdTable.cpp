@@ -26,7 +26,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
 {
     // id, wrapper, screen, owner, takes the argument, placed, tick, back key, creator
     static std::vector<UIIdEntry> table = {
-        {0, "FightControlLayerUI", "FightControlLayer", 4, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {0, "FightControlLayerUI", "FightControlLayer", 4, false, P::Centred, T::Screen, B::Yes, kBoundAtLoad},
         {1, "MainCityUIUI2", "MainCityUI2", 6, false, P::Origin, T::None, B::Yes, kPlaceholder},
         {2, "LoadingLayerUI", "LoadingLayer", 1, true, P::Centred, T::None, B::No, kPlaceholder},
         {3, "VZMainUIMenuUI", "VZMainUIMenu", 6, false, P::Centred, T::Screen, B::Yes, kPlaceholder},

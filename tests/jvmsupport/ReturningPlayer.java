@@ -15,7 +15,17 @@ public final class ReturningPlayer {
     }
 
     public static void seed(Path writable) throws IOException {
+        write(writable, "");
+    }
+
+    /** A returning player whose save was restored from the cloud: no tutorial steers the run. */
+    public static void seedRestored(Path writable) throws IOException {
+        write(writable, "  <value key=\"is_restore\" text=\"1\" />\n");
+    }
+
+    private static void write(Path writable, String more) throws IOException {
         Files.writeString(writable.resolve("UserDefault.xml"), "<?xml version=\"1.0\"?>\n<settings>\n"
-                + "  <value key=\"USER_DEFUALT_KEY_USER_TYPE\" text=\"3\" />\n</settings>\n", StandardCharsets.UTF_8);
+                + "  <value key=\"USER_DEFUALT_KEY_USER_TYPE\" text=\"3\" />\n" + more + "</settings>\n",
+                StandardCharsets.UTF_8);
     }
 }

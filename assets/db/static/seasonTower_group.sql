@@ -4,8 +4,8 @@ CREATE TABLE seasonTower_group (id TEXT, monsterLevel TEXT, exp TEXT);
 INSERT INTO seasonTower_group VALUES
   ('编号', '怪物等级', '积分'),
   ('string', 'int', 'int'),
-  ('6001_1', '7', '12'),
-  ('6001_3', '9', '120'),
+  ('6001_1', '1', '12'),
+  ('6001_3', '3', '120'),
   ('6002_1', '8', '80'),
   ('6002_2', '9', '240'),
   ('6002_3', '10', '800'),

@@ -1,5 +1,6 @@
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
+#include "game/data/BattleAttrPercent.h"
 #include "game/data/ModesHooks.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "tests/game/battle/SampleBattle.h"
@@ -55,8 +56,12 @@ TEST_F(HeroAttributes, EachTowerModeBuildsItsOwnValues)
     EXPECT_EQ(endless.getLife(), endless.getAttrLife());
 
     VZRoleAttribute endMode;
+    BattleAttrPercent::setCurrent(nullptr);
     endMode.initHero("1002", "1002", 1, 3);
     EXPECT_EQ(endMode.getEquipAttrValueByType(0), 0) << "no battle, no end-mode equipment";
+    BattleAttrPercent::setCurrent(m_mission);
+    endMode.initHero("1002", "1002", 1, 3);
+    EXPECT_EQ(endMode.getEquipAttrValueByType(0), 144) << "the battle layer is the running battle (a story mission)";
 
     VZRoleAttribute season;
     season.initHero("1002", "1002", 1, 6);

@@ -3,9 +3,11 @@
 #include "game/battle/AnimationStatus.h"
 #include "game/battle/VZAction.h"
 #include "game/battle/VZAnimate.h"
+#include "game/battle/VZResultManager.h"
 #include "game/data/VZAnimateData.h"
 #include "game/data/VZAttackHurtData.h"
 #include "game/data/VZHit.h"
+#include "game/data/VZMonsterGroupData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 namespace {
@@ -47,6 +49,14 @@ protected:
             xs.push_back(static_cast<VZRole*>(role)->getPositionX());
         }
         return xs;
+    }
+
+    // The settlement's result state once the end's delay has passed (6 s after a win, 3 s after
+    // a fail).
+    int settledState()
+    {
+        step(200);
+        return VZResultManager::shareManager()->getResultState();
     }
 
     VZHero* m_hero = nullptr;
@@ -172,17 +182,27 @@ TEST_F(HitResolution, AHeroFallsGetsUpAndIsInvulnerableForThreeSeconds)
     EXPECT_LT(m_hero->getLife(), life);
 }
 
-TEST_F(HitResolution, TheLastEnemyDyingWinsAndTheBossDyingWinsAtOnce)
+TEST_F(HitResolution, TheLastEnemyOfTheLastWaveDyingWinsWhenItLeavesTheField)
 {
+    // The goblin stands for the last group of the mission's last trigger.
+    VZTriggerData* last = nullptr;
+    for (const auto& element : *manager()->getMissionData()->getDicTriggers()) {
+        last = static_cast<VZTriggerData*>(element.getObject());
+    }
+    ASSERT_NE(last, nullptr);
+    manager()->setCurrentTrigger(last);
+    engine::Array* groups = last->getArrayMonsterGroup();
+    manager()->setCurrentMonsterGroup(static_cast<VZMonsterGroupData*>(groups->objectAtIndex(groups->count() - 1)));
     VZRole* goblin = addMonster("2001", 350);
     step();
     goblin->setLifeAndBar(1);
     goblin->runBeAttackAction(m_hero, swordHit(2, "1"), engine::Rect(), goblin->getPosition());
     ASSERT_EQ(goblin->getAnimationStatus(), kAnimationStatusDead);
-    EXPECT_EQ(manager()->getResult(), 0) << "decided when it leaves the field";
+    EXPECT_FALSE(manager()->getISMissionEnd()) << "decided when it leaves the field";
     step(10);
-    EXPECT_EQ(manager()->getResult(), 1);
+    EXPECT_TRUE(manager()->getISMissionEnd());
     EXPECT_EQ(manager()->getArrayEnemy()->count(), 0u);
+    EXPECT_EQ(settledState(), 1);
 }
 
 TEST_F(HitResolution, TheSteeredHerosDeathLosesWhenNoPartnerIsLeft)
@@ -193,7 +213,18 @@ TEST_F(HitResolution, TheSteeredHerosDeathLosesWhenNoPartnerIsLeft)
     m_hero->setLifeAndBar(1);
     m_hero->runBeAttackAction(goblin, swordHit(2, "1"), engine::Rect(), m_hero->getPosition());
     EXPECT_EQ(m_hero->getAnimationStatus(), kAnimationStatusDead);
-    EXPECT_EQ(manager()->getResult(), 2);
+    EXPECT_TRUE(manager()->getISMissionEnd());
+    EXPECT_EQ(settledState(), 2);
+}
+
+TEST_F(HitResolution, AnEnemyDyingBeforeTheLastWaveDecidesNothing)
+{
+    VZRole* goblin = addMonster("2001", 350);
+    step();
+    goblin->setLifeAndBar(1);
+    goblin->runBeAttackAction(m_hero, swordHit(2, "1"), engine::Rect(), goblin->getPosition());
+    step(10);
+    EXPECT_FALSE(manager()->getISMissionEnd());
 }
 
 } // namespace

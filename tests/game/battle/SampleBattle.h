@@ -18,6 +18,7 @@
 #include "game/data/VZMissionData.h"
 #include "game/data/VZMonsterData.h"
 #include "game/data/VZRoleData.h"
+#include "game/data/VZTriggerData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 
@@ -53,10 +54,12 @@ protected:
         startBattle();
     }
 
-    // A new battle layer of mission 101 with its map, in place of the one before.
+    // A new battle layer of mission 101 with its map, in place of the one before. Its wave
+    // triggers count as passed, so that only the roles a test adds fight.
     void startBattle()
     {
         if (m_mission) {
+            m_mission->getMissionManager()->exitMission();
             m_mission->removeFromParentAndCleanup(true);
         }
         m_mission = VZMission::create();
@@ -66,6 +69,9 @@ protected:
         m_mission->addChild(m_map);
         manager()->setMap(m_map);
         m_map->initWith(1);
+        for (const auto& element : *manager()->getMissionData()->getDicTriggers()) {
+            static_cast<VZTriggerData*>(element.getObject())->setISAppear(true);
+        }
     }
 
     void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
@@ -73,14 +79,15 @@ protected:
     VZMissionManager* manager() const { return m_mission->getMissionManager(); }
     VZMapScene* main() const { return m_map->getMainScene(); }
 
+    // The role's records in the role-data cache (the battle layer's loading may have put them
+    // there) and its sheets' frames in the frame cache (the loading screen's work).
     static void cacheRole(const std::string& id)
     {
-        if (DataCacheManager::shareManager()->getDicRoleDataCache()->objectForKey(id)) {
-            return;
+        if (!DataCacheManager::shareManager()->getDicRoleDataCache()->objectForKey(id)) {
+            VZRoleData* data = VZRoleData::create();
+            data->initWithID(id);
+            DataCacheManager::shareManager()->getDicRoleDataCache()->setObject(data, id);
         }
-        VZRoleData* data = VZRoleData::create();
-        data->initWithID(id);
-        DataCacheManager::shareManager()->getDicRoleDataCache()->setObject(data, id);
         engine::FileUtils* files = engine::FileUtils::getInstance();
         for (const char* kind : {"_role", "_effup", "_effdown"}) {
             const std::string plist = id + kind + ".plist";
@@ -148,7 +155,7 @@ protected:
     void step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
-            manager()->step(qvtest::HeadlessEngine::kFrame);
+            manager()->tick(qvtest::HeadlessEngine::kFrame);
             m_engine.step();
         }
     }

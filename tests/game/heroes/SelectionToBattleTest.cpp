@@ -99,7 +99,7 @@ TEST_F(SelectionToBattle, TheConfirmLoadsTheMissionWithTheSavedLineUp)
     EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusEnterMission);
     ASSERT_TRUE(stepUntilLoaded());
     ASSERT_NE(root()->getMission(), nullptr);
-    EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "102");
+    EXPECT_EQ(root()->getMission()->getMissionID(), "102");
     EXPECT_EQ(DataManager::shareDataManager()->getSelectRoles(), (std::vector<std::string>{"1002", "1003"}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(SelectionToBattle, AMissionOfTheMissionScreenStartsWithTheHeroesPicked)
     stepToLoading();
     ASSERT_TRUE(stepUntilLoaded());
     ASSERT_NE(root()->getMission(), nullptr);
-    EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "101");
+    EXPECT_EQ(root()->getMission()->getMissionID(), "101");
     EXPECT_EQ(DataManager::shareDataManager()->getSelectRoles(), (std::vector<std::string>{"1002"}));
 }
 

@@ -54,7 +54,7 @@ TEST_F(StartupTest, AFreshInstallStartsTheFirstGuidedBattle)
     EXPECT_EQ(root()->getLoadingStatus(), kLoadingStatusGuideFirst);
     ASSERT_TRUE(stepUntilLoaded());
     ASSERT_NE(root()->getMission(), nullptr);
-    EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "101");
+    EXPECT_EQ(root()->getMission()->getMissionID(), "101");
     EXPECT_EQ(DataManager::shareDataManager()->getSelectRoles(), (std::vector<std::string>{"1002", "1003"}));
     EXPECT_TRUE(guide->getISGuiding());
     EXPECT_FALSE(guide->getPausedGame());
@@ -112,13 +112,19 @@ TEST_F(StartupTest, NextFloorKeepsTheBattleLayerAndTheCaches)
     EXPECT_TRUE(floor->isStarted());
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     ASSERT_NE(textures->addImage("Icon-57.png"), nullptr);
+    VZMissionManager* firstFloor = floor->getMissionManager();
+    firstFloor->retain();
 
+    DataManager::shareDataManager()->setCurrentMission("5002", -1);
     root()->setGameStatus(kGameSceneStatusTowerNext);
     stepToLoading();
     EXPECT_EQ(root()->getMission(), floor);
     EXPECT_NE(textures->textureForKey(engine::FileUtils::getInstance()->fullPathForFilename("Icon-57.png")), nullptr);
     ASSERT_TRUE(stepUntilLoaded());
-    EXPECT_EQ(floor->getLoadCount(), 2);
+    EXPECT_NE(floor->getMissionManager(), firstFloor) << "the next floor gets a battle state of its own";
+    EXPECT_EQ(floor->getMissionID(), "5002");
+    EXPECT_TRUE(floor->isStarted());
+    firstFloor->release();
 
     root()->setGameStatus(kGameSceneStatusTowerMission);
     m_engine.step();
@@ -134,7 +140,7 @@ TEST_F(StartupTest, HeroTrialLoadsTheTrialMission)
     stepToLoading();
     ASSERT_TRUE(stepUntilLoaded());
     ASSERT_NE(root()->getMission(), nullptr);
-    EXPECT_EQ(root()->getMission()->getLoadedMissionId(), "4001");
+    EXPECT_EQ(root()->getMission()->getMissionID(), "4001");
 }
 
 TEST_F(StartupTest, ALoadedBattleAsksTheTutorial)

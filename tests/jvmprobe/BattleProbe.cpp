@@ -1,0 +1,178 @@
+// Test-only entry points of the JVM test class BattleProbe: a mission started by id on the running
+// game as the hero selection would start it, its steered hero driven by a script file or by the
+// auto pilot, and what the battle and its settlement left.
+#include "engine/platform/JniHelper.h"
+#include "engine/storage/UserDefault.h"
+#include "game/app/VZGameScene.h"
+#include "game/battle/VZMission.h"
+#include "game/battle/VZMissionManager.h"
+#include "game/battle/VZResultManager.h"
+#include "game/common/StringUtils.h"
+#include "game/data/DataManager.h"
+#include "game/modes/ArenaManager.h"
+#include "game/modes/EndlessDefines.h"
+#include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/NewEndlessData.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/BattleScript.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using engine::JniHelper;
+
+namespace {
+
+const long kSeed = 20261227;
+
+std::unique_ptr<qvtest::BattleScript> g_script;
+std::unique_ptr<qvtest::AutoPilot> g_pilot;
+int g_frame = 0;
+
+VZMissionManager* battle()
+{
+    VZMission* mission = VZMission::currentMission();
+    return mission && mission->isStarted() ? mission->getMissionManager() : nullptr;
+}
+
+EnumGameSceneStatus statusOf(int missionType)
+{
+    return missionType == 5 ? kGameSceneStatusTowerMission
+                            : (missionType == 6 ? kGameSceneStatusSeasonMission : kGameSceneStatusMission);
+}
+
+std::array<std::string, 3> team(const std::string& slots)
+{
+    const std::vector<std::string> ids = split(slots, ";");
+    std::array<std::string, 3> team;
+    for (size_t i = 0; i < team.size() && i < ids.size(); ++i) {
+        team[i] = ids[i];
+    }
+    return team;
+}
+
+// What the screens before a battle set up: the run's first floor of a tower, the arena's teams
+// ("me|enemy", slots separated by ";").
+void prepare(int missionType, const std::string& missionId, std::string& heroes)
+{
+    if (missionType == 5 || missionType == 6) {
+        getEndlessFloorUserData(missionType)->openFloor(getEndlessFloorData(missionType)->getFloor(0),
+            {{missionId, kEndlessMissionNormal}});
+    }
+    if (missionType == 7) {
+        const std::vector<std::string> sides = split(heroes, "|");
+        ArenaManager::getInstance()->setBattleTeams(team(sides[0]), team(sides.size() > 1 ? sides[1] : ""));
+        heroes.clear();
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_BattleProbe_startMission(JNIEnv*, jclass, jstring mission, jint type, jstring heroList)
+{
+    const std::string missionId = JniHelper::jstring2string(mission);
+    std::string heroes = JniHelper::jstring2string(heroList);
+    prepare(type, missionId, heroes);
+    DataManager* data = DataManager::shareDataManager();
+    data->setCurrentMissionType(type);
+    data->setCurrentMission(missionId, -1);
+    data->setSelectRoles(heroes.empty() ? std::vector<std::string>() : split(heroes, ";"));
+    VZResultManager::shareManager()->setResultState(0);
+    g_frame = 0;
+    VZGameScene::shareGameScene()->setGameStatus(statusOf(type));
+}
+
+// The steered hero plays the script file's "frame code" lines, or (no file) the auto pilot.
+JNIEXPORT jboolean JNICALL Java_BattleProbe_drive(JNIEnv*, jclass, jstring path)
+{
+    const std::string file = JniHelper::jstring2string(path);
+    g_pilot.reset(file.empty() ? new qvtest::AutoPilot() : nullptr);
+    g_script.reset();
+    if (file.empty()) {
+        return JNI_TRUE;
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    g_script.reset(new qvtest::BattleScript(text.str()));
+    return in ? JNI_TRUE : JNI_FALSE;
+}
+
+// Before each frame of a running battle: the driver's codes for the battle's frame.
+JNIEXPORT void JNICALL Java_BattleProbe_beforeFrame(JNIEnv*, jclass)
+{
+    VZMissionManager* state = battle();
+    if (!state) {
+        return;
+    }
+    if (g_script) {
+        g_script->apply(g_frame, state);
+    } else if (g_pilot) {
+        g_pilot->beforeStep(g_frame, state);
+    }
+    ++g_frame;
+}
+
+// Asked before each frame while a battle loads: until it runs, every frame begins with the same
+// chance, so the battle starts alike however long its loading took.
+JNIEXPORT jboolean JNICALL Java_BattleProbe_running(JNIEnv*, jclass)
+{
+    if (battle()) {
+        return JNI_TRUE;
+    }
+    srand48(kSeed);
+    return JNI_FALSE;
+}
+
+// 0 until the settlement ran, then 1 won, 2 failed, 3 drawn.
+JNIEXPORT jint JNICALL Java_BattleProbe_result(JNIEnv*, jclass)
+{
+    return VZResultManager::shareManager()->getResultState();
+}
+
+JNIEXPORT jint JNICALL Java_BattleProbe_frames(JNIEnv*, jclass)
+{
+    return g_frame;
+}
+
+// The auto pilot's codes so far, as a script file's text.
+JNIEXPORT jstring JNICALL Java_BattleProbe_pilotScript(JNIEnv*, jclass)
+{
+    return JniHelper::string2jstring(g_pilot ? g_pilot->script().text() : std::string());
+}
+
+JNIEXPORT jboolean JNICALL Java_BattleProbe_isOpen(JNIEnv*, jclass, jint id)
+{
+    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_BattleProbe_inCity(JNIEnv*, jclass)
+{
+    return VZGameScene::shareGameScene()->getCurrentStatus() == kGameSceneStatusCity &&
+            UIManager::shareManager()->hasUIObject(1)
+        ? JNI_TRUE
+        : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_BattleProbe_returnMainCity(JNIEnv*, jclass)
+{
+    VZResultManager::shareManager()->returnMainCity();
+}
+
+JNIEXPORT jint JNICALL Java_BattleProbe_setting(JNIEnv*, jclass, jstring key)
+{
+    return engine::UserDefault::getInstance()->getIntegerForKey(JniHelper::jstring2string(key).c_str(), -1000);
+}
+
+JNIEXPORT jlong JNICALL Java_BattleProbe_currency(JNIEnv*, jclass, jint id)
+{
+    return static_cast<jlong>(DataManager::shareDataManager()->getUserData()->getVirNumber(id));
+}
+
+} // extern "C"
