@@ -99,6 +99,17 @@ struct ModesHooks {
     // ArenaManager::getMeChooseBattleHeroIdx: the slot (1 to 3) of the player's arena team that the
     // hero selection fills; filled from the stand-in arena manager, 0 when none is chosen.
     std::function<int()> meChooseBattleHeroIdx = [] { return 0; };
+    // What the main city and its menu ask of the towers.
+    // SeasonData::getSeasonOnlineData (the remote "season_now"), empty without a season, and
+    // SeasonData::showSeasonOnlineError.
+    std::function<std::string()> seasonOnlineData = [] { return std::string(); };
+    std::function<void()> showSeasonOnlineError = [] {};
+    // EndlessTable::uploadEnldessLocalScore(-1) of the endless and the season tower: re-sends a
+    // pending score.
+    std::function<void()> uploadLocalTowerScores = [] {};
+    // SeasonKeyData::hasNewKey, and the season chest bag's hasNewChest.
+    std::function<bool()> hasNewSeasonKey = [] { return false; };
+    std::function<bool()> hasNewSeasonChest = [] { return false; };
     // Unfilled:
 
     // The arena rebuilds the player's side after its line-up was saved.
