@@ -1,8 +1,6 @@
 #include "game/city/MainCityUI2.h"
 
 #include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureAnimation.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -205,13 +203,10 @@ void MainCityUI2::buildBuilding(const std::string& key, const std::string& plate
 {
     engine::Node* inner = m_city->getInnerContainer();
     if (engine::ui::Widget* placeholder = seek(m_city, "ani_" + key)) {
-        const std::string file = "ui_main_" + key + ".ExportJson";
-        engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(file);
-        engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
-        if (engine::Armature* armature = engine::Armature::create("ui_main_" + key)) {
+        const std::string name = "ui_main_" + key;
+        if (engine::Armature* armature = MainCityUI2AnimationManager::playingArmature(name + ".ExportJson", name)) {
             armature->setPosition(placeholder->getPosition());
             inner->addChild(armature, placeholder->getZOrder());
-            armature->getAnimation()->playWithIndex(0, -1, -1, -1, -10000);
         }
         placeholder->removeFromParent();
     }

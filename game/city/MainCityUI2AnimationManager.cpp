@@ -23,21 +23,22 @@ namespace {
 const char* const kFile = "data/main_city_ani.txt";
 const unsigned int kPatrols = 1073741824;
 
-engine::Armature* playingArmature(const std::string& exportJson, const std::string& name)
+} // namespace
+
+const char* const MainCityUI2AnimationManager::kHeroPubKey = "main_city_hero_pub";
+
+engine::Armature* MainCityUI2AnimationManager::playingArmature(const std::string& exportJson, const std::string& name)
 {
     engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
     armatures->removeArmatureFileInfo(exportJson);
     armatures->addArmatureFileInfo(exportJson);
     engine::Armature* armature = engine::Armature::create(name);
     if (armature) {
+        armature->setName(name);
         armature->getAnimation()->playWithIndex(0, -1, -1, -1, -10000);
     }
     return armature;
 }
-
-} // namespace
-
-const char* const MainCityUI2AnimationManager::kHeroPubKey = "main_city_hero_pub";
 
 MainCityUI2AnimationManager* MainCityUI2AnimationManager::create()
 {

@@ -2,9 +2,11 @@
 
 #include "engine/base/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
+class Armature;
 class Node;
 class Sprite;
 namespace ui {
@@ -44,6 +46,10 @@ public:
     int randomFirstMoveStart(MainCityUI2AnimationMove* walker);
     // Turns the figure round at the end of a stretch.
     static void moveToPoint(engine::Node* sprite);
+
+    // The armature of a freshly reloaded file (so that new data wins), named after it and playing
+    // its first movement; nothing when the file has no armature of that name.
+    static engine::Armature* playingArmature(const std::string& exportJson, const std::string& name);
 
     size_t getStillCount() const { return m_stills.size(); }
     size_t getWalkerCount() const { return m_walkers.size(); }
