@@ -22,6 +22,7 @@
 #include "game/city/GuideManager.h"
 #include "game/city/VZAdRewardPayout.h"
 #include "game/common/Log.h"
+#include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLanguage.h"
@@ -409,11 +410,8 @@ bool VZMainUIMenu::updateLiBao(engine::ControlButton* button, std::string& capti
     caption = giftName;
     const std::string normal = "main2/UI_activity_" + heroId + "_on.png";
     const std::string down = "main2/UI_activity_" + heroId + "_down.png";
-    engine::ControlButton* pictures = createPictureButton(normal, "", down);
-    button->setBackgroundSpriteForState(pictures->getBackgroundSpriteForState(engine::ControlStateNormal),
-                                        engine::ControlStateNormal);
-    button->setBackgroundSpriteForState(pictures->getBackgroundSpriteForState(engine::ControlStateDisabled),
-                                        engine::ControlStateDisabled);
+    button->setBackgroundSpriteForState(createScale9spriteByFileName(normal), engine::ControlStateNormal);
+    button->setBackgroundSpriteForState(createScale9spriteByFileName(down), engine::ControlStateDisabled);
     button->setPreferredSize(pictureSize(normal));
     button->setName(heroId);
     if (auto* label = dynamic_cast<engine::LabelTTF*>(button->getChildByTag(kCaptionTag))) {
