@@ -27,6 +27,7 @@
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/ActivityText.h"
 #include "game/data/DataManager.h"
 #include "game/data/ModesHooks.h"
 #include "game/data/PlayerData.h"
@@ -492,11 +493,10 @@ void VZMainUIMenu::showRewardLayer(engine::Ref* sender, engine::ControlEvent)
         remindNoNetwork();
         return;
     }
-    DataManager* data = DataManager::shareDataManager();
-    data->setSevenGiftData(InterfaceManager::getOnlineConfig("Landing", "", true));
-    data->setSevenGiftData1(InterfaceManager::getOnlineConfig("Landing2", "", true));
-    data->getUserData()->resetSevenGiftData();
-    data->getUserData()->resetSevenGiftData1();
+    ActivityText::load(Activity::SevenGift);
+    ActivityText::load(Activity::SevenGift1);
+    DataManager::shareDataManager()->getUserData()->resetSevenGiftData();
+    DataManager::shareDataManager()->getUserData()->resetSevenGiftData1();
     auto* node = dynamic_cast<engine::Node*>(sender);
     ShopHooks::shared().showActivity(kUiWelfare, node && node->getTag() == kSignInTag ? kSevenDayTab : 0);
 }
@@ -512,22 +512,11 @@ void VZMainUIMenu::showActivityLayer(engine::Ref*, engine::ControlEvent)
         remindNoNetwork();
         return;
     }
-    DataManager* data = DataManager::shareDataManager();
-    data->setActivityData1(InterfaceManager::getOnlineConfig("activityData1", "", true));
-    data->setActivityData2(InterfaceManager::getOnlineConfig("activityData2_1", "", true));
-    data->setSevenGiftData(InterfaceManager::getOnlineConfig("Landing", "", true));
-    data->setSevenGiftData1(InterfaceManager::getOnlineConfig("Landing2", "", true));
-    data->setFestivalGiftData(InterfaceManager::getOnlineConfig("FestivalGiftData_1", "", true));
-    data->setChristmasData(InterfaceManager::getOnlineConfig("Holidaygifts", "", true));
-    data->setConvertData(InterfaceManager::getOnlineConfig("Convert", "", true));
-    UserData* save = data->getUserData();
-    save->resetGiftData0();
-    save->resetGiftData1();
-    save->resetSevenGiftData();
-    save->resetSevenGiftData1();
-    save->resetFestivalGiftData();
-    save->resetChristmasGiftData();
-    save->resetConvertData();
+    for (Activity activity : {Activity::FirstRecharge, Activity::RechargeRebate, Activity::SevenGift,
+                              Activity::SevenGift1, Activity::FestivalReward, Activity::FestivalGift, Activity::Convert}) {
+        ActivityText::load(activity);
+    }
+    ActivityText::resetVersions();
     ShopHooks::shared().showActivity(kUiEvents, 0);
 }
 
