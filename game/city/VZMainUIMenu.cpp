@@ -37,7 +37,7 @@
 #include "game/host/AdSettings.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/LumraAds.h"
-#include "game/host/LumraJniBridge.h"
+#include "engine/platform/JniHelper.h"
 #include "game/host/LumraManager.h"
 #include "game/host/LumraWallAd.h"
 #include "game/ui/PictureButtons.h"
@@ -143,7 +143,7 @@ VZMainUIMenu::VZMainUIMenu()
     addChild(m_emptyLayer);
     buildTable();
     lumra::LumraAds* ads = LumraManager::getInstance()->getLumraAds();
-    ads->initWithAndroid(lumra::JniBridge::getJavaVM(), AdSettings::applicationId(), false);
+    ads->initWithAndroid(engine::JniHelper::getJavaVM(), AdSettings::applicationId(), false);
     ads->setDebug(AdSettings::debug());
     ads->setRewardEvent(VZAdRewardPayout::shared());
     lumra::LumraWallAd* wall = LumraManager::getInstance()->getLumraWallAd();
