@@ -115,6 +115,16 @@ std::string picture(int id, const char* state)
     return name;
 }
 
+// Closes every screen over the city and the menu, but not while a tutorial step runs: its
+// dialogue or popup may already be open for the next step, which a button pressed through the
+// step's highlight leads to.
+void closeAllButMain()
+{
+    if (!GuideManager::shareManager()->getISGuiding()) {
+        UIManager::shareManager()->removeAllUiByMain();
+    }
+}
+
 int statusOf(engine::Ref* connector)
 {
     return connector ? ShopHooks::shared().giftStatus(connector) : -1;
@@ -552,7 +562,7 @@ void VZMainUIMenu::onStartBattle(engine::Ref*, engine::ControlEvent)
     if (isOpen(kUiMissions)) {
         return;
     }
-    UIManager::shareManager()->removeAllUiByMain();
+    closeAllButMain();
     UIManager::shareManager()->showUIById(kUiMissions, nullptr);
 }
 
@@ -565,7 +575,7 @@ void VZMainUIMenu::onHeroEquip(engine::Ref*, engine::ControlEvent)
         Toast::showToast(tr("请先前往英雄酒吧获取英雄").c_str());
         return;
     }
-    UIManager::shareManager()->removeAllUiByMain();
+    closeAllButMain();
     UIManager::shareManager()->showUIById(kUiHeroes, nullptr);
 }
 

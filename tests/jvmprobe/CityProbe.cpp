@@ -129,6 +129,12 @@ JNIEXPORT void JNICALL Java_CityProbe_showOfferWall(JNIEnv*, jclass)
     }
 }
 
+// The city entry's server-time question (-10000), whose answer rebuilds the sign-in button.
+JNIEXPORT void JNICALL Java_CityProbe_askServerTime(JNIEnv*, jclass)
+{
+    InterfaceManager::queryTime(-10000, "", false, nullptr);
+}
+
 JNIEXPORT jstring JNICALL Java_CityProbe_tr(JNIEnv*, jclass, jstring key)
 {
     return JniHelper::string2jstring(VZLanguage::share()->getString(text(key)));

@@ -31,6 +31,9 @@ final class CityProbe {
 
     static native long diamonds();
 
+    /** The city entry's server-time question, whose answer rebuilds the sign-in button. */
+    static native void askServerTime();
+
     static native String tr(String key);
 
     /** The menu's offer-wall button. */

@@ -6,6 +6,7 @@ import static jvmsupport.GameFrames.screenshot;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
+import jvmsupport.GuideProbe;
 import jvmsupport.ReturningPlayer;
 
 import com.hollimar.desktop.HostCallLog;
@@ -47,10 +48,14 @@ public final class CityScreens {
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, 640);
         check("the game reaches the main city and its menu", () -> framesUntil(CityProbe::ready, 900));
+        check("the returning player's city guide is played by taps", () -> GuideProbe.playGuide(10));
+        check("the seven-day sign-in button follows the server's date", () -> {
+            CityProbe.askServerTime();
+            return framesUntil(() -> !CityProbe.signIn().equals("none"), 60)
+                    & same("button", CityProbe.signIn(), "dot") & same("badge 18", CityProbe.badge(18), 2);
+        });
         frames(10);
         screenshot("city-menu.png");
-        check("the seven-day sign-in button follows the server's date", () -> same("button", CityProbe.signIn(), "dot")
-                & same("badge 18", CityProbe.badge(18), 2));
         check("the more-apps page is asked once today", () -> same("asked", HostCallLog.count("startMyMoreApp"), 1)
                 & same("date", CityProbe.setting("ShowZeltADTime"), LocalDate.now().toString())
                 & same("shown", CityProbe.setting("ShowedZeltAD"), "1"));
