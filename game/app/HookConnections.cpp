@@ -3,8 +3,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/ext/ControlButton.h"
-#include "engine/widgets/Button.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/Button.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZMission.h"
@@ -16,6 +16,8 @@
 #include "game/city/GuideManager.h"
 #include "game/city/GuideMessageLayerUI.h"
 #include "game/city/GuideRewardLayerUI.h"
+#include "game/city/MainCityUIUI2.h"
+#include "game/city/VZMainUIMenuUI.h"
 #include "game/common/DataHooks.h"
 #include "game/common/HostHooks.h"
 #include "game/data/BattleHooks.h"
@@ -46,13 +48,17 @@
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/modes/ArenaManager.h"
+#include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessGameNumber.h"
+#include "game/modes/EndlessTable.h"
+#include "game/modes/SeasonData.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/shop/ActivityLayerUI1.h"
 #include "game/shop/ActivityLayerUI2.h"
 #include "game/shop/ActivityLayerUI3.h"
 #include "game/shop/AdUIManager.h"
+#include "game/shop/AdUserData.h"
 #include "game/shop/AwardData.h"
 #include "game/shop/CDKLayerUI.h"
 #include "game/shop/ChestOneTimeUI.h"
@@ -63,14 +69,17 @@
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
 #include "game/shop/GiftChargeLayerUI.h"
+#include "game/shop/HeroGiftData.h"
 #include "game/shop/LotteryLayer.h"
 #include "game/shop/LotteryLayerUI.h"
 #include "game/shop/NewChestUI.h"
 #include "game/shop/NewChestView.h"
+#include "game/shop/NewShopData.h"
 #include "game/shop/NewShopLayerUI.h"
 #include "game/shop/OskraAdLayer.h"
 #include "game/shop/OskraAdLayerUI.h"
 #include "game/shop/OskraGiftAwardLayerUI.h"
+#include "game/shop/OskraGiftConnect.h"
 #include "game/shop/OskraGiftDate2LayerUI.h"
 #include "game/shop/OskraGiftHelpLayerUI.h"
 #include "game/shop/OskraGiftLayerUI.h"
@@ -116,6 +125,33 @@ UIManager* registry()
 OskraGiftLayer* openGiftCalendar()
 {
     return screenOf<OskraGiftLayer>(registry()->getUIObject(OskraGiftLayer::kUiId));
+}
+
+VZMainUIMenu* openMenu()
+{
+    return screenOf<VZMainUIMenu>(registry()->getUIObject(VZMainUIMenu::kUiId));
+}
+
+OskraGiftConnect* giftConnector(engine::Ref* connector)
+{
+    return dynamic_cast<OskraGiftConnect*>(connector);
+}
+
+// Opens an activity screen and draws it as the menu does: the welfare screen and the notice
+// board on the tab given.
+bool showActivity(int uiId, int tab)
+{
+    UIObject* ui = registry()->showUIById(uiId, nullptr);
+    ActivityTabLayer* screen = screenOf<ActivityTabLayer>(ui);
+    if (!screen) {
+        return false;
+    }
+    if (tab != 0) {
+        screen->setCurrentTab(tab);
+        screen->setPreviousTab(tab);
+    }
+    screen->drawView("", -2);
+    return true;
 }
 
 } // namespace
@@ -195,6 +231,28 @@ void HookConnections::connectCity()
     UIIdTable::setCreator(VZGuideFunctionView::kUiId, &createWrapper<GuideFunctionUI>);
     UIIdTable::setCreator(GuideMessageLayer::kUiId, &createWrapper<GuideMessageLayerUI>);
     UIIdTable::setCreator(GuideRewardLayer::kUiId, &createWrapper<GuideRewardLayerUI>);
+    city.setMainSceneBtnTouch = [](UIObject* ui, bool touch) {
+        if (MainCityUI2* screen = screenOf<MainCityUI2>(ui)) {
+            screen->setMainSceneBtnTouch(touch);
+        }
+    };
+    city.onAdware = [] {
+        if (VZMainUIMenu* menu = openMenu()) {
+            menu->OnAdware();
+        }
+    };
+    city.onOskriGiftBetweenTimesCallBack = [](int action, int result) {
+        if (VZMainUIMenu* menu = openMenu()) {
+            menu->onOskriGiftBetweenTimesCallBack(action, result);
+        }
+    };
+    city.querySevenGiftData = [](int action, const std::string& timeStr) {
+        if (VZMainUIMenu* menu = openMenu()) {
+            menu->querySevenGiftData(action, timeStr);
+        }
+    };
+    UIIdTable::setCreator(MainCityUI2::kUiId, &createWrapper<MainCityUIUI2>);
+    UIIdTable::setCreator(VZMainUIMenu::kUiId, &createWrapper<VZMainUIMenuUI>);
 }
 
 void HookConnections::connectShop()
@@ -266,6 +324,43 @@ void HookConnections::connectShop()
     UIIdTable::setCreator(ActivityLayer3::kUiId, &createWrapper<ActivityLayerUI3>);
     UIIdTable::setCreator(ActivityLayer2::kUiId, &createWrapper<ActivityLayerUI2>);
     UIIdTable::setCreator(ActivityLayer1::kUiId, &createWrapper<ActivityLayerUI1>);
+    shop.skuOnCallback = [] { return NewShopData::sharedManager()->getSkuOnCallback(); };
+    shop.isGiftPackOnOffer = &GiftChargeLayer::isViewToShow;
+    shop.heroGift = [](std::string& heroId, std::string& giftName) {
+        HeroGiftData* gift = HeroGiftData::create();
+        if (!gift) {
+            return false;
+        }
+        heroId = gift->getHeroId();
+        giftName = gift->getGiftName();
+        return true;
+    };
+    shop.isShowFreeReward = &FreeRewardLayer::isSHowFreeReward;
+    shop.checkAdData = [] { AdUserData::sharedManager()->checkData(); };
+    shop.showActivity = &showActivity;
+    shop.createMenuGiftConnector = []() -> engine::Ref* {
+        auto* connector = new OskraGiftConnect(false, -3000, -3001);
+        connector->autorelease();
+        return connector;
+    };
+    shop.connectGift = [](engine::Ref* connector) {
+        OskraGiftConnect* gift = giftConnector(connector);
+        return gift ? gift->connectOskraGift() : 0;
+    };
+    shop.giftStatus = [](engine::Ref* connector) {
+        OskraGiftConnect* gift = giftConnector(connector);
+        return gift ? gift->getStatus() : OskraGiftConnect::kStatusError;
+    };
+    shop.giftWindowAnswer = [](engine::Ref* connector, int result, int action) {
+        if (OskraGiftConnect* gift = giftConnector(connector)) {
+            gift->onOskriGiftBetweenTimesCallBack(result, action);
+        }
+    };
+    shop.cancelGift = [](engine::Ref* connector) {
+        if (OskraGiftConnect* gift = giftConnector(connector)) {
+            gift->cancel();
+        }
+    };
 }
 
 
@@ -311,6 +406,17 @@ void HookConnections::connectModes()
     modes.arenaEnemyHeroId = [arena](int order) { return arena->getEnemyBattleHeroIdByOrder(order); };
     modes.arenaAllHeroIds = [arena] { return arena->getAllBattleHeroId(); };
     modes.arenaBattleResult = [arena](int state) { arena->arenaBattleResult(state); };
+    modes.seasonOnlineData = &SeasonData::getSeasonOnlineData;
+    modes.showSeasonOnlineError = &SeasonData::showSeasonOnlineError;
+    modes.uploadLocalTowerScores = [] {
+        for (int mode : {5, 6}) {
+            if (const EndlessTable* table = getEndlessTable(mode)) {
+                table->uploadEnldessLocalScore(-1);
+            }
+        }
+    };
+    modes.hasNewSeasonKey = [] { return SeasonKeyData::sharedManager()->hasNewKey(); };
+    modes.hasNewSeasonChest = [] { return getEndlessChestUserData(6)->hasNewChest(); };
 }
 
 void HookConnections::connectApp()

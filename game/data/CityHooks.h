@@ -20,9 +20,19 @@ struct CityHooks {
     // when a step runs or started.
     std::function<bool(int scene)> judgeGuide = [](int) { return false; };
 
-    // Temporary until the city and its dialogs are built, none of the following is filled.
     // MainCityUI2::setMainSceneBtnTouch on the screen of the city's wrapper (UI 1).
     std::function<void(UIObject* city, bool touch)> setMainSceneBtnTouch = [](UIObject*, bool) {};
+    // VZMainUIMenu::OnAdware on the open main menu (UI 3): a video or an ad was paid (the shop's
+    // payment answers of types 0 and 100000); starts the free-diamond cool-down.
+    std::function<void()> onAdware = [] {};
+    // VZMainUIMenu::onOskriGiftBetweenTimesCallBack on the open main menu (UI 3): the gift
+    // calendar's time-window answers for the menu's button (-3000, -3001).
+    std::function<void(int action, int result)> onOskriGiftBetweenTimesCallBack = [](int, int) {};
+    // VZMainUIMenu::querySevenGiftData on the open main menu: the seven-day sign-in button by the
+    // server time.
+    std::function<void(int action, const std::string& timeStr)> querySevenGiftData = [](int, const std::string&) {};
+
+    // Temporary until the dialogs and the leaderboard are built, none of the following is filled.
     // The exit dialog's message label; the cloud-save dialog's type.
     std::function<void(const std::string& text)> setExitMessage = [](const std::string&) {};
     std::function<void(int type)> setYunComType = [](int) {};
@@ -31,12 +41,4 @@ struct CityHooks {
                        const std::string& result2)>
         rankingDataCallBack = [](const std::string&, int, int, const std::string&, const std::string&) {};
     std::function<void()> drawRankView = [] {};
-    // VZMainUIMenu::OnAdware on the open main menu (UI 3): a video or an ad was paid (the shop's
-    // payment answers of types 0 and 100000).
-    std::function<void()> onAdware = [] {};
-    // VZMainUIMenu::onOskriGiftBetweenTimesCallBack on the open main menu (UI 3): the gift
-    // calendar's time-window answers for the menu's button (-3000, -3001).
-    std::function<void(int action, int result)> onOskriGiftBetweenTimesCallBack = [](int, int) {};
-    // The main menu's seven-day sign-in by server time.
-    std::function<void(int action, const std::string& timeStr)> querySevenGiftData = [](int, const std::string&) {};
 };

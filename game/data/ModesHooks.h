@@ -115,6 +115,18 @@ struct ModesHooks {
     std::function<std::string(int order)> arenaEnemyHeroId = [](int) { return std::string(); };
     std::function<std::vector<std::string>()> arenaAllHeroIds = [] { return std::vector<std::string>(); };
     std::function<void(int state)> arenaBattleResult = [](int) {};
+
+    // What the main city and its menu ask of the towers.
+    // SeasonData::getSeasonOnlineData (the remote "season_now"), empty without a season, and
+    // SeasonData::showSeasonOnlineError.
+    std::function<std::string()> seasonOnlineData = [] { return std::string(); };
+    std::function<void()> showSeasonOnlineError = [] {};
+    // EndlessTable::uploadEnldessLocalScore(-1) of the endless and the season tower: re-sends a
+    // pending score.
+    std::function<void()> uploadLocalTowerScores = [] {};
+    // SeasonKeyData::hasNewKey, and the season chest bag's hasNewChest.
+    std::function<bool()> hasNewSeasonKey = [] { return false; };
+    std::function<bool()> hasNewSeasonChest = [] { return false; };
     // Unfilled:
 
     // The arena rebuilds the player's side after its line-up was saved.

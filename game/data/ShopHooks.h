@@ -8,6 +8,7 @@
 namespace engine {
 class Dictionary;
 class Node;
+class Ref;
 namespace ui {
 class Widget;
 }
@@ -83,4 +84,31 @@ struct ShopHooks {
     std::function<void(const std::string& timeStr, int action, const std::string& dataStr,
                        const std::string& longTime)>
         queryGiftTimeBack = [](const std::string&, int, const std::string&, const std::string&) {};
+
+    // What the main city and its menu ask of the shop.
+    // NewShopData::getSkuOnCallback: the store's product list has arrived.
+    std::function<bool()> skuOnCallback = [] { return false; };
+    // GiftChargeLayer::isViewToShow: a gift pack is on offer.
+    std::function<bool()> isGiftPackOnOffer = [] { return false; };
+    // HeroGiftData::create: the hero whose pack the menu advertises and the pack's name; false
+    // without one.
+    std::function<bool(std::string& heroId, std::string& giftName)> heroGift = [](std::string&, std::string&) {
+        return false;
+    };
+    // FreeRewardLayer::isSHowFreeReward: the app-install offers are on.
+    std::function<bool()> isShowFreeReward = [] { return false; };
+    // AdUserData::checkData: the rewarded-video record exists and has started today's counts.
+    std::function<void()> checkAdData = [] {};
+    // ActivityTabLayer::showActivity: opens the welfare screen (310), the notice board (309) or the
+    // events screen (308) and draws it as the menu does, on the tab given (0: its own); false when
+    // it did not open.
+    std::function<bool(int uiId, int tab)> showActivity = [](int, int) { return false; };
+    // The main menu's partner gift connector (OskraGiftConnect without the wait overlay, windows
+    // -3000 and -3001): made (auto-released; the menu retains it), tried once
+    // (connectOskraGift), its status, the host's window answer, and cancel when the menu goes.
+    std::function<engine::Ref*()> createMenuGiftConnector = [] { return static_cast<engine::Ref*>(nullptr); };
+    std::function<int(engine::Ref* connector)> connectGift = [](engine::Ref*) { return 0; };
+    std::function<int(engine::Ref* connector)> giftStatus = [](engine::Ref*) { return -1; };
+    std::function<void(engine::Ref* connector, int result, int action)> giftWindowAnswer = [](engine::Ref*, int, int) {};
+    std::function<void(engine::Ref* connector)> cancelGift = [](engine::Ref*) {};
 };

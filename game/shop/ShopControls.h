@@ -4,6 +4,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 #include "engine/ext/Control.h"
+#include "game/ui/PictureButtons.h"
 
 #include <string>
 #include <vector>
@@ -15,15 +16,6 @@ class Node;
 } // namespace engine
 
 // Pieces the code-built screens of the shop share: picture buttons and their captions.
-
-// The size of a picture (a sprite frame, else a file; "Icon-57.png" stands in for a missing one).
-engine::Size pictureSize(const std::string& name);
-
-// A control button of pictures (frames or files) for the normal, pressed and disabled states (an
-// empty name leaves the state to the normal picture), sized to size or, when size is empty, to the
-// normal picture; it does not zoom on press.
-engine::ControlButton* createPictureButton(const std::string& normal, const std::string& pressed,
-                                           const std::string& disabled, const engine::Size& size = engine::Size());
 
 // A picture button of a code-built screen: its normal and pressed pictures, its size (empty: the
 // normal picture's), its place, the sound its touch plays and the handler of its touch-up-inside.

@@ -27,9 +27,9 @@ std::vector<UIIdEntry>& UIIdTable::rows()
     // id, wrapper, screen, owner, takes the argument, placed, tick, back key, creator
     static std::vector<UIIdEntry> table = {
         {0, "FightControlLayerUI", "FightControlLayer", 4, false, P::Centred, T::Screen, B::Yes, kBoundAtLoad},
-        {1, "MainCityUIUI2", "MainCityUI2", 6, false, P::Origin, T::None, B::Yes, kPlaceholder},
+        {1, "MainCityUIUI2", "MainCityUI2", 6, false, P::Origin, T::None, B::Yes, kBoundAtLoad},
         {2, "LoadingLayerUI", "LoadingLayer", 1, true, P::Centred, T::None, B::No, kPlaceholder},
-        {3, "VZMainUIMenuUI", "VZMainUIMenu", 6, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
+        {3, "VZMainUIMenuUI", "VZMainUIMenu", 6, false, P::Centred, T::Screen, B::Yes, kBoundAtLoad},
         {11, "MissionSelectRoleUI", "VZMissionSelectRoleView", 5, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {31, "ItemDataInfoUI", "VZItemDataInfoView", 5, true, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {40, "FailedUI", "VZFailedView", 4, false, P::Middle, T::Presenter, B::No, kPlaceholder},
