@@ -51,6 +51,8 @@ public:
     void getArenaRankData(int type);
     void startArenaRank();
     void startArenaShop();
+    // Account-server requests still waiting for their reply.
+    size_t pendingRequestCount() const { return m_pending.size(); }
 
     // ---- the result screen (UI 313)
 
