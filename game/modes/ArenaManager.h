@@ -90,8 +90,8 @@ public:
     std::string getArenaDate(const std::string& label, bool last) const;
 
     // Upper bounds of an opponent's uploaded values (each battle value, the team power).
-    static const int kMaxEnemyValue = 1000000;
-    static const int kMaxEnemyFightNum = 100000000;
+    static constexpr int kMaxEnemyValue = 1000000;
+    static constexpr int kMaxEnemyFightNum = 100000000;
 
     void onHttpManagerRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response) override;
     void onHttpManagerRequestError(engine::HttpClient* client, engine::HttpResponse* response) override;

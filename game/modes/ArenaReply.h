@@ -10,7 +10,7 @@ class ArenaReply {
 public:
     enum class Outcome { kBadStatus, kEmpty, kNotJson, kBadCode, kSuccess };
 
-    static const int kSuccessCode = 1000;
+    static constexpr int kSuccessCode = 1000;
 
     ArenaReply(int status, const std::string& body);
 

@@ -18,9 +18,9 @@ class AccountServer : public StubServer {
 public:
     static constexpr int kDefaultPort = 8080;
     static constexpr const char* kPrefix = "/AccountServer/";
-    static const int kOk = 1000;
-    static const int kBadRequest = 1001;
-    static const int kBadToken = 1002;
+    static constexpr int kOk = 1000;
+    static constexpr int kBadRequest = 1001;
+    static constexpr int kBadToken = 1002;
 
     // A player as the server knows him.
     struct Player {
