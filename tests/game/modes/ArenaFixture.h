@@ -23,6 +23,7 @@
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToastTitles.h"
 #include "tests/support/WorkerWait.h"
 #include "tools/servers/AccountServer.h"
 
@@ -111,11 +112,7 @@ protected:
     // The texts of the toast banners on screen, oldest first.
     static std::vector<std::string> toasts()
     {
-        std::vector<std::string> titles;
-        for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
-            titles.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
-        }
-        return titles;
+        return qvtest::toastTitles();
     }
 
     static UIManager* ui() { return UIManager::shareManager(); }

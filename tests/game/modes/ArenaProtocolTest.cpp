@@ -68,6 +68,17 @@ protected:
         settle();
     }
 
+    // The case's toast is the newest banner; an empty one means no new banner.
+    static void expectToast(size_t before, const std::string& toast)
+    {
+        if (toast.empty()) {
+            EXPECT_EQ(before, toasts().size());
+        } else {
+            ASSERT_FALSE(toasts().empty());
+            EXPECT_EQ(toast, toasts().back());
+        }
+    }
+
     const std::string m_unid = "player%201%2E%C3%A9";
 };
 
@@ -198,11 +209,7 @@ TEST_F(ArenaProtocol, AFailedStatusReplyEndsTheWaitWithTheCommonMessages)
         EXPECT_FALSE(arena->isArenaMain()) << "the hub takes its arena button again";
         EXPECT_FALSE(ui()->hasUIObject(311));
         EXPECT_EQ(std::vector<std::string>{"EVENT_ARENA_MAIN_VIEW_ONLINE_DATA"}, m_posts);
-        if (c.toast.empty()) {
-            EXPECT_EQ(toastsBefore, toasts().size());
-        } else {
-            EXPECT_EQ(c.toast, toasts().back());
-        }
+        expectToast(toastsBefore, c.toast);
     }
 }
 
@@ -339,11 +346,7 @@ TEST_F(ArenaProtocol, AFailedMatchReplyTellsTheMatchingScreen)
         m_server.addFault(path("loadpvpbyrandom.json"), c.fault);
         match(1);
         EXPECT_EQ(std::vector<std::string>{"EVENT_ARENA_MATCHING_ENEMY_STATE:匹配出错"}, m_posts);
-        if (c.toast.empty()) {
-            EXPECT_EQ(toastsBefore, toasts().size());
-        } else {
-            EXPECT_EQ(c.toast, toasts().back());
-        }
+        expectToast(toastsBefore, c.toast);
     }
 }
 
