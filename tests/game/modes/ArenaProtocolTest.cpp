@@ -1,3 +1,4 @@
+#include "game/common/Log.h"
 #include "game/common/UrlCoding.h"
 #include "game/data/PlayerData.h"
 #include "game/data/VZRoleAttribute.h"
@@ -479,6 +480,29 @@ TEST_F(ArenaProtocol, RankListsShowThePeriodOfThePhaseAndKeepOnlyASaneReward)
 
     arena->getArenaRankData(4);
     EXPECT_EQ(0u, arena->pendingRequestCount());
+}
+
+TEST_F(ArenaProtocol, TheLogNamesRequestsButNeverThePlayerOrTheToken)
+{
+    Log::sharedLog()->setLogLevel(1, 1);
+    testing::internal::CaptureStderr();
+    saveArenaLineUp("1;1002");
+    arena->startArenaMain();
+    arena->firstCollectData(true);
+    settle();
+    match(1);
+    const std::string token = arena->getBattleToken();
+    m_server.addFault(path("dopvpresult.json"), httpError(500));
+    arena->arenaBattleResult(1);
+    settle();
+    const std::string written = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(std::string::npos, written.find("ArenaManager: request pvpinfo.json"));
+    EXPECT_NE(std::string::npos, written.find("ArenaManager: dopvpresult.json answered with an HTTP error (status 500)"));
+    ASSERT_FALSE(token.empty());
+    for (const std::string& secret : {std::string("player 1"), std::string("player%201"), token}) {
+        EXPECT_EQ(std::string::npos, written.find(secret)) << secret;
+    }
 }
 
 TEST_F(ArenaProtocol, TheMatchRequestAloneHasShortTimeOuts)
