@@ -1,5 +1,6 @@
 #include "game/common/Log.h"
 #include "game/common/UrlCoding.h"
+#include "game/data/ModesHooks.h"
 #include "game/data/PlayerData.h"
 #include "game/data/VZRoleAttribute.h"
 #include "tests/game/modes/ArenaFixture.h"
@@ -366,6 +367,14 @@ TEST_F(ArenaProtocol, TwoPlayersOfOneMachineFightEachOthersUploadedTeams)
     EXPECT_EQ("1002", arena->getEnemyBattleHeroIdByOrder(1));
     EXPECT_EQ(defence * 2, arena->getEnemeyBattleAttrValueByType("1002", 1));
     EXPECT_EQ(hub->getPlayerDataByID("1002")->getCombat(), arena->getEnemyTeam().fightNum);
+
+    // The battle's enemy takes the uploaded numbers through the hook entry.
+    VZRoleAttribute enemy;
+    enemy.initArenaEnemyWith("1002");
+    EXPECT_EQ(defence * 2, enemy.getAttrDefense());
+    EXPECT_EQ(arena->getEnemeyBattleAttrValueByType("1002", 2), enemy.getAttrLife());
+    // The same save fights its own 1002 against the upload of it.
+    EXPECT_EQ((std::vector<std::string>{"1002", "1002"}), ModesHooks::shared().arenaAllHeroIds());
 }
 
 TEST_F(ArenaProtocol, TheResultGrantsItsCoinsOnceAndShowsWhatWasGranted)
