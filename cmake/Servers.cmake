@@ -17,8 +17,10 @@ foreach(main ${QV_SERVER_MAINS})
 endforeach()
 
 # Default server hosts of the game, overridden at run time by the settings store keys
-# "player_data_server" and "online_config_server" (see docs/servers.md).
+# "player_data_server", "online_config_server" and "account_server" (see docs/servers.md).
 set(QV_PLAYER_DATA_SERVER "127.0.0.1" CACHE STRING "Player-data server: host[:port], optional http:// or https://")
 set(QV_ONLINE_CONFIG_SERVER "127.0.0.1" CACHE STRING "Data server of the online configuration file")
+set(QV_ACCOUNT_SERVER "127.0.0.1" CACHE STRING "Account server of the arena: host[:port], optional http:// or https://")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/game/host/ServerSettings.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  QV_PLAYER_DATA_SERVER="${QV_PLAYER_DATA_SERVER}" QV_ONLINE_CONFIG_SERVER="${QV_ONLINE_CONFIG_SERVER}")
+  QV_PLAYER_DATA_SERVER="${QV_PLAYER_DATA_SERVER}" QV_ONLINE_CONFIG_SERVER="${QV_ONLINE_CONFIG_SERVER}"
+  QV_ACCOUNT_SERVER="${QV_ACCOUNT_SERVER}")

@@ -220,8 +220,10 @@ void HttpClient::send(HttpRequest* request)
     job->data = request->getRequestData();
     job->headers = request->getHeaders();
     job->form = request->getForm();
-    job->connectTimeoutMs = static_cast<long>(m_connectTimeout * 1000.0f);
-    job->readTimeoutMs = static_cast<long>(m_readTimeout * 1000.0f);
+    const float connect = request->getTimeoutForConnect() > 0 ? request->getTimeoutForConnect() : m_connectTimeout;
+    const float read = request->getTimeoutForRead() > 0 ? request->getTimeoutForRead() : m_readTimeout;
+    job->connectTimeoutMs = static_cast<long>(connect * 1000.0f);
+    job->readTimeoutMs = static_cast<long>(read * 1000.0f);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(job));

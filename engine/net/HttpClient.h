@@ -21,7 +21,7 @@ public:
     // Queues the request; the client keeps a reference until the callback ran.
     void send(HttpRequest* request);
 
-    // Client-wide limits in seconds, taken by requests sent afterwards.
+    // Client-wide limits in seconds, taken by requests sent afterwards that set none of their own.
     void setTimeoutForConnect(float seconds) { m_connectTimeout = seconds; }
     float getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(float seconds) { m_readTimeout = seconds; }

@@ -46,6 +46,14 @@ public:
     const std::string& getTag() const { return m_tag; }
     void setUserData(void* data) { m_userData = data; }
     void* getUserData() const { return m_userData; }
+    // Limits in seconds for this request alone; 0 (the default) takes the client-wide ones.
+    void setTimeouts(float connectSeconds, float readSeconds)
+    {
+        m_connectTimeout = connectSeconds;
+        m_readTimeout = readSeconds;
+    }
+    float getTimeoutForConnect() const { return m_connectTimeout; }
+    float getTimeoutForRead() const { return m_readTimeout; }
 
     // Parts of a POST_FORM request, sent in the order they were added.
     void addFormText(const std::string& name, const std::string& value);
@@ -67,6 +75,8 @@ private:
     std::vector<std::string> m_headers;
     std::string m_tag;
     void* m_userData = nullptr;
+    float m_connectTimeout = 0;
+    float m_readTimeout = 0;
     std::vector<FormPart> m_form;
     Ref* m_target = nullptr;
     SEL_HttpResponse m_selector = nullptr;

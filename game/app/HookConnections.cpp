@@ -397,15 +397,19 @@ void HookConnections::connectModes()
     modes.finishTowerPlays = &TowerHookAnswers::finishTowerPlays;
     modes.isCurrentSeasonEquip = [](int itemId) { return isCurrentSeasonEquip(itemId, false); };
     modes.isSeasonChest = &isSeasonChest;
-    ArenaManager* arena = ArenaManager::getInstance();
-    modes.enemyBattleAttrValue = [arena](const std::string& key, int type) {
-        return arena->getEnemeyBattleAttrValueByType(key, type);
+    modes.enemyBattleAttrValue = [](const std::string& key, int type) {
+        return ArenaManager::getInstance()->getEnemeyBattleAttrValueByType(key, type);
     };
-    modes.meChooseBattleHeroIdx = [arena] { return arena->getMeChooseBattleHeroIdx(); };
-    modes.arenaMeHeroId = [arena](int order) { return arena->getMeBattleHeroIdByOrder(order); };
-    modes.arenaEnemyHeroId = [arena](int order) { return arena->getEnemyBattleHeroIdByOrder(order); };
-    modes.arenaAllHeroIds = [arena] { return arena->getAllBattleHeroId(); };
-    modes.arenaBattleResult = [arena](int state) { arena->arenaBattleResult(state); };
+    modes.meChooseBattleHeroIdx = [] { return ArenaManager::getInstance()->getMeChooseBattleHeroIdx(); };
+    modes.arenaMeHeroId = [](int order) { return ArenaManager::getInstance()->getMeBattleHeroIdByOrder(order); };
+    modes.arenaEnemyHeroId = [](int order) {
+        return ArenaManager::getInstance()->getEnemyBattleHeroIdByOrder(order);
+    };
+    modes.arenaAllHeroIds = [] { return ArenaManager::getInstance()->getAllBattleHeroId(); };
+    modes.arenaBattleResult = [](int state) { ArenaManager::getInstance()->arenaBattleResult(state); };
+    modes.updateArenaTeam = [] { ArenaManager::getInstance()->updataMeBattleData(); };
+    modes.startArenaMain = [] { return ArenaManager::getInstance()->startArenaMain(); };
+    modes.firstCollectData = [](bool force) { ArenaManager::getInstance()->firstCollectData(force); };
     modes.seasonOnlineData = &SeasonData::getSeasonOnlineData;
     modes.showSeasonOnlineError = &SeasonData::showSeasonOnlineError;
     modes.uploadLocalTowerScores = [] {

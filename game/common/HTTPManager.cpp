@@ -77,6 +77,11 @@ void HTTPManager::postFileData(const std::string& url, const std::string& body, 
     send();
 }
 
+void HTTPManager::setTimeouts(float connectSeconds, float readSeconds)
+{
+    m_request->setTimeouts(connectSeconds, readSeconds);
+}
+
 void HTTPManager::onHttpRequestCompleted(HttpClient* client, HttpResponse* response)
 {
     if (response->isSucceed()) {

@@ -28,6 +28,9 @@ public:
     // "file" (the file named by "data"."pathName"), "sessionID" and "uploadDateTime".
     void postFileData(const std::string& url, const std::string& body, const std::string& tag);
 
+    // Connect and read limits in seconds for this request only (the client's own stay as they are).
+    void setTimeouts(float connectSeconds, float readSeconds);
+
     void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
     void tryAgain(engine::HttpRequest* request);
     // Detaches the callback, so that a transfer still running reports to nobody.

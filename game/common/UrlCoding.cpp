@@ -2,10 +2,14 @@
 
 namespace {
 
+bool isLetterOrDigit(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool isUnreserved(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
+    return isLetterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 } // namespace
@@ -14,6 +18,17 @@ unsigned char ToHex(unsigned char x)
 {
     return static_cast<unsigned char>(x > 9 ? x + 55 : x + 48);
 }
+
+namespace {
+
+void appendEscaped(std::string& out, unsigned char c)
+{
+    out += '%';
+    out += static_cast<char>(ToHex(c >> 4));
+    out += static_cast<char>(ToHex(c & 15));
+}
+
+} // namespace
 
 unsigned char FromHex(unsigned char c)
 {
@@ -38,9 +53,20 @@ std::string UrlEncode(const std::string& text)
         } else if (c == ' ') {
             out += '+';
         } else {
-            out += '%';
-            out += static_cast<char>(ToHex(c >> 4));
-            out += static_cast<char>(ToHex(c & 15));
+            appendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
+std::string URLEncode(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (isLetterOrDigit(c)) {
+            out += static_cast<char>(c);
+        } else {
+            appendEscaped(out, c);
         }
     }
     return out;

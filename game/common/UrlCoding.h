@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Form and query value coding shared by the gift-code request and the analytics form body.
+// Form and query value coding shared by the gift-code request, the analytics form body and the
+// arena's account-server queries.
 
 // The digit of a value 0..15: '0'..'9', then 'A'..'F'.
 unsigned char ToHex(unsigned char x);
@@ -10,6 +11,9 @@ unsigned char ToHex(unsigned char x);
 unsigned char FromHex(unsigned char c);
 // Letters, digits and "-", ".", "_", "~" stay; a space becomes "+"; every other byte "%XY".
 std::string UrlEncode(const std::string& text);
+// Only ASCII letters and digits stay; every other byte (a space too) becomes "%XY", as the
+// account server expects its query values.
+std::string URLEncode(const std::string& text);
 // "+" becomes a space; "%" and the two characters after it become one byte (a missing one counts
 // as 0); everything else is copied.
 std::string UrlDecode(const std::string& text);

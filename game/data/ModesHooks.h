@@ -11,9 +11,8 @@ class UIObject;
 // What the folders below the tower modes and the arena ask of them (game/modes), and what the
 // battle and the hero screens, side by side with them, read of the towers. Tower entries take the
 // mode: 5 the endless tower, 6 the season tower. HookConnections::connectModes (game/app) fills the
-// tower entries, and the arena battle's entries from a stand-in arena manager; the tower screens'
-// entries and the other arena entries are temporary and stay unfilled until the tower screens and
-// the arena are built (the arena stays locked).
+// tower entries and the arena's (from ArenaManager); the tower screens' entries are temporary and
+// stay unfilled until the tower screens are built.
 struct ModesHooks {
     static ModesHooks& shared();
 
@@ -98,15 +97,15 @@ struct ModesHooks {
     std::function<void(UIObject* screen, int mode, int score, int floor)> showTowerEndChests =
         [](UIObject*, int, int, int) {};
 
-    // ---- the arena (temporary until the arena is built)
+    // ---- the arena (ArenaManager, game/modes)
 
-    // ArenaManager::getEnemeyBattleAttrValueByType(key, type): an enemy hero's battle value of
-    // attribute type 0 to 3 (arena enemies in battle); filled from a stand-in of the arena manager.
+    // getEnemeyBattleAttrValueByType(key, type): an enemy hero's battle value of attribute type 0
+    // to 3 (arena enemies in battle).
     std::function<int(const std::string& key, int type)> enemyBattleAttrValue = [](const std::string&, int) {
         return 0;
     };
-    // ArenaManager::getMeChooseBattleHeroIdx: the slot (1 to 3) of the player's arena team that the
-    // hero selection fills; filled from the stand-in arena manager, 0 when none is chosen.
+    // getMeChooseBattleHeroIdx: the slot (1 to 3) of the player's arena team that the hero
+    // selection fills.
     std::function<int()> meChooseBattleHeroIdx = [] { return 0; };
     // ArenaManager::getMeBattleHeroIdByOrder / getEnemyBattleHeroIdByOrder: the hero at a team
     // slot 1 to 3, "" when empty; getAllBattleHeroId: both teams' heroes (the battle preloads
@@ -127,13 +126,10 @@ struct ModesHooks {
     // SeasonKeyData::hasNewKey, and the season chest bag's hasNewChest.
     std::function<bool()> hasNewSeasonKey = [] { return false; };
     std::function<bool()> hasNewSeasonChest = [] { return false; };
-    // Unfilled:
-
-    // The arena rebuilds the player's side after its line-up was saved.
+    // updataMeBattleData: the arena rebuilds the player's side after its line-up was saved.
     std::function<void()> updateArenaTeam = [] {};
-    // ArenaManager::getInstance()->startArenaMain() for the registry: true once the arena's first
-    // request went.
+    // startArenaMain for the registry: true once the arena's first request went.
     std::function<bool()> startArenaMain = [] { return false; };
-    // The arena's first upload after a login (host facade).
+    // firstCollectData: the arena's upload after a login (host facade).
     std::function<void(bool force)> firstCollectData = [](bool) {};
 };

@@ -5,12 +5,16 @@
 #ifndef QV_PLAYER_DATA_SERVER
 #define QV_PLAYER_DATA_SERVER "127.0.0.1"
 #endif
+#ifndef QV_ACCOUNT_SERVER
+#define QV_ACCOUNT_SERVER "127.0.0.1"
+#endif
 #ifndef QV_ONLINE_CONFIG_SERVER
 #define QV_ONLINE_CONFIG_SERVER "127.0.0.1"
 #endif
 
 const char* const ServerSettings::kPlayerDataKey = "player_data_server";
 const char* const ServerSettings::kOnlineConfigKey = "online_config_server";
+const char* const ServerSettings::kAccountKey = "account_server";
 
 namespace {
 
@@ -42,6 +46,11 @@ std::string ServerSettings::playerDataServer()
 std::string ServerSettings::onlineConfigServer()
 {
     return baseUrl(setting(kOnlineConfigKey, QV_ONLINE_CONFIG_SERVER), 0);
+}
+
+std::string ServerSettings::accountServer()
+{
+    return baseUrl(setting(kAccountKey, QV_ACCOUNT_SERVER), kAccountPort);
 }
 
 std::string ServerSettings::baseUrl(const std::string& value, int defaultPort)

@@ -9,11 +9,11 @@
 #include "game/battle/VZResultManager.h"
 #include "game/common/StringUtils.h"
 #include "game/data/DataManager.h"
-#include "game/modes/ArenaManager.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/ArenaTeams.h"
 #include "tests/support/BattleScript.h"
 
 #include <array>
@@ -65,7 +65,7 @@ void prepare(int missionType, const std::string& missionId, std::string& heroes)
     }
     if (missionType == 7) {
         const std::vector<std::string> sides = split(heroes, "|");
-        ArenaManager::getInstance()->setBattleTeams(team(sides[0]), team(sides.size() > 1 ? sides[1] : ""));
+        qvtest::ArenaTeams::set(team(sides[0]), team(sides.size() > 1 ? sides[1] : ""), {});
         heroes.clear();
     }
 }

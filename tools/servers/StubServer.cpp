@@ -243,6 +243,9 @@ void StubServer::route(const std::string& method, const std::string& path, Handl
         request.method = method;
         request.path = path;
         request.target = req.target;
+        for (const auto& param : req.params) {
+            request.params.emplace(param.first, param.second);
+        }
         request.contentType = req.get_header_value("Content-Type");
         for (const auto& header : req.headers) {
             request.headers[lowerCase(header.first)] = header.second;

@@ -21,6 +21,7 @@ struct ReceivedRequest {
     std::string method;
     std::string path;
     std::string target; // the path with its query, as sent
+    std::map<std::string, std::string> params;  // query values, decoded (the first of a repeated key)
     std::string contentType;
     std::map<std::string, std::string> headers; // names in lower case
     std::string body;                           // empty for multipart forms

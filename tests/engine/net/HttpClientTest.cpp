@@ -274,6 +274,25 @@ TEST_F(HttpClientTest, ReadTimeOutEndsASlowTransfer)
     EXPECT_NE(std::string::npos, outcome.error.find("imed out")) << outcome.error;
 }
 
+TEST_F(HttpClientTest, ARequestsOwnTimeOutHoldsForItAloneAndLeavesTheClientsLimits)
+{
+    m_server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        res.set_content("late", "text/plain");
+    });
+    HttpRequest* hurried = makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/slow"));
+    hurried->setTimeouts(0.1f, 0.1f);
+
+    Outcome cut = perform(hurried);
+    Outcome patient = perform(makeRequest(HttpRequest::Type::kHttpGet, m_server.url("/slow")));
+
+    EXPECT_FALSE(cut.succeeded);
+    EXPECT_NE(std::string::npos, cut.error.find("imed out")) << cut.error;
+    EXPECT_TRUE(patient.succeeded);
+    EXPECT_EQ("late", patient.body);
+    EXPECT_EQ(60.0f, HttpClient::getInstance()->getTimeoutForRead());
+}
+
 TEST_F(HttpClientTest, DetachedTargetHearsNothingAndShutdownJoins)
 {
     m_server.server().Get("/ping", [](const httplib::Request&, httplib::Response& res) {

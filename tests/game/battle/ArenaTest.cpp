@@ -1,7 +1,7 @@
 #include "game/battle/FightControlLayer.h"
-#include "game/modes/ArenaManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
+#include "tests/support/ArenaTeams.h"
 
 #include <array>
 
@@ -16,11 +16,11 @@ class Arena : public MissionRun {
 protected:
     void enterArena(const Team& me, const Team& enemy)
     {
-        ArenaManager* arena = ArenaManager::getInstance();
-        arena->setBattleTeams(me, enemy);
+        std::map<std::string, qvtest::ArenaTeams::Values> values;
         for (const char* id : {"1002", "1003", "1004", "1005"}) {
-            arena->setEnemyBattleValues(id, {60, 40, 800, 0});
+            values[id] = {60, 40, 800, 0};
         }
+        qvtest::ArenaTeams::set(me, enemy, values);
         ASSERT_TRUE(enter(7, "7001", {}));
     }
 
@@ -86,7 +86,7 @@ TEST_F(Arena, TheLastEnemyBeatenWinsAndReportsTheTimeTheBattleTook)
     step(200);
     EXPECT_EQ(VZResultManager::shareManager()->getResultState(), 1);
     EXPECT_FLOAT_EQ(VZResultManager::shareManager()->getBattleTime(), 42.5f);
-    EXPECT_EQ(ArenaManager::getInstance()->getLastBattleResult(), 1);
+    EXPECT_EQ(qvtest::ArenaTeams::lastResult(), 1);
     EXPECT_TRUE(ui()->hasUIObject(313));
 }
 
@@ -123,7 +123,7 @@ TEST_P(ArenaTimeUp, TheSideThatLostFewerHeroesWins)
     EXPECT_TRUE(hud()->m_CountDownStop);
     EXPECT_FLOAT_EQ(battle()->getArenaBattleTime(), 180);
     EXPECT_EQ(VZResultManager::shareManager()->getResultState(), row.result);
-    EXPECT_EQ(ArenaManager::getInstance()->getLastBattleResult(), row.result);
+    EXPECT_EQ(qvtest::ArenaTeams::lastResult(), row.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, ArenaTimeUp,

@@ -3,17 +3,18 @@
 #include "game/data/BackPackData.h"
 #include "game/data/RoleData.h"
 #include "game/data/VZMissionData.h"
-#include "game/modes/ArenaManager.h"
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/EndlessRoleUserData.h"
 #include "game/modes/NewEndlessData.h"
 #include "tests/game/battle/MissionRun.h"
+#include "tests/support/ArenaTeams.h"
 
 namespace {
 
 using battletest::MissionRun;
+using qvtest::ArenaTeams;
 
 // One battle of each sample mission type, won by the auto pilot or lost by a hero who walks in
 // and does nothing, with the screen that follows the settlement and the digest of every step.
@@ -176,13 +177,13 @@ void seasonLost(const Before&)
 
 void arenaWon(const Before&)
 {
-    EXPECT_EQ(ArenaManager::getInstance()->getLastBattleResult(), 1);
+    EXPECT_EQ(ArenaTeams::lastResult(), 1);
     EXPECT_GT(VZResultManager::shareManager()->getBattleTime(), 0);
 }
 
 void arenaLost(const Before&)
 {
-    EXPECT_EQ(ArenaManager::getInstance()->getLastBattleResult(), 2);
+    EXPECT_EQ(ArenaTeams::lastResult(), 2);
 }
 
 const RunCase kRuns[] = {
@@ -226,12 +227,8 @@ protected:
             }
         }
         if (run.type == 7) {
-            ArenaManager* arena = ArenaManager::getInstance();
-            arena->setBattleTeams(run.fights ? std::array<std::string, 3>{"1002", "", "1003"}
-                                             : std::array<std::string, 3>{"1003", "", ""},
-                {"", "1004", "1005"});
-            arena->setEnemyBattleValues("1004", {120, 25, 700, 600});
-            arena->setEnemyBattleValues("1005", {90, 70, 1400, 300});
+            ArenaTeams::set(run.fights ? ArenaTeams::Team{"1002", "", "1003"} : ArenaTeams::Team{"1003", "", ""},
+                {"", "1004", "1005"}, {{"1004", {120, 25, 700, 600}}, {"1005", {90, 70, 1400, 300}}});
         }
     }
 

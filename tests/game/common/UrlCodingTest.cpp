@@ -26,6 +26,26 @@ TEST(UrlCoding, EncodeKeepsUnreservedBytesAndEscapesTheRest)
     }
 }
 
+TEST(UrlCoding, AccountServerEncodingKeepsOnlyLettersAndDigits)
+{
+    const struct {
+        std::string plain;
+        std::string encoded;
+    } cases[] = {
+        {"AZaz09", "AZaz09"},
+        {"a b", "a%20b"},
+        {"v1.2", "v1%2E2"},
+        {"-_~", "%2D%5F%7E"},
+        {"\xC3\xA9", "%C3%A9"},
+        {"{\"k\":1}", "%7B%22k%22%3A1%7D"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.encoded, URLEncode(c.plain)) << c.plain;
+        EXPECT_EQ(c.plain, UrlDecode(c.encoded)) << c.encoded;
+    }
+}
+
 TEST(UrlCoding, DecodeReadsEitherCaseAndToleratesShortEscapes)
 {
     EXPECT_EQ("J", UrlDecode("%4a"));

@@ -1,3 +1,4 @@
+#include "tools/servers/AccountServer.h"
 #include "tools/servers/AnalyticsServer.h"
 #include "tools/servers/FormFields.h"
 #include "tools/servers/PlayerDataServer.h"
@@ -7,6 +8,7 @@
 
 #include <string>
 
+using qvserver::AccountServer;
 using qvserver::Fault;
 using qvserver::PlayerDataServer;
 
@@ -14,6 +16,20 @@ namespace {
 
 const char* const kLogin =
     R"({"op":"login","gameID":12,"data":{"player":{"platformType":7,"platformToken":"dev","loginTime":"2026/1/2 3-4-5"}}})";
+
+int codeOf(const std::string& reply)
+{
+    const std::string marker = "\"code\":";
+    size_t at = reply.find(marker);
+    return at == std::string::npos ? -1 : std::stoi(reply.substr(at + marker.size()));
+}
+
+std::string tokenFrom(const std::string& reply)
+{
+    const std::string marker = "\"token\":\"";
+    size_t at = reply.find(marker);
+    return at == std::string::npos ? "" : reply.substr(at + marker.size(), 24);
+}
 
 std::string sessionFrom(const std::string& reply)
 {
@@ -77,4 +93,37 @@ TEST(StandInServer, AnalyticsTakesOnlyEncodedFormsWithAJsonLog)
     EXPECT_EQ(R"([{"a":"x&y+%"}])", server.posts()[0].analysisLog);
     EXPECT_EQ("a b", qvserver::FormFields::decode("a+b"));
     EXPECT_EQ("100%", qvserver::FormFields::decode("100%"));
+}
+
+TEST(StandInServer, AccountServerKeepsUploadedTeamsAndTakesOnlyTheResultOfItsOwnMatch)
+{
+    AccountServer server;
+    ASSERT_TRUE(server.start());
+    httplib::Client client("127.0.0.1", server.port());
+    const std::string base = std::string(AccountServer::kPrefix);
+    auto get = [&](const std::string& request) { return client.Get(base + request)->body; };
+
+    const std::string team = "%7B%22battleData%22%3A%5B%5D%7D";
+    EXPECT_EQ(AccountServer::kBadRequest, codeOf(get("uploadpvpscore.json?appid=&unid=a&battle_info=%7B&fight_num=1")));
+    EXPECT_EQ(AccountServer::kBadRequest, codeOf(get("uploadpvpscore.json?appid=&unid=a&battle_info=" + team +
+                                                     "&fight_num=-1")));
+    EXPECT_EQ(AccountServer::kOk, codeOf(get("uploadpvpscore.json?appid=&unid=a&show_info=%7B%22arena%5Fname%22%3A%22Ann"
+                                             "%22%7D&battle_info=" + team + "&fight_num=12")));
+    AccountServer::Player kept;
+    ASSERT_TRUE(server.player("a", kept));
+    EXPECT_EQ("Ann", kept.name);
+    EXPECT_EQ(12, kept.fightNum);
+
+    // Player b meets a's team; only the token of b's match settles it, once.
+    const std::string match = get("loadpvpbyrandom.json?appid=&unid=b");
+    EXPECT_NE(std::string::npos, match.find("\"unid\":\"a\",\"name\":\"Ann\""));
+    const std::string token = tokenFrom(match);
+    ASSERT_EQ(24u, token.size());
+    const std::string result = "dopvpresult.json?appid=&unid=b&target=a&me=b&success=true&token=";
+    EXPECT_EQ(AccountServer::kBadToken, codeOf(get(result + "wrong")));
+    const std::string won = get(result + token);
+    EXPECT_EQ(AccountServer::kOk, codeOf(won));
+    EXPECT_NE(std::string::npos, won.find("\"addCoin\":5,\"addScore\":3"));
+    EXPECT_EQ(AccountServer::kBadToken, codeOf(get(result + token)));
+    EXPECT_EQ(AccountServer::kBadRequest, codeOf(get("pvpinfo.json?appid=")));
 }

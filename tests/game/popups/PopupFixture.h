@@ -14,6 +14,7 @@
 #include "game/ui/UIObject.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToastTitles.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +74,7 @@ protected:
     // The titles of the toast banners on screen, oldest first.
     static std::vector<std::string> toasts()
     {
-        std::vector<std::string> titles;
-        for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
-            titles.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
-        }
-        return titles;
+        return qvtest::toastTitles();
     }
 
     qvtest::TempDir m_sounds;

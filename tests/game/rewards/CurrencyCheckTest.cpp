@@ -13,6 +13,7 @@
 #include "game/ui/Toast.h"
 
 #include "engine/scene/LabelTTF.h"
+#include "tests/support/ToastTitles.h"
 
 #include <set>
 
@@ -40,11 +41,7 @@ protected:
     // The texts of the toast banners on screen, oldest first.
     std::vector<std::string> toasts()
     {
-        std::vector<std::string> texts;
-        for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
-            texts.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
-        }
-        return texts;
+        return qvtest::toastTitles();
     }
 
     int sourceIdOf(int uiId)

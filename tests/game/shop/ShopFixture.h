@@ -24,6 +24,7 @@
 #include "tests/support/FirstCell.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToastTitles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -94,10 +95,7 @@ protected:
     // The texts of the toast banners on screen, oldest first; the banners are taken away.
     std::vector<std::string> reminds()
     {
-        std::vector<std::string> texts;
-        for (engine::Node* child : Toast::sharedToast()->getRootNode()->getChildren()) {
-            texts.push_back(static_cast<SystemRemindBar*>(child)->getTitleLabel()->getString());
-        }
+        std::vector<std::string> texts = qvtest::toastTitles();
         Toast::sharedToast()->getRootNode()->removeAllChildren();
         return texts;
     }
