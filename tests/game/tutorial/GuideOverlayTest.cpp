@@ -1,15 +1,18 @@
 // The guide overlays: the highlighted rectangle and the arrow and banner around it, which touches
 // pass to the screens below for each kind of step (through the real touch dispatcher), and how
 // many frames the mask's hole takes to reach a rectangle.
+#include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/ext/Scale9Sprite.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/city/GuideLayer.h"
 #include "game/city/GuideMaskSprite.h"
 #include "game/city/GuideSwallowsTouchLayer.h"
 #include "tests/game/tutorial/TutorialFixture.h"
+#include "tests/support/PixelScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +333,34 @@ TEST_F(MaskFrames, TheSlideMovesTheHoleByEqualStepsAndIsTouchProofMeanwhile)
     m_engine.step(2);
     EXPECT_FALSE(m_layer->getActioning());
     EXPECT_TRUE(m_layer->getArrow()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The mask drawn over a white window with the package's pictures.
+TEST(GuideMaskPixels, OutsideTheHoleTheWindowIsDarkInsideItShowsWhatLiesBelow)
+{
+    qvtest::PixelScene scene(960, 640);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(QV_PACKAGE_DIR);
+    files->setSearchPaths({"ui"});
+    scene.scene()->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));
+    GuideMaskSprite* mask = GuideMaskSprite::create();
+    scene.scene()->addChild(mask, 1);
+    GuideStep* step = stepOf(2, 4, engine::Rect(400, 300, 100, 60));
+    step->setISBigBG(true);
+    mask->resetRect(step->getTouch(), step);
+    scene.step(12);
+    scene.render();
+    EXPECT_TRUE(qvtest::near(scene.at(450, 330), {255, 255, 255})) << "the hole";
+    EXPECT_TRUE(qvtest::near(scene.at(395, 330), {255, 255, 255})) << "the 8-point margin";
+    for (const engine::Point& dark : {engine::Point(100, 330), engine::Point(800, 330), engine::Point(450, 600),
+                                      engine::Point(450, 50)}) {
+        EXPECT_TRUE(qvtest::near(scene.at(static_cast<int>(dark.x), static_cast<int>(dark.y)), {95, 95, 95}, 6))
+            << dark.x << ", " << dark.y;
+    }
 }
 
 } // namespace
