@@ -1,6 +1,5 @@
 // Test-only entry points of the first-run JVM test (class FirstRunProbe): the coins, the scene
-// status and the two calls of the battle's victory screen that the first guided battle cannot
-// reach yet.
+// status and the two calls of the battle's victory screen, which is not built yet.
 #include "engine/platform/JniHelper.h"
 #include "game/city/GuideManager.h"
 #include "game/data/CityHooks.h"

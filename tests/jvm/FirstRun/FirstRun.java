@@ -22,8 +22,8 @@ import java.nio.file.Path;
  * A new player's first run on the desktop host, played by taps where the tutorial shows them:
  * the first guided battle's dialogue and highlights, its victory guide (reward and quit button),
  * then the city's guide (dialogue, the menu's hero button, a line, the new-function popup and a
- * reward). The first guided battle cannot be won yet, so the probe makes the victory screen's two
- * calls (the tutorial check and the way back to the city). Screenshots of each kind of overlay
+ * reward). Until the battle's controls and its victory screen are built, the probe makes the
+ * victory screen's two calls (the tutorial check and the way back to the city). Screenshots of each kind of overlay
  * go to "screenshots/" of the working directory.
  */
 public final class FirstRun {

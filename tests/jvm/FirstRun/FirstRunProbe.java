@@ -7,7 +7,7 @@ final class FirstRunProbe {
 
     static native long coins();
 
-    /** The victory screen's tutorial check; it stands in for the win of the first guided battle. */
+    /** The victory screen's tutorial check, made for the victory screen until it is built. */
     static native void victory();
 
     /** The victory screen's way back to the city. */
