@@ -79,8 +79,10 @@ public final class FirstRun {
         FirstRunProbe.returnToCity();
         check("the city starts its guide with a dialogue", () -> framesUntil(
                 () -> FirstRunProbe.status() == CITY && GuideProbe.stepCode() == 1201, 600));
-        check("two lines, the menu's hero button, one line",
-                () -> readDialogue(2) && tapHighlight(1202) && atStep(1203) && readDialogue(1));
+        check("two lines, then the menu's hero button highlighted", () -> readDialogue(2) && atStep(1202)
+                && framesUntil(GuideProbe::highlightSettled, 60));
+        screenshot("guide-city-highlight.png");
+        check("a tap at the hero button, then one line", () -> tapHighlight(1202) && atStep(1203) && readDialogue(1));
         check("the new-function popup opens", () -> atStep(1204) && GuideProbe.isOpen(NEW_FUNCTION));
         frames(15);
         screenshot("guide-new-function.png");
