@@ -203,6 +203,9 @@ void HookConnections::connectHost()
     host.getToken = &InterfaceManager::getToken;
     host.unlockAchievements = &InterfaceManager::unlockAchievements;
     host.gotoLogin = &InterfaceManager::gotoLogin;
+    host.isConnectHost = &InterfaceManager::isConnectHost;
+    host.writeDataToConnect = &InterfaceManager::writeDataToConnect;
+    host.disAppConnect = &InterfaceManager::disAppConnect;
     OnLineDataManager::setGiftCodeHandler([](int ok, const std::string& items, const std::string& message) {
         InterfaceManager::ckdCallBack(ok != 0, items, message);
     });
@@ -213,6 +216,12 @@ void HookConnections::connectBattle()
     BattleHooks& battle = BattleHooks::shared();
     battle.readDropData = &VZRoleDrop::readDropData;
     battle.isBlueFight = [] { return BluetoothHelper::share()->getConnectBluetooth(); };
+    battle.blueConnetScuess = [] { BluetoothHelper::share()->blueConnetScuess(); };
+    battle.disConnetScuess = [] { BluetoothHelper::share()->disConnetScuess(); };
+    battle.setConnectBluetooth = [](bool connected) { BluetoothHelper::share()->setConnectBluetooth(connected); };
+    battle.receiveBluetoothData = [](const char* text) { BluetoothHelper::share()->receiveBluetoothData(text); };
+    battle.enterMainCity = [] { BluetoothHelper::share()->enterMainCity(); };
+    battle.enterSelectRole = [] { BluetoothHelper::share()->enterSelectRole(); };
     battle.returnMainCity = [] { VZResultManager::shareManager()->returnMainCity(); };
     battle.battleDrops = []() -> engine::Dictionary* {
         VZMission* mission = VZMission::currentMission();

@@ -41,6 +41,7 @@
 #include "game/battle/VZSpeed.h"
 #include "game/battle/VZSpriteEffect.h"
 #include "game/common/Log.h"
+#include "game/common/PlatformHelp.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
@@ -765,8 +766,7 @@ void VZRole::onRunAppearActionEnd(engine::Node*, VZRole* effectRole)
     if (effectRole == m_appearEffect) {
         removeEffectRole(m_appearEffect);
     }
-    BluetoothHelper* link = BluetoothHelper::share();
-    if (link->getConnectBluetooth() && !link->getIsHost()) {
+    if (BluetoothHelper::share()->getConnectBluetooth() && !PlatformHelp::isHost()) {
         return;
     }
     standOn(false);
