@@ -6,6 +6,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Button.h"
 #include "game/app/VZGameScene.h"
+#include "game/battle/BluethHostWaitUI.h"
+#include "game/battle/BluethRoomUI.h"
+#include "game/battle/BluethWaitSelectHeroUI.h"
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
@@ -229,6 +232,9 @@ void HookConnections::connectBattle()
     };
     battle.resultState = [] { return VZResultManager::shareManager()->getResultState(); };
     UIIdTable::setCreator(kHudUi, &createWrapper<FightControlLayerUI>);
+    UIIdTable::setCreator(VZBluethRoomView::kUiId, &createWrapper<BluethRoomUI>);
+    UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
+    UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
 }
 
 void HookConnections::connectCity()
