@@ -1029,6 +1029,21 @@ engine::Array* VZRole::hit(VZHit* hit, engine::Array* hitRoles)
     return roles;
 }
 
+bool VZRole::runBlueToothBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect,
+                                        const engine::Point&)
+{
+    if (m_AnimationStatus == kAnimationStatusDead || !hit) {
+        return false;
+    }
+    runBeAttackEffect(attacker, hit, attackRect);
+    const VZHitLevelData* level = hit->getHitLevelData();
+    if (level && level->getRoleObject() == 1) {
+        pauseAction(level->getStopFrame());
+        changeFps(level->getFPS(), level->getFpsTime(), false);
+    }
+    return false;
+}
+
 bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point&)
 {
     if (m_AnimationStatus == kAnimationStatusDead) {
