@@ -342,6 +342,10 @@ PlayerData* BluetoothHelper::clientGetPlayerData()
 {
     DataManager* hub = DataManager::shareDataManager();
     MissionSelectHeroData* lineUp = hub->getMissionSelectHeroData();
+    if (!lineUp) {
+        lineUp = MissionSelectHeroData::create();
+        lineUp->initWithMissionType(hub->getCurrentMissionType());
+    }
     engine::Dictionary* heroes = lineUp ? lineUp->getDicHeros() : nullptr;
     engine::Array* players = hub->getUserData() ? hub->getUserData()->getPlayers() : nullptr;
     PlayerData* chosen = nullptr;

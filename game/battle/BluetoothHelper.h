@@ -49,8 +49,8 @@ public:
     void onBluetoothAction(engine::Ref* code);
 
     void clientCreateMissionData(const std::string& missionId);
-    // The last owned hero of the saved line-up of the current mission type; none when it holds
-    // none of them.
+    // The last owned hero of the line-up of the current mission type (the saved one when the hub
+    // holds none); none when it holds no owned hero.
     PlayerData* clientGetPlayerData();
     void setStopGame(bool stop);
     // The host's battle starts once it has loaded and the client has started, in either order:

@@ -11,6 +11,8 @@ import java.net.Socket;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.function.Consumer;
 
 /**
  * The co-op link between two desktop hosts on one machine: a loopback TCP socket, one message a
@@ -53,8 +55,7 @@ public final class CoopLink {
         }
         Path written = portFile.resolveSibling(portFile.getFileName() + ".part");
         Files.writeString(written, Integer.toString(listening.getLocalPort()), StandardCharsets.UTF_8);
-        Files.move(written, portFile, java.nio.file.StandardCopyOption.REPLACE_EXISTING,
-                java.nio.file.StandardCopyOption.ATOMIC_MOVE);
+        Files.move(written, portFile, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
         Thread accepting = new Thread(() -> accept(listening), "coop-link-accept");
         accepting.setDaemon(true);
         accepting.start();
@@ -179,7 +180,7 @@ public final class CoopLink {
             String line;
             while ((line = in.readLine()) != null) {
                 byte[] bytes = line.getBytes(StandardCharsets.UTF_8);
-                deliver("readCallback", library -> library.read(bytes));
+                deliver("readCallback", library -> library.read(bytes), line);
             }
         } catch (IOException closed) {
             // A closed socket ends the link like the peer's end of stream.
@@ -192,7 +193,7 @@ public final class CoopLink {
         deliver("disConnectCallback", Answers::disconnected);
     }
 
-    private static void deliver(String method, java.util.function.Consumer<Answers> call) {
+    private static void deliver(String method, Consumer<Answers> call, Object... arguments) {
         AnswerQueue.post(0, "com/hollimar/Quovarent/Quovarent", method, () -> {
             Answers library;
             synchronized (lock) {
@@ -201,7 +202,7 @@ public final class CoopLink {
             if (library != null) {
                 call.accept(library);
             }
-        });
+        }, arguments);
     }
 
     private static void close(Socket socket) {
