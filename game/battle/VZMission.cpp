@@ -332,6 +332,7 @@ void VZMission::addPartners()
     const std::vector<std::string> ids = DataManager::shareDataManager()->getSelectRoles();
     logList("VZMission::addPartners() - heros", ids);
     const int type = currentMissionType();
+    const bool coop = BluetoothHelper::share()->getConnectBluetooth() && PlatformHelp::isHost();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     for (size_t i = 0; i < ids.size(); ++i) {
         VZHero* hero = addHero(ids[i], engine::Point(win.width * 0.5f, 110 + win.height * 0.5f), 1000 + static_cast<int>(i));
@@ -341,13 +342,22 @@ void VZMission::addPartners()
         if (type == kEndlessType || type == kSeasonType) {
             hero->setHpPercentage(static_cast<float>(ModesHooks::shared().towerHeroHp(type, ids[i])));
         }
+        if (coop) {
+            hero->addBluetoothSpr(static_cast<int>(i) + 1);
+        }
         if (i == 0) {
             m_manager->setHero(hero);
             Log::sharedLog()->logInfo(3, "Current hero:%s", ids[i].c_str());
             hero->stopAI();
+        } else if (coop) {
+            // The client's presses drive the second hero.
+            hero->stopAI();
         } else {
             hero->startAI();
         }
+    }
+    if (coop && !ids.empty()) {
+        DataManager::shareDataManager()->setSelectRoles({ids.front()});
     }
 }
 
