@@ -3,7 +3,11 @@
 #include "game/battle/VZMap.h"
 #include "game/common/HostHooks.h"
 #include "engine/base/String.h"
+#include "game/battle/VZAction.h"
+#include "game/battle/VZAnimate.h"
 #include "game/data/BackPackData.h"
+#include "game/data/VZAnimateData.h"
+#include "game/data/VZHit.h"
 #include "game/data/MissionSelectHeroData.h"
 #include "tests/game/battle/MissionRun.h"
 
@@ -93,6 +97,34 @@ TEST_F(CoopClientTest, PositionsFollowOnlyALeadOfMoreThanThreePoints)
     EXPECT_EQ(nullptr, client()->mirroredRole(1));
     receive(R"({"RP":"1","UID":"1","X":"900","Y":"100","SX":"0","SY":"0","MX":"0"})");
     EXPECT_FLOAT_EQ(704, monster->getPositionX());
+}
+
+TEST_F(CoopClientTest, AnAttackOnTheClientShowsTheHitButLeavesLifeAndStatus)
+{
+    ASSERT_TRUE(enterAsClient());
+    addRole("1002", 1000, 0, 300);
+    addRole("2001", 1, 1, 400);
+    VZRole* hero = client()->mirroredRole(1000);
+    VZRole* monster = client()->mirroredRole(1);
+    ASSERT_NE(nullptr, hero);
+    ASSERT_NE(nullptr, monster);
+    m_engine.step();
+    VZHit* hit = VZHit::create();
+    hit->initWith("1002", "test_hit");
+    hit->setAttackLV(5);
+    hit->setBeAttackName("1");
+    hit->setHurt(1.0f);
+    hit->setAttackHurtData(hero->actionNamed("A1")->getAnimate()->getAnimateData()->getAttackData());
+    hero->setRCAttack(engine::Rect(0, 0, 400, 90));
+    const long life = monster->getLife();
+    const int status = monster->getAnimationStatus();
+    bool handled = false;
+    engine::Array* targets = battle()->hit(hero, hit, handled, nullptr);
+    ASSERT_EQ(1u, targets->count());
+    EXPECT_EQ(monster, targets->objectAtIndex(0));
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(life, monster->getLife());
+    EXPECT_EQ(status, monster->getAnimationStatus());
 }
 
 TEST_F(CoopClientTest, TheHostsLootIsGrantedOnlyAsTheBattleCouldDropIt)
