@@ -6,6 +6,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Button.h"
 #include "game/app/VZGameScene.h"
+#include "game/battle/BluethHostWaitUI.h"
+#include "game/battle/BluethRoomUI.h"
+#include "game/battle/BluethWaitSelectHeroUI.h"
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
@@ -203,6 +206,9 @@ void HookConnections::connectHost()
     host.getToken = &InterfaceManager::getToken;
     host.unlockAchievements = &InterfaceManager::unlockAchievements;
     host.gotoLogin = &InterfaceManager::gotoLogin;
+    host.isConnectHost = &InterfaceManager::isConnectHost;
+    host.writeDataToConnect = &InterfaceManager::writeDataToConnect;
+    host.disAppConnect = &InterfaceManager::disAppConnect;
     OnLineDataManager::setGiftCodeHandler([](int ok, const std::string& items, const std::string& message) {
         InterfaceManager::ckdCallBack(ok != 0, items, message);
     });
@@ -213,6 +219,12 @@ void HookConnections::connectBattle()
     BattleHooks& battle = BattleHooks::shared();
     battle.readDropData = &VZRoleDrop::readDropData;
     battle.isBlueFight = [] { return BluetoothHelper::share()->getConnectBluetooth(); };
+    battle.blueConnetScuess = [] { BluetoothHelper::share()->blueConnetScuess(); };
+    battle.disConnetScuess = [] { BluetoothHelper::share()->disConnetScuess(); };
+    battle.setConnectBluetooth = [](bool connected) { BluetoothHelper::share()->setConnectBluetooth(connected); };
+    battle.receiveBluetoothData = [](const char* text) { BluetoothHelper::share()->receiveBluetoothData(text); };
+    battle.enterMainCity = [] { BluetoothHelper::share()->enterMainCity(); };
+    battle.enterSelectRole = [] { BluetoothHelper::share()->enterSelectRole(); };
     battle.returnMainCity = [] { VZResultManager::shareManager()->returnMainCity(); };
     battle.battleDrops = []() -> engine::Dictionary* {
         VZMission* mission = VZMission::currentMission();
@@ -220,6 +232,9 @@ void HookConnections::connectBattle()
     };
     battle.resultState = [] { return VZResultManager::shareManager()->getResultState(); };
     UIIdTable::setCreator(kHudUi, &createWrapper<FightControlLayerUI>);
+    UIIdTable::setCreator(VZBluethRoomView::kUiId, &createWrapper<BluethRoomUI>);
+    UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
+    UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
 }
 
 void HookConnections::connectCity()

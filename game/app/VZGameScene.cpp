@@ -473,13 +473,10 @@ void VZGameScene::loadingEndChooseBattle()
 void VZGameScene::loadingEndBluetooth()
 {
     BluetoothHelper* link = BluetoothHelper::share();
-    if (link->getIsHost()) {
+    if (PlatformHelp::isHost()) {
         link->setBlueHostLoadComplete(true);
         if (link->getClientStart()) {
-            if (VZMission* mission = VZMission::currentMission()) {
-                mission->startMission();
-            }
-            UIManager::shareManager()->popUi();
+            link->startHostBattle();
         } else {
             Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("等待副机启动游戏!"));
         }

@@ -1,7 +1,580 @@
 #include "game/battle/BluetoothHelper.h"
 
+#include "engine/base/Float.h"
+#include "engine/base/Integer.h"
+#include "engine/base/String.h"
+#include "engine/core/NotificationCenter.h"
+#include "game/battle/AddMonsterData.h"
+#include "game/battle/GameDrop.h"
+#include "game/battle/GameEffect.h"
+#include "game/battle/MonsterFlipX.h"
+#include "game/battle/MonsterPosData.h"
+#include "game/battle/MonsterStatus.h"
+#include "game/battle/RoleAIMoveTo.h"
+#include "game/battle/RoleLife.h"
+#include "game/battle/VZMission.h"
+#include "game/common/JsonCodec.h"
+#include "game/common/Log.h"
+#include "game/common/PlatformHelp.h"
+#include "game/common/StringUtils.h"
+#include "game/common/TimeUtils.h"
+#include "game/common/VZLanguage.h"
+#include "game/common/VZLeakUtils.h"
+#include "game/data/DataManager.h"
+#include "game/data/MissionSelectHeroData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/RoleData.h"
+#include "game/data/RoleInfoData.h"
+#include "game/data/UserData.h"
+#include "game/data/VZMissionData.h"
+#include "game/data/VZRoleAttribute.h"
+#include "game/host/AppHooks.h"
+#include "game/host/InterfaceManager.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+const char* const kSendUserAction = "EVENT_BLUETOOTH_SEND_USERACTION_ACTION";
+const int kUiMainCity = 1;
+const int kUiLoading = 3;
+const int kUiHeroSelection = 11;
+
+using Field = std::pair<const char*, std::string>;
+
+std::string messageText(std::initializer_list<Field> fields)
+{
+    engine::Dictionary* message = engine::Dictionary::create();
+    for (const Field& field : fields) {
+        message->setObject(engine::String::create(field.second), field.first);
+    }
+    return JsonCodec::JSONStringWithDictionary(message);
+}
+
+void post(const char* name, engine::Ref* object)
+{
+    engine::NotificationCenter::getInstance()->postNotification(name, object);
+}
+
+void showBanner(const char* key)
+{
+    Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString(key));
+}
+
+// The text value of a key; null when the key is missing or its value is not a text.
+const engine::String* textValue(engine::Dictionary* message, const char* key)
+{
+    return dynamic_cast<engine::String*>(message->objectForKey(key));
+}
+
+std::string text(engine::Dictionary* message, const char* key)
+{
+    const engine::String* value = textValue(message, key);
+    return value ? value->getString() : std::string();
+}
+
+int integer(engine::Dictionary* message, const char* key)
+{
+    return std::atoi(text(message, key).c_str());
+}
+
+float decimal(engine::Dictionary* message, const char* key)
+{
+    return static_cast<float>(std::atof(text(message, key).c_str()));
+}
+
+bool flag(engine::Dictionary* message, const char* key)
+{
+    return integer(message, key) != 0;
+}
+
+// Every key the receiver reads is there as a text; otherwise the message is logged and dropped.
+bool hasKeys(engine::Dictionary* message, const char* marker, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys) {
+        if (!textValue(message, key)) {
+            Log::sharedLog()->logError("co-op: %s without \"%s\" dropped", marker, key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isDigitId(const std::string& id, const char* marker, const char* what)
+{
+    if (isDigitText(id)) {
+        return true;
+    }
+    Log::sharedLog()->logError("co-op: %s with a %s that is not a digit id dropped", marker, what);
+    return false;
+}
+
+bool isKnownHero(const std::string& heroId)
+{
+    return isDigitText(heroId) && RoleInfoData::create()->getRoleInfoItemData(heroId) != nullptr;
+}
+
+// Who may send a marker: the host only, the client only, or either side.
+enum class Sender { Host, Client, Either };
+
+struct Receiver {
+    const char* marker;
+    Sender sender;
+    void (BluetoothHelper::*receive)(engine::Dictionary*);
+};
+
+} // namespace
+
 BluetoothHelper* BluetoothHelper::share()
 {
-    static BluetoothHelper* helper = new BluetoothHelper();
+    static BluetoothHelper* helper = [] {
+        auto* created = new BluetoothHelper();
+        created->init();
+        return created;
+    }();
     return helper;
+}
+
+BluetoothHelper::BluetoothHelper()
+    : m_BlueHostLoadComplete(false), m_CltSelCmp(false), m_HostSelCmp(false), m_Life(0), m_Crit(0), m_Attack(0),
+      m_Defence(0), m_ClientStart(false), m_ConnectBluetooth(false)
+{
+    VZLeakUtils::share()->addClass("BluetoothHelper");
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](engine::Ref* code) { onBluetoothAction(code); }, kSendUserAction, nullptr);
+}
+
+BluetoothHelper::~BluetoothHelper()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    VZLeakUtils::share()->removeClass("BluetoothHelper");
+}
+
+void BluetoothHelper::init()
+{
+    m_ClientStart = false;
+    m_ConnectBluetooth = false;
+}
+
+void BluetoothHelper::sendBluetoothData(const std::string& text)
+{
+    PlatformHelp::sendBluetoothData(text);
+}
+
+void BluetoothHelper::receiveBluetoothData(const char* text)
+{
+    static const Receiver kReceivers[] = {
+        {"TAPS", Sender::Client, &BluetoothHelper::postUserAction},
+        {"SLTR", Sender::Client, &BluetoothHelper::postHeroRoleAttr},
+        {"LW", Sender::Host, &BluetoothHelper::postLockWidth},
+        {"AR", Sender::Host, &BluetoothHelper::postAddRole},
+        {"RS", Sender::Host, &BluetoothHelper::postRoleStatus},
+        {"RP", Sender::Host, &BluetoothHelper::postRolePos},
+        {"RF", Sender::Host, &BluetoothHelper::postRoleFlipX},
+        {"GE", Sender::Host, &BluetoothHelper::postGameEffect},
+        {"ROLELIFE", Sender::Host, &BluetoothHelper::postRoleLife},
+        {"ROLEAIMOVE", Sender::Host, &BluetoothHelper::postRoleAIMoveTo},
+        {"ENTERG", Sender::Host, &BluetoothHelper::clientEnterGame},
+        {"GD", Sender::Host, &BluetoothHelper::postGameDrop},
+        {"EMCG", Sender::Host, &BluetoothHelper::postEnterMainCity},
+        {"ESG", Sender::Host, &BluetoothHelper::postEnterSelectRole},
+        {"PAUSG", Sender::Host, &BluetoothHelper::postPauseGame},
+        {"RSMG", Sender::Host, &BluetoothHelper::postResumeGame},
+        {"STARTG", Sender::Client, &BluetoothHelper::postClientstartedGame},
+        {"ENDG", Sender::Either, &BluetoothHelper::postEndGame},
+    };
+    engine::Dictionary* message = JsonCodec::JSONObjectWithString(text ? text : "");
+    if (message->count() == 0) {
+        Log::sharedLog()->logError("co-op: a message that is not a JSON object dropped");
+        return;
+    }
+    // The peer is the other side: a host takes only the client's messages and a client the host's.
+    const Sender peer = PlatformHelp::isHost() ? Sender::Client : Sender::Host;
+    for (const Receiver& receiver : kReceivers) {
+        if (!message->objectForKey(receiver.marker)) {
+            continue;
+        }
+        if (receiver.sender != Sender::Either && receiver.sender != peer) {
+            Log::sharedLog()->logError("co-op: %s is not the peer's to send; dropped", receiver.marker);
+            continue;
+        }
+        (this->*receiver.receive)(message);
+    }
+}
+
+void BluetoothHelper::blueConnetScuess()
+{
+    post("EVENT_BLUETOOTH_CONNECT_SUCCESS_ACTION", nullptr);
+    showBanner("蓝牙连接成功，等待主机选择关卡！");
+}
+
+void BluetoothHelper::disConnetScuess()
+{
+    post("EVENT_BLUETOOTH_DISCONNECT_ACTION", nullptr);
+    showBanner("蓝牙连接已断开！");
+    UIManager::shareManager()->removeAllUiByMain();
+}
+
+void BluetoothHelper::enterSelectRole()
+{
+    m_CltSelCmp = false;
+    m_HostSelCmp = false;
+    sendBluetoothData(messageText({{"ESG", DataManager::shareDataManager()->getCurrentMission(-1)}}));
+}
+
+void BluetoothHelper::enterMainCity()
+{
+    sendBluetoothData(messageText({{"EMCG", "1"}}));
+}
+
+void BluetoothHelper::addRole(const std::string& roleId, int uniqueNumber, int life, int roleType,
+                              const engine::Point& position, bool appear)
+{
+    if (!m_ConnectBluetooth) {
+        return;
+    }
+    sendBluetoothData(messageText({{"AR", "1"},
+                                   {"ID", roleId},
+                                   {"UID", ConvertToString(uniqueNumber)},
+                                   {"L", ConvertToString(life)},
+                                   {"T", ConvertToString(roleType)},
+                                   {"X", ConvertToString(position.x)},
+                                   {"Y", ConvertToString(position.y)},
+                                   {"B", ConvertToString(appear)}}));
+}
+
+void BluetoothHelper::setLockWidth(float width)
+{
+    if (m_ConnectBluetooth && PlatformHelp::isHost()) {
+        sendBluetoothData(messageText({{"LW", ConvertToString(width)}}));
+    }
+}
+
+void BluetoothHelper::setGameEffect(int effect)
+{
+    if (m_ConnectBluetooth && PlatformHelp::isHost()) {
+        sendBluetoothData(messageText({{"GE", ConvertToString(effect)}}));
+    }
+}
+
+void BluetoothHelper::setGameDrop(const std::string& itemIds, const std::string& counts)
+{
+    if (m_ConnectBluetooth && PlatformHelp::isHost()) {
+        sendBluetoothData(messageText({{"GD", "1"}, {"UID", itemIds}, {"UNUM", counts}}));
+    }
+}
+
+void BluetoothHelper::clientstartedGame()
+{
+    if (!m_ConnectBluetooth) {
+        return;
+    }
+    PlayerData* hero = clientGetPlayerData();
+    if (!hero) {
+        Log::sharedLog()->logError("co-op: the client's line-up holds no owned hero; STARTG not sent");
+        return;
+    }
+    VZRoleAttribute* attributes = hero->getRoleAttribute();
+    sendBluetoothData(messageText({{"STARTG", hero->getRoleData()->getRoleID()},
+                                   {"L", ConvertToString(attributes->getAttrValueByType(2))},
+                                   {"C", ConvertToString(attributes->getAttrValueByType(3))},
+                                   {"A", ConvertToString(attributes->getAttrValueByType(0))},
+                                   {"D", ConvertToString(attributes->getAttrValueByType(1))}}));
+}
+
+void BluetoothHelper::hostGame()
+{
+    DataManager* hub = DataManager::shareDataManager();
+    const std::vector<std::string> selection = hub->getSelectRoles();
+    if (selection.empty()) {
+        Log::sharedLog()->logError("co-op: the host has no hero selected; ENTERG not sent");
+        return;
+    }
+    std::vector<std::string> team{selection.front()};
+    if (!m_peerHeroId.empty()) {
+        team.push_back(m_peerHeroId);
+    }
+    hub->setSelectRoles(team);
+    const std::string missionId = hub->getCurrentMission(-1);
+    sendBluetoothData(messageText({{"ENTERG", "1"}, {"MID", missionId}, {"ROLE1", team.front()}, {"ROLE2", m_peerHeroId}}));
+    m_ClientStart = false;
+    m_BlueHostLoadComplete = false;
+    AppHooks::shared().setGameStatus(kGameSceneStatusBluetooth);
+}
+
+void BluetoothHelper::onBluetoothAction(engine::Ref* code)
+{
+    if (!m_ConnectBluetooth) {
+        return;
+    }
+    auto* number = dynamic_cast<engine::Integer*>(code);
+    InterfaceManager::initString(ConvertToString(getCurrentTime()));
+    sendBluetoothData(messageText({{"TAPS", ConvertToString(number ? number->getValue() : 0)}}));
+}
+
+void BluetoothHelper::clientCreateMissionData(const std::string& missionId)
+{
+    VZMissionData* mission = VZMissionData::create();
+    mission->initWith(missionId);
+    if (mission->getName().empty()) {
+        Log::sharedLog()->logError("co-op: ESG names mission %s, which is not in the table; dropped",
+                                   missionId.c_str());
+        return;
+    }
+    MissionSelectHeroData* lineUp = MissionSelectHeroData::create();
+    lineUp->initWithMissionType(mission->getType());
+    if (lineUp->getDicHeros()->count() > 1) {
+        lineUp->getDicHeros()->removeAllObjects();
+    }
+    DataManager* hub = DataManager::shareDataManager();
+    hub->setCurrentMission(missionId, -1);
+    hub->setCurrentMissionData(mission);
+    hub->setMissionSelectHeroData(lineUp);
+    UIManager::shareManager()->removeAllUIWithOut({kUiMainCity, kUiLoading});
+    UIManager::shareManager()->showUIById(kUiHeroSelection, nullptr);
+}
+
+PlayerData* BluetoothHelper::clientGetPlayerData()
+{
+    DataManager* hub = DataManager::shareDataManager();
+    MissionSelectHeroData* lineUp = hub->getMissionSelectHeroData();
+    if (!lineUp) {
+        lineUp = MissionSelectHeroData::create();
+        lineUp->initWithMissionType(hub->getCurrentMissionType());
+    }
+    engine::Dictionary* heroes = lineUp ? lineUp->getDicHeros() : nullptr;
+    engine::Array* players = hub->getUserData() ? hub->getUserData()->getPlayers() : nullptr;
+    PlayerData* chosen = nullptr;
+    for (unsigned int i = 0; heroes && players && i < players->count(); ++i) {
+        auto* player = dynamic_cast<PlayerData*>(players->objectAtIndex(i));
+        if (player && player->getRoleData() && heroes->objectForKey(player->getRoleData()->getRoleID())) {
+            chosen = player;
+        }
+    }
+    return chosen;
+}
+
+void BluetoothHelper::setStopGame(bool stop)
+{
+    if (VZMission* mission = VZMission::currentMission()) {
+        mission->setStopGame(stop);
+    }
+}
+
+void BluetoothHelper::postUserAction(engine::Dictionary* message)
+{
+    post("EVENT_BLUETOOTH_GET_ACTION", engine::Integer::create(integer(message, "TAPS")));
+}
+
+void BluetoothHelper::postHeroRoleAttr(engine::Dictionary* message)
+{
+    if (!readPeerHero(message, "SLTR")) {
+        return;
+    }
+    if (m_HostSelCmp) {
+        hostGame();
+    }
+}
+
+void BluetoothHelper::postLockWidth(engine::Dictionary* message)
+{
+    post("EVENT_BLUETOOTH_LOCKWIDTH_ACTION", engine::Float::create(decimal(message, "LW")));
+}
+
+void BluetoothHelper::postAddRole(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "AR", {"ID", "UID", "L", "T", "X", "Y", "B"}) ||
+        !isDigitId(text(message, "ID"), "AR", "role id")) {
+        return;
+    }
+    AddMonsterData* data = AddMonsterData::create();
+    data->setRoleId(text(message, "ID"));
+    data->setUniqueNumber(integer(message, "UID"));
+    data->setLife(integer(message, "L"));
+    data->setRoleType(integer(message, "T"));
+    data->setX(decimal(message, "X"));
+    data->setY(decimal(message, "Y"));
+    data->setAppear(flag(message, "B"));
+    post("EVENT_BLUETOOTH_ADDROLE_ACTION", data);
+}
+
+void BluetoothHelper::postRoleStatus(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "RS", {"K", "S", "U", "B", "X", "Y", "MX", "F"})) {
+        return;
+    }
+    MonsterStatus* status = MonsterStatus::create();
+    status->setActionName(text(message, "K"));
+    status->setHitActionName(text(message, "ACTNAME"));
+    status->setUniqueNumber(integer(message, "U"));
+    status->setStatus(integer(message, "S"));
+    status->setLoop(flag(message, "B"));
+    status->setX(decimal(message, "X"));
+    status->setY(decimal(message, "Y"));
+    status->setFlipped(flag(message, "F"));
+    status->setMoveOffsetX(decimal(message, "MX"));
+    post("EVENT_BLUETOOTH_ROLESTATUS_ACTION", status);
+}
+
+void BluetoothHelper::postRolePos(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "RP", {"UID", "X", "Y", "SX", "SY", "MX"})) {
+        return;
+    }
+    MonsterPosData* position = MonsterPosData::create();
+    position->setUniqueNumber(integer(message, "UID"));
+    position->setX(decimal(message, "X"));
+    position->setY(decimal(message, "Y"));
+    position->setSpeedX(decimal(message, "SX"));
+    position->setSpeedY(decimal(message, "SY"));
+    position->setMoveOffsetX(decimal(message, "MX"));
+    post("EVENT_BLUETOOTH_ROLEPOS_ACTION", position);
+}
+
+void BluetoothHelper::postRoleFlipX(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "RF", {"UID", "F"})) {
+        return;
+    }
+    MonsterFlipX* facing = MonsterFlipX::create();
+    facing->setUniqueNumber(integer(message, "UID"));
+    facing->setFlipped(flag(message, "F"));
+    post("EVENT_BLUETOOTH_ROLEFLIPX_ACTION", facing);
+}
+
+void BluetoothHelper::postGameEffect(engine::Dictionary* message)
+{
+    GameEffect* effect = GameEffect::create();
+    effect->setEffect(integer(message, "GE"));
+    post("EVENT_BLUETOOTH_GAMEEFFECT_ACTION", effect);
+}
+
+void BluetoothHelper::postRoleLife(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "ROLELIFE", {"UID", "L", "H", "IC", "IH"})) {
+        return;
+    }
+    RoleLife* life = RoleLife::create();
+    life->setUniqueNumber(integer(message, "UID"));
+    life->setALValue(integer(message, "AL"));
+    life->setLife(integer(message, "L"));
+    life->setHurtValue(integer(message, "H"));
+    life->setCrit(flag(message, "IC"));
+    life->setDamage(flag(message, "IH"));
+    post("EVENT_BLUETOOTH_ROLELIFE_ACTION", life);
+}
+
+void BluetoothHelper::postRoleAIMoveTo(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "ROLEAIMOVE", {"UID", "X", "D"})) {
+        return;
+    }
+    RoleAIMoveTo* move = RoleAIMoveTo::create();
+    move->setUniqueNumber(integer(message, "UID"));
+    move->setX(static_cast<float>(integer(message, "X")));
+    move->setDuration(static_cast<float>(integer(message, "D")));
+    post("EVENT_BLUETOOTH_ROLEAIMOVE_ACTION", move);
+}
+
+void BluetoothHelper::clientEnterGame(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "ENTERG", {"MID", "ROLE1", "ROLE2"})) {
+        return;
+    }
+    const std::string missionId = text(message, "MID");
+    const std::string hostHero = text(message, "ROLE1");
+    const std::string clientHero = text(message, "ROLE2");
+    if (!isDigitId(missionId, "ENTERG", "mission id") || !isKnownHero(hostHero)) {
+        Log::sharedLog()->logError("co-op: ENTERG without a known mission and host hero dropped");
+        return;
+    }
+    std::vector<std::string> team{hostHero};
+    if (isKnownHero(clientHero)) {
+        team.push_back(clientHero);
+    }
+    DataManager* hub = DataManager::shareDataManager();
+    hub->setSelectRoles(team);
+    hub->setCurrentMission(missionId, -1);
+    AppHooks::shared().setGameStatus(kGameSceneStatusBluetooth);
+}
+
+void BluetoothHelper::postGameDrop(engine::Dictionary* message)
+{
+    if (!hasKeys(message, "GD", {"UID", "UNUM"})) {
+        return;
+    }
+    GameDrop* drop = GameDrop::create();
+    drop->setItemIds(text(message, "UID"));
+    drop->setCounts(text(message, "UNUM"));
+    post("EVENT_BLUETOOTH_GAMEDROP_ACTION", drop);
+}
+
+void BluetoothHelper::postEnterMainCity(engine::Dictionary*)
+{
+    AppHooks::shared().setGameStatus(kGameSceneStatusCity);
+}
+
+void BluetoothHelper::postEnterSelectRole(engine::Dictionary* message)
+{
+    const std::string missionId = text(message, "ESG");
+    if (isDigitId(missionId, "ESG", "mission id")) {
+        clientCreateMissionData(missionId);
+    }
+}
+
+void BluetoothHelper::postPauseGame(engine::Dictionary*)
+{
+    setStopGame(true);
+}
+
+void BluetoothHelper::postResumeGame(engine::Dictionary*)
+{
+    setStopGame(false);
+}
+
+void BluetoothHelper::postClientstartedGame(engine::Dictionary* message)
+{
+    if (!readPeerHero(message, "STARTG")) {
+        return;
+    }
+    m_ClientStart = true;
+    if (m_BlueHostLoadComplete) {
+        startHostBattle();
+    }
+}
+
+void BluetoothHelper::postEndGame(engine::Dictionary*)
+{
+    PlatformHelp::bluetoothDisconnect();
+}
+
+bool BluetoothHelper::readPeerHero(engine::Dictionary* message, const char* marker)
+{
+    if (!hasKeys(message, marker, {"L", "C", "A", "D"})) {
+        return false;
+    }
+    const std::string heroId = text(message, marker);
+    if (!isKnownHero(heroId)) {
+        Log::sharedLog()->logError("co-op: %s names no known hero; dropped", marker);
+        return false;
+    }
+    m_peerHeroId = heroId;
+    m_CltSelCmp = true;
+    m_Life = integer(message, "L");
+    m_Crit = integer(message, "C");
+    m_Attack = integer(message, "A");
+    m_Defence = integer(message, "D");
+    return true;
+}
+
+void BluetoothHelper::startHostBattle()
+{
+    if (VZMission* mission = VZMission::currentMission()) {
+        mission->startMission();
+    }
+    UIManager::shareManager()->popUi();
 }

@@ -233,7 +233,7 @@ engine::Array* VZMissionManager::hit(VZRoleBase* attacker, VZHit* hitData, bool&
     if (projectile && projectile->getHitRole() == source) {
         if (!(excluded && excluded->containsObject(source))) {
             result->addObject(source);
-            source->runBeAttackAction(source, hitData, attackRect, source->getPosition());
+            reactToHit(source, source, hitData, attackRect);
         }
         return result;
     }
@@ -266,7 +266,7 @@ engine::Array* VZMissionManager::hit(VZRoleBase* attacker, VZHit* hitData, bool&
         if (role->getAnimationStatus() == kAnimationStatusAppear) {
             continue;
         }
-        const bool reacted = role->runBeAttackAction(source, hitData, attackRect, role->getPosition());
+        const bool reacted = reactToHit(role, source, hitData, attackRect);
         const int status = role->getAnimationStatus();
         if (!reacted && role->getLife() < 1 && status != kAnimationStatusBeingAttack &&
             status != kAnimationStatusHitFly && status != kAnimationStatusDead) {
@@ -278,6 +278,11 @@ engine::Array* VZMissionManager::hit(VZRoleBase* attacker, VZHit* hitData, bool&
         }
     }
     return result;
+}
+
+bool VZMissionManager::reactToHit(VZRole* target, VZRole* source, VZHit* hit, const engine::Rect& attackRect)
+{
+    return target->runBeAttackAction(source, hit, attackRect, target->getPosition());
 }
 
 bool VZMissionManager::isAttack(const VZRoleBase* shapeOwner, const VZRoleBase* target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Point.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "game/common/EndlessChestLocalData.h"
 
@@ -159,16 +160,21 @@ public:
     void showBuyRole();
     void onBuyRoleClick(engine::Ref* answer);
 
-private:
+protected:
+    // The steps and end effects the co-op client's battle state shares.
     void nodeTick(float dt);
-    void judageTouchDropItems(float dt);
     void clearRemoveItem();
-    void lockTo(float width);
     int currentMissionType() const;
     float floorHeight() const;
-    void arenaEnd();
     void onWinEffect();
     void onFailedEffect();
+    // A target's reaction to a hit: the full hurt reaction; true when it played a knock-back.
+    virtual bool reactToHit(VZRole* target, VZRole* source, VZHit* hit, const engine::Rect& attackRect);
+
+private:
+    void judageTouchDropItems(float dt);
+    void lockTo(float width);
+    void arenaEnd();
     void slowDownEnd();
     void onFpsChangeEnd(float dt);
     void whiteAction();

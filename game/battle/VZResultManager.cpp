@@ -12,6 +12,7 @@
 #include "game/battle/VZRole.h"
 #include "game/common/EventInfo.h"
 #include "game/common/Log.h"
+#include "game/common/PlatformHelp.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/CityHooks.h"
@@ -458,8 +459,7 @@ void VZResultManager::returnMainCity()
     }
     AppHooks::shared().setGameStatus(kGameSceneStatusCity);
     const VZMissionData* mission = battleMission();
-    BluetoothHelper* link = BluetoothHelper::share();
-    const bool coopClient = link->getConnectBluetooth() && !link->getIsHost();
+    const bool coopClient = BluetoothHelper::share()->getConnectBluetooth() && !PlatformHelp::isHost();
     if (mission && mission->getType() == kArenaType && !coopClient) {
         parkScreen(kArenaMatchingUi);
     }

@@ -41,6 +41,7 @@
 #include "game/battle/VZSpeed.h"
 #include "game/battle/VZSpriteEffect.h"
 #include "game/common/Log.h"
+#include "game/common/PlatformHelp.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
@@ -765,8 +766,7 @@ void VZRole::onRunAppearActionEnd(engine::Node*, VZRole* effectRole)
     if (effectRole == m_appearEffect) {
         removeEffectRole(m_appearEffect);
     }
-    BluetoothHelper* link = BluetoothHelper::share();
-    if (link->getConnectBluetooth() && !link->getIsHost()) {
+    if (BluetoothHelper::share()->getConnectBluetooth() && !PlatformHelp::isHost()) {
         return;
     }
     standOn(false);
@@ -1027,6 +1027,21 @@ engine::Array* VZRole::hit(VZHit* hit, engine::Array* hitRoles)
         }
     }
     return roles;
+}
+
+bool VZRole::runBlueToothBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect,
+                                        const engine::Point&)
+{
+    if (m_AnimationStatus == kAnimationStatusDead || !hit) {
+        return false;
+    }
+    runBeAttackEffect(attacker, hit, attackRect);
+    const VZHitLevelData* level = hit->getHitLevelData();
+    if (level && level->getRoleObject() == 1) {
+        pauseAction(level->getStopFrame());
+        changeFps(level->getFPS(), level->getFpsTime(), false);
+    }
+    return false;
 }
 
 bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point&)

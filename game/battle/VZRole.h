@@ -91,6 +91,10 @@ public:
     void thrrow(VZAnimateFrameData* frame, engine::Array* hitRoles) override;
     // This role's reaction to a hit; true when a knock-back started.
     bool runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point& point);
+    // The co-op client's reduced reaction: the hit effect and the hit-stop only; the life and the
+    // animation are the host's to change. Answers false (no knock-back).
+    bool runBlueToothBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect,
+                                    const engine::Point& point);
     void setPeltPosition(VZRole* attacker, VZHit* hit);
     void onBeAttackCallBack();
     bool fall();

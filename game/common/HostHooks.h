@@ -22,4 +22,10 @@ struct HostHooks {
     std::function<void(const std::string& key)> unlockAchievements = [](const std::string&) {};
     // InterfaceManager::gotoLogin: asks the host for a sign-in (the registry, before the arena).
     std::function<void(bool show, const std::string& from)> gotoLogin = [](bool, const std::string&) {};
+    // InterfaceManager::isConnectHost: this device is the host of the co-op link.
+    std::function<bool()> isConnectHost = [] { return false; };
+    // InterfaceManager::writeDataToConnect: one co-op message to the peer.
+    std::function<void(const std::string& text)> writeDataToConnect = [](const std::string&) {};
+    // InterfaceManager::disAppConnect: drop the co-op link.
+    std::function<void()> disAppConnect = [] {};
 };

@@ -1,6 +1,7 @@
 #include "game/common/PlatformHelp.h"
 
 #include "engine/assets/FileUtils.h"
+#include "game/common/HostHooks.h"
 #include "game/common/Log.h"
 #include "game/common/SystemInfo.h"
 #include "game/common/VZFileUtils.h"
@@ -85,6 +86,21 @@ void PlatformHelp::bluetoothLink()
 
 void PlatformHelp::bluetoothHost()
 {
+}
+
+bool PlatformHelp::isHost()
+{
+    return HostHooks::shared().isConnectHost();
+}
+
+void PlatformHelp::sendBluetoothData(const std::string& text)
+{
+    HostHooks::shared().writeDataToConnect(text);
+}
+
+void PlatformHelp::bluetoothDisconnect()
+{
+    HostHooks::shared().disAppConnect();
 }
 
 int PlatformHelp::getCurrentRank()

@@ -20,8 +20,13 @@ public:
     static void deleteFileByName(const char* name);
     static void showCamera();
     static void showAlbum();
+    // The host application sets up the co-op link itself on this platform: both do nothing.
     static void bluetoothLink();
     static void bluetoothHost();
+    // Asked of the host application on every call: this device is the host of the co-op link.
+    static bool isHost();
+    static void sendBluetoothData(const std::string& text);
+    static void bluetoothDisconnect();
     static int getCurrentRank();
     static void showGameRank();
 

@@ -15,6 +15,12 @@ std::string getFormateNumString(long n)
     return std::to_string(n / 10000) + VZLanguage::share()->getString("万");
 }
 
+bool isDigitText(const std::string& text)
+{
+    const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && !text.empty() && text.size() <= 9;
+}
+
 std::vector<std::string> split(std::string text, const std::string& sep)
 {
     if (sep.empty()) {

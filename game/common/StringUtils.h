@@ -57,6 +57,10 @@ std::string exactNumberText(double value);
 // Cuts at every separator; empty pieces are kept, so "" gives one empty piece.
 std::vector<std::string> split(std::string text, const std::string& sep);
 
+// An id from outside (a record key): 1 to 9 decimal digits and nothing else, so that it names a
+// row and reads back as an int.
+bool isDigitText(const std::string& text);
+
 std::vector<int> getArrayInteger(const std::string& text);
 std::vector<float> getArrayFloat(const std::string& text);
 std::vector<std::string> getArrayString(const std::string& text);

@@ -17,8 +17,8 @@ struct BattleHooks {
     std::function<engine::Array*(const std::string& ids, bool heroCopy)> readDropData =
         [](const std::string&, bool) { return engine::Array::create(); };
 
-    // Temporary until the co-op battle is built, none of these is filled: the link came up, went
-    // down, its state, a message from the peer.
+    // BluetoothHelper's answers to the host facade: the link came up, went down, its state, a
+    // message from the peer.
     std::function<void()> blueConnetScuess = [] {};
     std::function<void()> disConnetScuess = [] {};
     std::function<void(bool connected)> setConnectBluetooth = [](bool) {};
@@ -28,11 +28,10 @@ struct BattleHooks {
     std::function<bool()> isBlueFight = [] { return false; };
     // VZResultManager::returnMainCity: leave the battle for the main city.
     std::function<void()> returnMainCity = [] {};
-    // BluetoothHelper::enterMainCity: sends the co-op peer back to its city. Temporary until the
-    // co-op link is built, unfilled.
+    // BluetoothHelper::enterMainCity: sends the co-op peer back to its city.
     std::function<void()> enterMainCity = [] {};
     // BluetoothHelper::enterSelectRole: has the co-op client open the hero selection of the
-    // mission the host chose. Temporary until the co-op link is built, unfilled.
+    // mission the host chose.
     std::function<void()> enterSelectRole = [] {};
 
     // VZMissionManager::getDicDropItems of the current battle: item id to the BackPackItemData of

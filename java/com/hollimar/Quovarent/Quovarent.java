@@ -2,6 +2,7 @@ package com.hollimar.Quovarent;
 
 import com.hollimar.desktop.AnswerQueue;
 import com.hollimar.desktop.AppOffers;
+import com.hollimar.desktop.CoopLink;
 import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Leaderboards;
@@ -22,6 +23,25 @@ public final class Quovarent {
     private static final String CLASS = "com/hollimar/Quovarent/Quovarent";
     private static final String SAVE_FILE = "rvq.plist";
     private static final int PAYMENT_REWARDED_VIDEO = 100000;
+
+    static {
+        CoopLink.bind(new CoopLink.Answers() {
+            @Override
+            public void connected() {
+                connectCallback(true);
+            }
+
+            @Override
+            public void disconnected() {
+                disConnectCallback();
+            }
+
+            @Override
+            public void read(byte[] line) {
+                readCallback(line, line.length);
+            }
+        });
+    }
 
     private Quovarent() {
     }
@@ -256,17 +276,20 @@ public final class Quovarent {
         return false;
     }
 
+    /** The co-op link is the loopback link between two desktop hosts (see CoopLink). */
     public static boolean isConnectHost() {
         record("isConnectHost");
-        return false;
+        return CoopLink.isHost();
     }
 
     public static void writeDataToConnect(String message) {
         record("writeDataToConnect", message);
+        CoopLink.write(message);
     }
 
     public static void disAppConnect() {
         record("disAppConnect");
+        CoopLink.disconnect();
     }
 
     public static void queryTime(String key, int action, boolean show) {

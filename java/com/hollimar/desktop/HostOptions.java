@@ -46,6 +46,8 @@ final class HostOptions {
             "  --offers FILE            app-install offers (show, code, APP.icon|banner|reward|done|click)",
             "  --ad-fail FORMATS        SDK formats that fail: banner, interstitial, wall, reward",
             "  --ad-reward MARK:AMOUNT  the SDK's reward event after an offer wall",
+            "  --link-host FILE         the co-op host device: listen on loopback, the port written to FILE",
+            "  --link-join FILE         the co-op client device: join the host whose port FILE holds",
             "  --language TAG           device language (for example zh-CN)",
             "  --library NAME|FILE      the library to load (default quovarent)");
 
@@ -71,6 +73,7 @@ final class HostOptions {
     /** Resets the sandbox, then applies the options to it. */
     static HostOptions parse(String[] args) throws IOException {
         Sandbox.reset();
+        CoopLink.reset();
         HostOptions options = new HostOptions();
         for (int i = 0; i < args.length; i++) {
             String option = args[i];
@@ -116,6 +119,8 @@ final class HostOptions {
             case "--offers" -> AppOffers.load(Path.of(value));
             case "--ad-fail" -> Sandbox.setFailingAds(value);
             case "--ad-reward" -> Sandbox.setAdReward(value);
+            case "--link-host" -> CoopLink.listen(Path.of(value));
+            case "--link-join" -> CoopLink.join(Path.of(value));
             case "--language" -> System.setProperty(GameRenderer.LANGUAGE_PROPERTY, value);
             case "--library" -> library = value;
             default -> throw new IllegalArgumentException("unknown option: " + option);
