@@ -20,6 +20,11 @@
 #include "game/city/GuideMessageLayerUI.h"
 #include "game/city/GuideRewardLayerUI.h"
 #include "game/city/MainCityUIUI2.h"
+#include "game/city/NewAppNoticeUI.h"
+#include "game/city/UIDataSaveUI.h"
+#include "game/city/UIExitUI.h"
+#include "game/city/UISettingUI.h"
+#include "game/city/YunComLayerUI.h"
 #include "game/city/VZMainUIMenuUI.h"
 #include "game/common/DataHooks.h"
 #include "game/common/HostHooks.h"
@@ -268,6 +273,21 @@ void HookConnections::connectCity()
     };
     UIIdTable::setCreator(MainCityUI2::kUiId, &createWrapper<MainCityUIUI2>);
     UIIdTable::setCreator(VZMainUIMenu::kUiId, &createWrapper<VZMainUIMenuUI>);
+    UIIdTable::setCreator(NewAppNotice::kUiId, &createWrapper<NewAppNoticeUI>);
+    UIIdTable::setCreator(UISetting::kUiId, &createWrapper<UISettingUI>);
+    UIIdTable::setCreator(UIDataSave::kUiId, &createWrapper<UIDataSaveUI>);
+    UIIdTable::setCreator(UIExit::kUiId, &createWrapper<UIExitUI>);
+    UIIdTable::setCreator(YunComLayer::kUiId, &createWrapper<YunComLayerUI>);
+    city.setExitMessage = [](const std::string& text) {
+        if (UIExit* dialog = screenOf<UIExit>(registry()->getUIObject(UIExit::kUiId))) {
+            dialog->setStateText(text);
+        }
+    };
+    city.setYunComType = [](int type) {
+        if (YunComLayer* dialog = screenOf<YunComLayer>(registry()->getUIObject(YunComLayer::kUiId))) {
+            dialog->setType(type);
+        }
+    };
 }
 
 void HookConnections::connectShop()

@@ -32,10 +32,12 @@ struct CityHooks {
     // server time.
     std::function<void(int action, const std::string& timeStr)> querySevenGiftData = [](int, const std::string&) {};
 
-    // Temporary until the dialogs and the leaderboard are built, none of the following is filled.
-    // The exit dialog's message label; the cloud-save dialog's type.
+    // UIExit::setStateText on the open exit dialog (UI 222); YunComLayer::setType on the open
+    // restore confirmation (UI 207).
     std::function<void(const std::string& text)> setExitMessage = [](const std::string&) {};
     std::function<void(int type)> setYunComType = [](int) {};
+
+    // Temporary until the leaderboard is built, neither of the following is filled.
     // Leaderboard answers for the board screen; each is skipped unless its screen is open.
     std::function<void(const std::string& boardId, int boardType, int classd, const std::string& result1,
                        const std::string& result2)>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/city/YunComLayer.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the restore confirmation for UI 207.
+class YunComLayerUI : public ScreenWrapper<YunComLayer> {
+public:
+    static YunComLayerUI* create() { return make<YunComLayerUI>(); }
+
+    explicit YunComLayerUI(YunComLayer* screen)
+        : ScreenWrapper(screen, "YunComLayerUI", UIPlacement::Centred)
+    {
+    }
+};
