@@ -21,6 +21,8 @@
 #include "game/city/GuideRewardLayerUI.h"
 #include "game/city/MainCityUIUI2.h"
 #include "game/city/NewAppNoticeUI.h"
+#include "game/city/RankingLayerUI.h"
+#include "game/city/ShareLayerUI.h"
 #include "game/city/UIDataSaveUI.h"
 #include "game/city/UIExitUI.h"
 #include "game/city/UISettingUI.h"
@@ -278,6 +280,19 @@ void HookConnections::connectCity()
     UIIdTable::setCreator(UIDataSave::kUiId, &createWrapper<UIDataSaveUI>);
     UIIdTable::setCreator(UIExit::kUiId, &createWrapper<UIExitUI>);
     UIIdTable::setCreator(YunComLayer::kUiId, &createWrapper<YunComLayerUI>);
+    UIIdTable::setCreator(RankingLayer::kUiId, &createWrapper<RankingLayerUI>);
+    UIIdTable::setCreator(ShareLayer::kUiId, &createWrapper<ShareLayerUI>);
+    city.rankingDataCallBack = [](const std::string& boardId, int boardType, int classd, const std::string& result1,
+                                  const std::string& result2) {
+        if (RankingLayer* board = screenOf<RankingLayer>(registry()->getUIObject(RankingLayer::kUiId))) {
+            board->getRankingDataCallBack(boardId, boardType, classd, result1, result2);
+        }
+    };
+    city.drawRankView = [] {
+        if (RankingLayer* board = screenOf<RankingLayer>(registry()->getUIObject(RankingLayer::kUiId))) {
+            board->drawRankView();
+        }
+    };
     city.setExitMessage = [](const std::string& text) {
         if (UIExit* dialog = screenOf<UIExit>(registry()->getUIObject(UIExit::kUiId))) {
             dialog->setStateText(text);

@@ -36,9 +36,8 @@ struct CityHooks {
     // restore confirmation (UI 207).
     std::function<void(const std::string& text)> setExitMessage = [](const std::string&) {};
     std::function<void(int type)> setYunComType = [](int) {};
-
-    // Temporary until the leaderboard is built, neither of the following is filled.
-    // Leaderboard answers for the board screen; each is skipped unless its screen is open.
+    // RankingLayer::getRankingDataCallBack and drawRankView on the open leaderboard (UI 200): its
+    // answers and a fresh question after a social login.
     std::function<void(const std::string& boardId, int boardType, int classd, const std::string& result1,
                        const std::string& result2)>
         rankingDataCallBack = [](const std::string&, int, int, const std::string&, const std::string&) {};
