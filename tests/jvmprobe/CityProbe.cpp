@@ -8,6 +8,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/common/VZLanguage.h"
 #include "game/city/MainCityUI2.h"
+#include "game/city/RankingLayer.h"
+#include "game/city/ShareLayer.h"
+#include "game/city/UISetting.h"
+#include "game/city/YunComLayer.h"
+#include "game/ui/VZTableView.h"
 #include "game/city/VZMainUIMenu.h"
 #include "game/data/DataManager.h"
 #include "game/data/RedPointManager.h"
@@ -138,6 +143,66 @@ JNIEXPORT void JNICALL Java_CityProbe_askServerTime(JNIEnv*, jclass)
 JNIEXPORT jstring JNICALL Java_CityProbe_tr(JNIEnv*, jclass, jstring key)
 {
     return JniHelper::string2jstring(VZLanguage::share()->getString(text(key)));
+}
+
+// "rows|own rank" of the open leaderboard, "none" without it.
+JNIEXPORT jstring JNICALL Java_CityProbe_rankState(JNIEnv*, jclass)
+{
+    RankingLayer* board = screenOf<RankingLayer>(UIManager::shareManager()->getUIObject(RankingLayer::kUiId));
+    if (!board) {
+        return JniHelper::string2jstring("none");
+    }
+    const std::string rows = std::to_string(board->numOfCellItem(board->getTable()));
+    return JniHelper::string2jstring(rows + "|" + (board->getOwnRow()->getChildren().empty() ? "no own row" : "own row"));
+}
+
+// The open share dialog's message, "none" without it; shareNow presses its share button.
+JNIEXPORT jstring JNICALL Java_CityProbe_shareMessage(JNIEnv*, jclass)
+{
+    ShareLayer* share = screenOf<ShareLayer>(UIManager::shareManager()->getUIObject(ShareLayer::kUiId));
+    return JniHelper::string2jstring(share ? share->getMessage() : "none");
+}
+
+JNIEXPORT void JNICALL Java_CityProbe_shareNow(JNIEnv*, jclass)
+{
+    if (ShareLayer* share = screenOf<ShareLayer>(UIManager::shareManager()->getUIObject(ShareLayer::kUiId))) {
+        share->onShare(nullptr, engine::ControlEventTouchUpInside);
+    }
+}
+
+// Presses the settings screen's save (true) or restore button.
+JNIEXPORT void JNICALL Java_CityProbe_settingsCloud(JNIEnv*, jclass, jboolean save)
+{
+    UISetting* settings = screenOf<UISetting>(UIManager::shareManager()->getUIObject(UISetting::kUiId));
+    if (!settings) {
+        return;
+    }
+    if (save) {
+        settings->onBtnCloudSave(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    } else {
+        settings->onBtnCloudRecover(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    }
+}
+
+JNIEXPORT jint JNICALL Java_CityProbe_restoreType(JNIEnv*, jclass)
+{
+    YunComLayer* confirm = screenOf<YunComLayer>(UIManager::shareManager()->getUIObject(YunComLayer::kUiId));
+    return confirm ? confirm->getType() : -1;
+}
+
+JNIEXPORT jint JNICALL Java_CityProbe_settingInt(JNIEnv*, jclass, jstring key)
+{
+    return engine::UserDefault::getInstance()->getIntegerForKey(text(key).c_str(), 0);
+}
+
+JNIEXPORT jstring JNICALL Java_CityProbe_savePath(JNIEnv*, jclass)
+{
+    return JniHelper::string2jstring(DataManager::shareDataManager()->getUserData()->getUserDataPath());
+}
+
+JNIEXPORT void JNICALL Java_CityProbe_open(JNIEnv*, jclass, jint id)
+{
+    UIManager::shareManager()->showUIById(id, nullptr);
 }
 
 } // extern "C"
