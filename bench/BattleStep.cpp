@@ -220,6 +220,7 @@ void battleFrameDrawn(benchmark::State& state)
     director->setRenderTarget(nullptr);
     counters(state);
     state.counters["quads_drawn"] = renderer.lastFrameStats().drawn;
+    state.counters["quads_masked"] = renderer.lastFrameStats().masked;
 }
 
 // The reference: the drawing alone of the same battle.
@@ -243,6 +244,7 @@ void battleDrawOnly(benchmark::State& state)
     }
     counters(state);
     state.counters["quads_drawn"] = renderer.lastFrameStats().drawn;
+    state.counters["quads_masked"] = renderer.lastFrameStats().masked;
 }
 
 } // namespace

@@ -241,8 +241,9 @@ bool Canvas::cover(const CanvasQuad& quad, const Affine& toLocal, PixelBox& box,
         }
         int* span = &m_spans[static_cast<size_t>(row - box.y0) * 2];
         if (lo >= hi) {
+            // Empty rows above and below the covered ones are trimmed off the box below; one
+            // between covered rows shows at the next of them (bottom != row - 1).
             span[0] = span[1] = 0;
-            rectangle = rectangle && top < 0;
             continue;
         }
         span[0] = lo;
@@ -266,6 +267,7 @@ bool Canvas::cover(const CanvasQuad& quad, const Affine& toLocal, PixelBox& box,
 
 pixman_image* Canvas::makeMask(const CanvasQuad& quad, const Affine& toLocal, const PixelBox& box, uint8_t value)
 {
+    ++m_coverageMasks;
     const int width = box.x1 - box.x0;
     const int stride = (width + 3) & ~3;
     m_mask.assign(static_cast<size_t>(stride) * (box.y1 - box.y0), 0);

@@ -65,6 +65,9 @@ public:
     // Clipping rectangles in canvas points (y up); a pushed one is intersected with the current.
     void pushClip(const Rect& rect);
     void popClip();
+    // How many draws went through a coverage mask (a turned or shaped quad, or an edge between
+    // pixel centres that is not straight), since the canvas was made: pixman's slower paths.
+    long coverageMasks() const { return m_coverageMasks; }
 
     // The pixels with straight alpha, as image files carry them.
     Image straightAlphaImage() const;
@@ -126,6 +129,7 @@ private:
     std::vector<uint32_t> m_tinted;
     std::vector<uint32_t> m_oriented;
     std::vector<uint32_t> m_blended;
+    long m_coverageMasks = 0;
 };
 
 } // namespace engine

@@ -56,6 +56,7 @@ void Renderer::record(Node* node, const AffineTransform& parentToWorld)
 void Renderer::flush(bool clear)
 {
     m_stats = FrameStats();
+    const long masksBefore = m_canvas.coverageMasks();
     bool hidesAll = false;
     const size_t first = firstVisible(hidesAll);
     if (clear && !hidesAll) {
@@ -75,6 +76,7 @@ void Renderer::flush(bool clear)
             ++m_stats.drawn;
         }
     }
+    m_stats.masked = static_cast<int>(m_canvas.coverageMasks() - masksBefore);
     m_commands.clear();
 }
 

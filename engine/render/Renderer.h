@@ -50,6 +50,7 @@ public:
     struct FrameStats {
         int drawn = 0;   // quads drawn
         int hidden = 0;  // quads not drawn because a later one hides the whole canvas
+        int masked = 0;  // quads drawn through a coverage mask (Canvas::coverageMasks)
         bool cleared = false;
     };
 

@@ -171,3 +171,52 @@ TEST(Compositing, MirroredAndTurnedPicturesMatchCopiesPaintedThatWay)
         EXPECT_GT(compared, 40) << c.name;
     }
 }
+
+// A picture whose edge rows lie between pixel centres covers a rectangle of pixels: it takes the
+// path without a coverage mask (pixman's fast ones) and draws what the masked path draws.
+TEST(Compositing, PictureBetweenPixelsDrawsAsThroughACoverageMask)
+{
+    struct Case {
+        const char* name;
+        uint8_t alpha; // of every texel
+        uint8_t opacity;
+        Point at;
+    };
+    const Case cases[] = {
+        {"opaque, a row short at the bottom", 255, 255, Point(3, 2.8f)},
+        {"opaque, a row short at the top", 255, 255, Point(3, 2.2f)},
+        {"between columns too", 255, 255, Point(3.4f, 2.8f)},
+        {"translucent", 128, 255, Point(3.4f, 2.8f)},
+        {"faded", 255, 100, Point(3.4f, 2.8f)},
+    };
+    for (const Case& c : cases) {
+        // Premultiplied texels, the patch repeated.
+        Image texels(12, 10);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const Color4B p = patch(x % 6, y % 4);
+                const uint8_t texel[4] = {p.r, p.g, p.b, 255};
+                for (int channel = 0; channel < 4; ++channel) {
+                    texels.pixel(x, y)[channel] = static_cast<uint8_t>(texel[channel] * c.alpha / 255);
+                }
+            }
+        }
+        const auto drawn = [&](bool masked) {
+            Renderer renderer(20, 16);
+            renderer.canvas().clear(Color4B(30, 60, 90, 255));
+            ImageDraw draw;
+            draw.texture = &texels;
+            draw.opaque = c.alpha == 255;
+            draw.local = Rect(c.at, Size(12, 10));
+            draw.texels = Rect(0, 0, 12, 10);
+            draw.opacity = c.opacity;
+            if (masked) {
+                draw.mask = [](float, float) { return true; };
+            }
+            renderer.drawImage(AffineTransform::identity(), draw);
+            EXPECT_EQ(renderer.canvas().coverageMasks(), masked ? 1 : 0) << c.name;
+            return renderer.canvas().image().getData();
+        };
+        EXPECT_EQ(drawn(false), drawn(true)) << c.name;
+    }
+}
