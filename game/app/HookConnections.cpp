@@ -63,7 +63,9 @@
 #include "game/modes/EndlessTable.h"
 #include "game/modes/SeasonData.h"
 #include "game/modes/SeasonKeyData.h"
+#include "game/modes/SeasonRankingLayerUI.h"
 #include "game/modes/TowerHookAnswers.h"
+#include "game/modes/TowerRankingLayerUI.h"
 #include "game/shop/ActivityLayerUI1.h"
 #include "game/shop/ActivityLayerUI2.h"
 #include "game/shop/ActivityLayerUI3.h"
@@ -471,6 +473,8 @@ void HookConnections::connectModes()
     };
     modes.hasNewSeasonKey = [] { return SeasonKeyData::sharedManager()->hasNewKey(); };
     modes.hasNewSeasonChest = [] { return getEndlessChestUserData(6)->hasNewChest(); };
+    UIIdTable::setCreator(TowerRankingLayer::kUiId, &createWrapper<TowerRankingLayerUI>);
+    UIIdTable::setCreator(SeasonRankingLayer::kUiId, &createWrapper<SeasonRankingLayerUI>);
 }
 
 void HookConnections::connectApp()

@@ -136,3 +136,11 @@ engine::Array* JsonCodec::parseArray(const cJSON* item)
     }
     return array;
 }
+
+bool JsonCodec::parsesAs(const std::string& text, bool object)
+{
+    cJSON* root = cJSON_Parse(text.c_str());
+    const bool matches = root && (object ? cJSON_IsObject(root) : cJSON_IsArray(root));
+    cJSON_Delete(root);
+    return matches;
+}

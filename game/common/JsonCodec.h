@@ -17,6 +17,8 @@ public:
     static engine::Dictionary* JSONObjectWithString(const std::string& text);
     // The root's elements (for a root object its member values); empty when it does not parse.
     static engine::Array* JSONArrayWithString(const char* text);
+    // Whether the text parses with an object (else an array) as its root.
+    static bool parsesAs(const std::string& text, bool object);
     // Resolves name through the search paths; a missing file gives an empty dictionary.
     static engine::Dictionary* JSONObjectWithFileName(const std::string& name);
     // {"key":"value",...} with string values as they are and every other value as "".

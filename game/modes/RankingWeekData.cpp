@@ -10,8 +10,6 @@
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessTable.h"
 
-#include <rapidjson/document.h>
-
 #include <cstdlib>
 #include <ctime>
 
@@ -58,13 +56,6 @@ int readWeekDay()
 int numberOf(engine::Dictionary* answer, const char* key)
 {
     return answer->objectForKey(key) ? answer->valueForKey(key)->intValue() : -1;
-}
-
-bool parsesAs(const std::string& text, bool object)
-{
-    rapidjson::Document document;
-    document.Parse(text.c_str());
-    return !document.HasParseError() && (object ? document.IsObject() : document.IsArray());
 }
 
 std::string textOf(engine::Dictionary* answer, const char* key)
@@ -190,7 +181,7 @@ bool RankingWeekData::getRankingDataCallBack(engine::Dictionary* answer)
         numberOf(answer, "classd") == kFriendsList && numberOf(answer, "time_index") == kPreviousPeriod;
     const std::string own = wanted ? textOf(answer, "result1") : std::string();
     const std::string rows = wanted ? textOf(answer, "result2") : std::string();
-    if (!wanted || !parsesAs(own, true) || !parsesAs(rows, false)) {
+    if (!wanted || !JsonCodec::parsesAs(own, true) || !JsonCodec::parsesAs(rows, false)) {
         Log::sharedLog()->logInfo(3, "RankingWeekData::getRankingDataCallBack() - false.");
         return false;
     }
