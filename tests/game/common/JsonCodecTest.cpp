@@ -158,3 +158,24 @@ TEST_F(JsonCodecTest, ObjectFromFileThroughSearchPaths)
 }
 
 } // namespace
+
+TEST_F(JsonCodecTest, ParsesAsTellsAnObjectRootFromAnArrayRoot)
+{
+    const struct {
+        const char* text;
+        bool object;
+        bool array;
+    } cases[] = {
+        {"{\"NumId\":1}", true, false},
+        {"[{\"NumId\":1}]", false, true},
+        {"[]", false, true},
+        {"{\"a\":", false, false},
+        {"", false, false},
+        {"7", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.object, JsonCodec::parsesAs(c.text, true));
+        EXPECT_EQ(c.array, JsonCodec::parsesAs(c.text, false));
+    }
+}
