@@ -232,12 +232,34 @@ TEST_F(RankingScreens, SeasonBoardShowsOnlyTheWorldListOfAPastSeason)
     EXPECT_EQ(board, screen->getBoardId());
 }
 
-TEST_F(RankingScreens, SeasonCountdownIsBlankWithoutARunningSeason)
+TEST_F(RankingScreens, SeasonCountdownShowsDaysThenHoursAndMinutesAndIsBlankOutsideASeason)
 {
     SeasonRankingLayer* screen = open<SeasonRankingLayer>(SeasonRankingLayer::kUiId);
     ASSERT_NE(nullptr, screen);
     UIManager::shareManager()->tick(qvtest::HeadlessEngine::kFrame);
-    EXPECT_EQ("  ", screen->getCountdown()->getString());
+    EXPECT_EQ("  ", screen->getCountdown()->getString()) << "no season found yet";
+
+    SeasonData schedule;
+    ASSERT_TRUE(schedule.init("1,2026-12-01 00:00:00,2026-12-31 00:00:00"));
+    SeasonDataItem now;
+    SeasonDataItem next;
+    ASSERT_TRUE(schedule.getSeasonNow(schedule.getItems()[0].startTime, now, next));
+    VZLanguage* language = VZLanguage::share();
+    const struct {
+        long long left;
+        std::string shown;
+    } cases[] = {
+        {3 * 86400 + 5, formatNumbers(language->getString("距离赛季结算还有%d天"), 3, 0)},
+        {86400, formatNumbers(language->getString("距离赛季结算还有%d天"), 1, 0)},
+        {2 * 3600 + 7 * 60 + 59, formatNumbers(language->getString("距离赛季结算还有%02d:%02d"), 2, 7)},
+        {0, "  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        DataManager::shareDataManager()->setServerTime(static_cast<double>(now.endTime - c.left));
+        UIManager::shareManager()->tick(qvtest::HeadlessEngine::kFrame);
+        EXPECT_EQ(c.shown, screen->getCountdown()->getString());
+    }
 }
 
 } // namespace
