@@ -16,6 +16,7 @@
 #include "game/modes/ArenaManager.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/WidgetHelpers.h"
 #include "game/ui/WidgetUtils.h"
 
 #include <cstdio>
@@ -113,7 +114,7 @@ void ArenaResult::updataUI()
         if (auto* title = dynamic_cast<engine::ui::ImageView*>(m_rootWidget->seekWidgetByName("img_title_bg"))) {
             title->loadTexture(state == kFailed ? "battle/ui_battle_PIC02.png" : "battle/ui_battle_dogfail.png");
         }
-        WidgetUtils::setButtonVisible(m_rootWidget, "btn_share", false);
+        setShownAndEnabled(arenaui::button(m_rootWidget, "btn_share"), false);
         if (engine::ui::Widget* sure = m_rootWidget->seekWidgetByName("btn_sure")) {
             sure->setPositionX(480 - sure->getParent()->getPositionX());
         }

@@ -333,7 +333,8 @@ TEST_F(ArenaMatchingScreen, OwnHeroesAppearOneAfterAnother)
     } steps[] = {
         {6, {false, false, false}, 0},
         {1, {true, false, false}, 1},
-        {2, {true, false, true}, 4},
+        {2, {true, false, true}, 3},
+        {5, {true, false, true}, 3},
     };
     for (const auto& s : steps) {
         for (int i = 0; i < s.frames; ++i) {
