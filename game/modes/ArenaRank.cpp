@@ -30,16 +30,6 @@ namespace {
 const char* const kTabs[] = {"btn_home", "btn_world", "btn_country"};
 const engine::Color3B kWhite(255, 255, 255);
 
-engine::LabelTTF* rowLabel(engine::Node* row, const std::string& text, float size, const engine::Point& anchor,
-                           const engine::Point& position)
-{
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", size);
-    label->setAnchorPoint(anchor);
-    label->setPosition(position);
-    row->addChild(label);
-    return label;
-}
-
 void addRank(engine::Node* row, int rank)
 {
     const engine::Point at(-230, 0);
@@ -49,9 +39,9 @@ void addRank(engine::Node* row, int rank)
         medal->setPosition(at);
         row->addChild(medal);
     } else if (rank > 3) {
-        rowLabel(row, std::to_string(rank), 30, engine::Point(0.5f, 0.5f), at);
+        arenaui::addText(row, std::to_string(rank), 30, engine::Point(0.5f, 0.5f), at);
     } else {
-        rowLabel(row, lang("未上榜"), 16, engine::Point(0.5f, 0.5f), at);
+        arenaui::addText(row, lang("未上榜"), 16, engine::Point(0.5f, 0.5f), at);
     }
 }
 
@@ -193,16 +183,16 @@ engine::Node* ArenaRank::createItem(int index)
     addRank(row, data->getRank());
     const engine::Point left(0, 0.5f);
     if (m_rankType == 3) {
-        rowLabel(row, data->getName(), 26, left, engine::Point(-115, 0));
+        arenaui::addText(row, data->getName(), 26, left, engine::Point(-115, 0));
     } else {
-        rowLabel(row, data->getName(), 20, left, engine::Point(-115, 14));
-        engine::LabelTTF* power = rowLabel(row, lang("战斗力") + ":", 20, left, engine::Point(-115, -14));
-        rowLabel(row, std::to_string(data->getFightNum()), 20, left,
+        arenaui::addText(row, data->getName(), 20, left, engine::Point(-115, 14));
+        engine::LabelTTF* power = arenaui::addText(row, lang("战斗力") + ":", 20, left, engine::Point(-115, -14));
+        arenaui::addText(row, std::to_string(data->getFightNum()), 20, left,
                  engine::Point(power->getContentSize().width - 112, -14));
     }
     const engine::Point right(1, 0.5f);
-    engine::LabelTTF* score = rowLabel(row, std::to_string(data->getScore()), 22, right, engine::Point(280, 0));
-    rowLabel(row, "SCORE:", 22, right, engine::Point(280 - score->getContentSize().width - 5, 0));
+    engine::LabelTTF* score = arenaui::addText(row, std::to_string(data->getScore()), 22, right, engine::Point(280, 0));
+    arenaui::addText(row, "SCORE:", 22, right, engine::Point(280 - score->getContentSize().width - 5, 0));
     return row;
 }
 

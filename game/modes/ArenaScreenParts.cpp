@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/widgets/ImageView.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
@@ -84,6 +85,16 @@ engine::ui::Widget* fileIcon(const std::string& file)
     engine::ui::ImageView* image = engine::ui::ImageView::create();
     image->loadTexture(file);
     return image;
+}
+
+engine::LabelTTF* addText(engine::Node* parent, const std::string& text, float size, const engine::Point& anchor,
+                          const engine::Point& position, int z)
+{
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", size);
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    parent->addChild(label, z);
+    return label;
 }
 
 void shareScreenshot()

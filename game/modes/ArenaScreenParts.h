@@ -7,6 +7,8 @@
 #include <string>
 
 namespace engine {
+class LabelTTF;
+class Node;
 namespace ui {
 class Button;
 class Label;
@@ -37,6 +39,10 @@ engine::ui::Button* addReward(engine::ui::Widget* panel, const RewardLook& look,
 // The icon of an item (its sprite frame, else the default picture) or of an image file.
 engine::ui::Widget* itemIcon(int itemId);
 engine::ui::Widget* fileIcon(const std::string& file);
+
+// An "Arial" label built in code, added to the parent.
+engine::LabelTTF* addText(engine::Node* parent, const std::string& text, float size, const engine::Point& anchor,
+                          const engine::Point& position, int z = 0);
 
 // Saves a screenshot as "MyCurScene.png" and hands its full path to the host's share.
 void shareScreenshot();

@@ -41,16 +41,6 @@ const int kItemGoods = 1;
 const int kHeroGoods = 2;
 const int kHeroLikeGoods = 3;
 
-engine::LabelTTF* goodsLabel(engine::Node* parent, const std::string& text, float size, const engine::Point& anchor,
-                             const engine::Point& position, int z)
-{
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "Arial", size);
-    label->setAnchorPoint(anchor);
-    label->setPosition(position);
-    parent->addChild(label, z);
-    return label;
-}
-
 // The text of a short currency; the arena coin's for every currency without its own.
 std::string shortOf(int currency)
 {
@@ -256,7 +246,7 @@ engine::Node* ArenaShop::createItemOne(ArenaShopData* goods)
         addSprite(node, item ? item->getIcon() : "", engine::Point(-95, 2), 2);
         if (const int stars = equipStars(itemId)) {
             addSprite(node, "icon_yellowstar.png", engine::Point(-85, -28), 21);
-            engine::LabelTTF* count = goodsLabel(node, "x" + std::to_string(stars), 14, engine::Point(0, 0.5f),
+            engine::LabelTTF* count = arenaui::addText(node, "x" + std::to_string(stars), 14, engine::Point(0, 0.5f),
                                                  engine::Point(-78, -28), 22);
             count->enableStroke(engine::Color3B(0, 0, 0), 1);
             starShown = true;
@@ -265,14 +255,14 @@ engine::Node* ArenaShop::createItemOne(ArenaShopData* goods)
         addSprite(node, "heroicon_" + goods->itemId + ".png", engine::Point(-95, 2), 2);
     }
     if (goods->itemNums > 1) {
-        engine::LabelTTF* count = goodsLabel(node, "X" + std::to_string(goods->itemNums), 16, engine::Point(1, 0.5f),
+        engine::LabelTTF* count = arenaui::addText(node, "X" + std::to_string(goods->itemNums), 16, engine::Point(1, 0.5f),
                                              engine::Point(starShown ? -80 : -82, -24), 3);
         count->enableStroke(engine::Color3B(0, 0, 0), 1);
     }
     addSprite(node, currencyIcon(goods->itemPriceType), engine::Point(60, 28), 2);
     const bool affordable =
         DataManager::shareDataManager()->getUserData()->getVirNumber(goods->itemPriceType) >= goods->itemPrice;
-    goodsLabel(node, std::to_string(goods->itemPrice), 20, engine::Point(0, 0.5f), engine::Point(80, 28), 2)
+    arenaui::addText(node, std::to_string(goods->itemPrice), 20, engine::Point(0, 0.5f), engine::Point(80, 28), 2)
         ->setColor(affordable ? engine::Color3B(0, 0, 0) : engine::Color3B(255, 0, 0));
     const bool owned = goods->itemType == kHeroGoods && ownsHero(goods->itemId);
     engine::LabelTTF* title = engine::LabelTTF::create(lang(owned ? "已购买" : "购买"), "Arial", 23);
