@@ -57,7 +57,14 @@
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
+#include "game/modes/ArenaAddTurnUI.h"
+#include "game/modes/ArenaMainUI.h"
 #include "game/modes/ArenaManager.h"
+#include "game/modes/ArenaMatchingUI.h"
+#include "game/modes/ArenaRankUI.h"
+#include "game/modes/ArenaReceiveUI.h"
+#include "game/modes/ArenaResultUI.h"
+#include "game/modes/ArenaShopUI.h"
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/EndlessTable.h"
@@ -240,6 +247,7 @@ void HookConnections::connectBattle()
         return mission && mission->getMissionManager() ? mission->getMissionManager()->getDicDropItems() : nullptr;
     };
     battle.resultState = [] { return VZResultManager::shareManager()->getResultState(); };
+    battle.battleTime = [] { return VZResultManager::shareManager()->getBattleTime(); };
     UIIdTable::setCreator(kHudUi, &createWrapper<FightControlLayerUI>);
     UIIdTable::setCreator(VZBluethRoomView::kUiId, &createWrapper<BluethRoomUI>);
     UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
@@ -313,6 +321,7 @@ void HookConnections::connectShop()
     shop.offerTopUp = &ShortfallOffer::offerTopUp;
     shop.getHeroGiftByRoleId = &GiftChargeLayer::getHeroGiftByRoleId;
     shop.openPageToShow = &GiftChargeLayer::openPageOf;
+    shop.isPageToShow = &GiftChargeLayer::isPageToShow;
     shop.isViewToShow = &GiftChargeLayer::isViewToShow;
     shop.openRandomPageToShow = [](UIObject* giftScreen) {
         if (GiftChargeLayer* gifts = screenOf<GiftChargeLayer>(giftScreen)) {
@@ -475,6 +484,18 @@ void HookConnections::connectModes()
     modes.hasNewSeasonChest = [] { return getEndlessChestUserData(6)->hasNewChest(); };
     UIIdTable::setCreator(TowerRankingLayer::kUiId, &createWrapper<TowerRankingLayerUI>);
     UIIdTable::setCreator(SeasonRankingLayer::kUiId, &createWrapper<SeasonRankingLayerUI>);
+    connectArenaScreens();
+}
+
+void HookConnections::connectArenaScreens()
+{
+    UIIdTable::setCreator(ArenaMain::kUiId, &createWrapper<ArenaMainUI>);
+    UIIdTable::setCreator(ArenaMatching::kUiId, &createWrapper<ArenaMatchingUI>);
+    UIIdTable::setCreator(ArenaResult::kUiId, &createWrapper<ArenaResultUI>);
+    UIIdTable::setCreator(ArenaRank::kUiId, &createWrapper<ArenaRankUI>);
+    UIIdTable::setCreator(ArenaShop::kUiId, &createWrapper<ArenaShopUI>);
+    UIIdTable::setCreator(ArenaReceive::kUiId, &createWrapper<ArenaReceiveUI>);
+    UIIdTable::setCreator(ArenaAddTurn::kUiId, &createWrapper<ArenaAddTurnUI>);
 }
 
 void HookConnections::connectApp()

@@ -40,4 +40,6 @@ struct BattleHooks {
     // VZResultManager::getResultState: 1 won, 2 failed, 3 drawn, of the battle last settled; 0
     // before any. Temporary until the settlement is built: the end the current battle recorded.
     std::function<int()> resultState = [] { return 0; };
+    // VZResultManager::getBattleTime: the seconds the battle last settled lasted.
+    std::function<float()> battleTime = [] { return 0.0f; };
 };

@@ -31,6 +31,8 @@ struct ShopHooks {
     // GiftChargeLayer::openPageToShow on the gift-pack screen a wrapper carries (showUIById(210)):
     // shows the pack at a list index while it is on offer; false otherwise or without that screen.
     std::function<bool(UIObject* giftScreen, int index)> openPageToShow = [](UIObject*, int) { return false; };
+    // GiftChargeLayer::isPageToShow: whether the pack at a list index is on offer.
+    std::function<bool(int index)> isPageToShow = [](int) { return false; };
     // GiftChargeLayer::isViewToShow and openRandomPageToShow: whether any pack is on offer, and
     // the gift-pack screen a wrapper carries on a random pack (a lost story mission offers one).
     std::function<bool()> isViewToShow = [] { return false; };

@@ -51,6 +51,9 @@ public:
     void getArenaRankData(int type);
     void startArenaRank();
     void startArenaShop();
+    // The shop's goods ("Arena_ShopConfig"), cached for the process once read.
+    const std::string& getShopConfig() const { return m_shopConfig; }
+    void setShopConfig(const std::string& config) { m_shopConfig = config; }
     // Account-server requests still waiting for their reply.
     size_t pendingRequestCount() const { return m_pending.size(); }
 
@@ -78,6 +81,8 @@ public:
     const ArenaTeam& getEnemyTeam() const { return m_enemyTeam; }
     engine::Dictionary* getArenaInfo() const { return m_arenaInfo; }
     bool isWorldQualified() const { return m_worldQualified; }
+    // The period index (year x 100 + week) of the last finished period; -1 before a rank reply.
+    int getWeekIdxLast() const { return m_weekIdxLast; }
     const std::string& getBattleToken() const { return m_battleToken; }
 
     // ---- phase, turns and texts

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
+#include "game/app/AppDelegate.h"
 #include "game/app/HookConnections.h"
 #include "game/common/FileHelpers.h"
 #include "game/common/VZLanguage.h"
@@ -41,7 +42,7 @@ inline std::string tr(const std::string& key)
 
 // The sample package with a fresh save past the arena's unlock, the remote switch on, a signed-in
 // player and a stand-in account server the arena talks to; the registry and the toasts on a
-// headless scene.
+// headless scene, with the arena's screens.
 class ArenaFixture : public ::testing::Test {
 protected:
     static constexpr const char* kUnid = "player 1.\xC3\xA9";
@@ -51,6 +52,7 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setPackageRoot(QV_PACKAGE_DIR);
         files->setWritablePath(m_writable.path());
+        files->setSearchPaths(AppDelegate::searchPaths());
         ASSERT_TRUE(m_server.start());
         engine::UserDefault::getInstance()->setStringForKey(ServerSettings::kAccountKey, m_server.address());
         InterfaceManager::loginSucc(true, std::string("{\"token\":\"t-1\",\"unid\":\"") + kUnid +

@@ -106,9 +106,11 @@ TEST_F(ArenaProtocol, EveryRequestCarriesItsQueryInOrderWithEveryValueEncoded)
     const struct {
         const char* name;
         std::string target;
+        size_t times;
     } cases[] = {
         {"pvpinfo.json", path("pvpinfo.json") + query()},
-        {"findpvpobject.json", path("findpvpobject.json") + query()},
+        // The second refreshes the own data when the result screen's count-down ends.
+        {"findpvpobject.json", path("findpvpobject.json") + query(), 2},
         {"loadpvpbasebyrandom.json", path("loadpvpbasebyrandom.json") + query()},
         {"loadpvpbyrandom.json", path("loadpvpbyrandom.json") + query()},
         {"dopvpresult.json", path("dopvpresult.json") + query() + "&token=" + token + "&target=&me=" + m_unid +
@@ -118,7 +120,7 @@ TEST_F(ArenaProtocol, EveryRequestCarriesItsQueryInOrderWithEveryValueEncoded)
         {"pvpcountrylboard.json", path("pvpcountrylboard.json") + query()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(std::vector<std::string>{c.target}, targets(c.name)) << c.name;
+        EXPECT_EQ(std::vector<std::string>(c.times ? c.times : 1, c.target), targets(c.name)) << c.name;
     }
 
     // The upload: the nick name escaped as JSON, then URL-encoded; the kept heroes in line-up order.
@@ -428,7 +430,7 @@ TEST_F(ArenaProtocol, DrawsAndFreeMatchesSettleLocallyWithoutAReport)
         EXPECT_EQ(c.coins, arena->getResultCoins());
         EXPECT_EQ(c.score, arena->getResultScore());
         EXPECT_TRUE(arena->isResultCountdownEnded());
-        EXPECT_EQ(0u, arena->pendingRequestCount());
+        settle();
         ui()->removeUIByID(313);
     }
     EXPECT_TRUE(targets("dopvpresult.json").empty());
