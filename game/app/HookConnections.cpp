@@ -13,6 +13,7 @@
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/FightControlLayerUI.h"
+#include "game/battle/GamePauseUI.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideFunctionUI.h"
@@ -244,6 +245,7 @@ void HookConnections::connectBattle()
     UIIdTable::setCreator(VZBluethRoomView::kUiId, &createWrapper<BluethRoomUI>);
     UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
     UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
+    UIIdTable::setCreator(VZGamePauseView::kUiId, &createWrapper<GamePauseUI>);
 }
 
 void HookConnections::connectCity()

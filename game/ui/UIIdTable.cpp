@@ -39,7 +39,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {61, "ChestOneTimeUI", "VZChestOneTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {62, "ChestTenTimeUI", "VZChestTenTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {70, "NewShopLayerUI", "NewShopLayer", 8, true, P::Middle, T::None, B::NotWhileBuying, kBoundAtLoad},
-        {80, "GamePauseUI", "VZGamePauseView", 4, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {80, "GamePauseUI", "VZGamePauseView", 4, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {82, "GuideFunctionUI", "VZGuideFunctionView", 6, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {84, "BuyRoleAlertUI", "VZBuyRoleAlertView", 5, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {100, "BluethRoomUI", "VZBluethRoomView", 4, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},

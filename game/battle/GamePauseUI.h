@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/battle/VZGamePausePresenter.h"
+#include "game/battle/VZGamePauseView.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the pause screen for UI 80 at the window's centre and ticks its presenter.
+class GamePauseUI : public ScreenWrapper<VZGamePauseView> {
+public:
+    static GamePauseUI* create() { return make<GamePauseUI>(); }
+
+    explicit GamePauseUI(VZGamePauseView* screen)
+        : ScreenWrapper(screen, "GamePauseUI", UIPlacement::Middle)
+    {
+    }
+
+    void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
+};
