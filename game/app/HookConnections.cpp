@@ -14,6 +14,7 @@
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/FightControlLayerUI.h"
 #include "game/battle/GamePauseUI.h"
+#include "game/battle/VZTestBeAttackLayerUI.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideFunctionUI.h"
@@ -129,6 +130,7 @@ std::vector<DataHooks::Chapter> currentChapters()
 }
 
 const int kHudUi = 0;
+const int kHitReactionTestUi = 10000;
 
 UIManager* registry()
 {
@@ -246,6 +248,7 @@ void HookConnections::connectBattle()
     UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
     UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
     UIIdTable::setCreator(VZGamePauseView::kUiId, &createWrapper<GamePauseUI>);
+    UIIdTable::setCreator(kHitReactionTestUi, &createWrapper<VZTestBeAttackLayerUI>);
 }
 
 void HookConnections::connectCity()

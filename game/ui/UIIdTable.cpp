@@ -107,7 +107,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {502, "MessageBoxUI", "MessageBox2", 2, true, P::Centred, T::None, B::Yes, createWrapperWith<MessageBoxUI>},
         {503, "NewAppNoticeUI", "NewAppNotice", 6, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {504, "OskraAdLayerUI", "OskraAdLayer", 8, false, P::Middle, T::Screen, B::Yes, kBoundAtLoad},
-        {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
     };
     return table;
 }
