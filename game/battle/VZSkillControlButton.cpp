@@ -44,6 +44,8 @@ bool VZSkillControlButton::init()
     m_button = engine::ui::Button::create();
     m_button->setTouchEnabled(true);
     m_button->loadTextures("button_circle_on.png", "button_circle_on.png", "");
+    const engine::Size& round = m_img->getContentSize();
+    m_button->setPosition(engine::Point(round.width / 2, round.height / 2));
     m_img->addChild(m_button);
     m_uiLayer->addWidget(m_img);
     m_overlay = engine::ProgressTimer::create(createSpriteByFileName("button_circleblack.png"));
