@@ -10,6 +10,7 @@
 #include "game/battle/BluethRoomUI.h"
 #include "game/battle/BluethWaitSelectHeroUI.h"
 #include "game/battle/BluetoothHelper.h"
+#include "game/battle/FailedUI.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/FightControlLayerUI.h"
@@ -248,6 +249,7 @@ void HookConnections::connectBattle()
     UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
     UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
     UIIdTable::setCreator(VZGamePauseView::kUiId, &createWrapper<GamePauseUI>);
+    UIIdTable::setCreator(VZFailedView::kUiId, &createWrapper<FailedUI>);
     UIIdTable::setCreator(kHitReactionTestUi, &createWrapper<VZTestBeAttackLayerUI>);
 }
 

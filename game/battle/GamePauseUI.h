@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/battle/VZGamePausePresenter.h"
 #include "game/battle/VZGamePauseView.h"
 #include "game/ui/ScreenWrapper.h"
 
-// Carries the pause screen for UI 80 at the window's centre and ticks its presenter.
+// Carries the pause screen for UI 80 at the window's centre.
 class GamePauseUI : public ScreenWrapper<VZGamePauseView> {
 public:
     static GamePauseUI* create() { return make<GamePauseUI>(); }
@@ -13,6 +12,4 @@ public:
         : ScreenWrapper(screen, "GamePauseUI", UIPlacement::Middle)
     {
     }
-
-    void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
 };
