@@ -16,6 +16,7 @@
 #include "game/battle/FightControlLayerUI.h"
 #include "game/battle/GamePauseUI.h"
 #include "game/battle/VZTestBeAttackLayerUI.h"
+#include "game/battle/WinUI.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideFunctionUI.h"
@@ -250,6 +251,7 @@ void HookConnections::connectBattle()
     UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
     UIIdTable::setCreator(VZGamePauseView::kUiId, &createWrapper<GamePauseUI>);
     UIIdTable::setCreator(VZFailedView::kUiId, &createWrapper<FailedUI>);
+    UIIdTable::setCreator(VZWinView::kUiId, &createWrapper<WinUI>);
     UIIdTable::setCreator(kHitReactionTestUi, &createWrapper<VZTestBeAttackLayerUI>);
 }
 
@@ -495,6 +497,7 @@ void HookConnections::connectApp()
         VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
     };
     app.setGameStatus = [](EnumGameSceneStatus status) { VZGameScene::shareGameScene()->setGameStatus(status); };
+    app.resetAdTime = [] { VZGameScene::shareGameScene()->resetAdTime(); };
     app.currentStatus = [] { return VZGameScene::shareGameScene()->getCurrentStatus(); };
     app.rootLayer = []() -> engine::Node* { return VZGameScene::shareGameScene(); };
 }

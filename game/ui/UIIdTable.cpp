@@ -33,7 +33,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {11, "MissionSelectRoleUI", "VZMissionSelectRoleView", 5, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {31, "ItemDataInfoUI", "VZItemDataInfoView", 5, true, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {40, "FailedUI", "VZFailedView", 4, false, P::Middle, T::Presenter, B::No, kBoundAtLoad},
-        {41, "WinUI", "VZWinView", 4, false, P::Middle, T::Presenter, B::No, kPlaceholder},
+        {41, "WinUI", "VZWinView", 4, false, P::Middle, T::Presenter, B::No, kBoundAtLoad},
         {50, "HeroAttachUI", "HeroAttach", 5, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {60, "NewChestUI", "NewChestView", 8, false, P::Middle, T::None, B::Yes, kBoundAtLoad},
         {61, "ChestOneTimeUI", "VZChestOneTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
