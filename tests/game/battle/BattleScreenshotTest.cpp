@@ -1,4 +1,4 @@
-// The battle HUD and the pause screen drawn from the sample package: PNGs of them for a person to
+// The battle HUD, the pause, win and fail screens drawn from the sample package: PNGs of them for a person to
 // look at (screenshots/ of the test's working directory), and the named controls found where
 // their pictures are drawn.
 #include "engine/core/Director.h"
@@ -6,7 +6,10 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZControlButton.h"
+#include "game/battle/VZFailedView.h"
 #include "game/battle/VZGamePauseView.h"
+#include "game/battle/VZWinView.h"
+#include "engine/widgets/Button.h"
 #include "game/battle/VZSkillControlButton.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
@@ -38,10 +41,12 @@ protected:
         ASSERT_TRUE(m_renderer.saveToPNG("screenshots/" + name + ".png"));
     }
 
-    // The drawn colour near the node's bottom left corner, clear of the painted name across it.
-    qvtest::Rgb leftEdgeOf(const engine::Node* node) const
+    // The drawn colour near the node's bottom left (or top left) corner, clear of the painted
+    // name across it.
+    qvtest::Rgb leftEdgeOf(const engine::Node* node, bool top = false) const
     {
-        const engine::Point at = node->convertToWorldSpace(engine::Point(5, 5));
+        const engine::Point at =
+            node->convertToWorldSpace(engine::Point(5, top ? node->getContentSize().height - 5 : 5));
         const engine::Image& image = m_renderer.canvas().image();
         const uint8_t* p = image.pixel(static_cast<int>(at.x), image.getHeight() - 1 - static_cast<int>(at.y));
         return qvtest::Rgb{p[0], p[1], p[2]};
@@ -71,6 +76,32 @@ TEST_F(BattleScreenshot, ThePauseScreenShowsItsPanelAndButtons)
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(near(leftEdgeOf(pause->getBtnGoOn()), {0xc0, 0x70, 0x30}, 12));
     EXPECT_TRUE(near(leftEdgeOf(pause->getBtnQuit()), {0x30, 0x70, 0xc0}, 12));
+}
+
+TEST_F(BattleScreenshot, TheWinScreenShowsItsRewardAndButtons)
+{
+    battle()->onDelayMissionWin(0);
+    m_engine.step(30);
+    shoot("battle-win");
+    // The achievement banner of the win lies over the buttons' lower half.
+    VZWinView* win = screenOf<VZWinView>(ui()->getUIObject(VZWinView::kUiId));
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(near(leftEdgeOf(win->getContBtnQuit(), true), {0x30, 0x70, 0xc0}, 12));
+    EXPECT_TRUE(near(leftEdgeOf(win->getContBtnAgain(), true), {0x30, 0x70, 0xc0}, 12));
+    EXPECT_TRUE(near(leftEdgeOf(win->getContBtnNextMission(), true), {0xc0, 0x70, 0x30}, 12));
+}
+
+// A lost story mission also offers a gift pack over the fail screen; the shot leaves it out.
+TEST_F(BattleScreenshot, TheFailScreenShowsItsButtons)
+{
+    battle()->onDelayMissionFailed(0);
+    ui()->removeUIByID(210);
+    m_engine.step(30);
+    shoot("battle-fail");
+    VZFailedView* failed = screenOf<VZFailedView>(ui()->getUIObject(VZFailedView::kUiId));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(near(leftEdgeOf(failed->getBtnQuit(), true), {0x30, 0x70, 0xc0}, 12));
+    EXPECT_TRUE(near(leftEdgeOf(failed->getBtnRelife(), true), {0xc0, 0x70, 0x30}, 12));
 }
 
 } // namespace
