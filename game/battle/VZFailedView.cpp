@@ -2,15 +2,12 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
-#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/TouchGroup.h"
+#include "game/battle/ResultLayout.h"
 #include "game/battle/VZFailedPresenter.h"
-#include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
@@ -62,22 +59,13 @@ bool VZFailedView::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    m_root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
+    m_root = addResultLayout(this, kLayout, m_uiLayer);
     if (!m_root) {
-        Log::sharedLog()->logError("VZFailedView: the layout %s did not load", kLayout);
         return false;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 80));
-    dim->setPosition(engine::Point(-window.width / 2, -window.height / 2));
-    addChild(dim);
     m_presenter = VZFailedPresenter::create(this);
     m_presenter->retain();
-    m_uiLayer = engine::ui::TouchGroup::create();
-    m_uiLayer->addWidget(m_root);
     const engine::Size panel = m_root->getContentSize();
-    m_uiLayer->setPosition(engine::Point(-panel.width / 2, -panel.height / 2));
-    addChild(m_uiLayer);
     setLabel(getLabQuit(), "退出");
     if (endMode()) {
         getSprDiamond()->setVisible(false);

@@ -69,26 +69,12 @@ void VZSkillControlButton::initWithRoleAndSkillName(const std::string& roleId, c
     }
 }
 
-std::string VZSkillControlButton::skillLetter() const
-{
-    switch (getTag()) {
-    case 101:
-        return "W";
-    case 102:
-        return "E";
-    case 103:
-        return "R";
-    default:
-        return "Q";
-    }
-}
-
 void VZSkillControlButton::tick(float, VZRole* role)
 {
     m_seconds->setVisible(false);
     float overlay = 0;
     if (role && role->getLife() > 0) {
-        const auto* cool = dynamic_cast<SkillCDItem*>(role->getDicSkillCD()->objectForKey(skillLetter()));
+        const auto* cool = dynamic_cast<SkillCDItem*>(role->getDicSkillCD()->objectForKey(VZRole::getSkillKey(getTag())));
         const float remaining = cool ? cool->duration - cool->elapsed : 0;
         if (cool && cool->duration > 0 && remaining > 0) {
             char text[16];

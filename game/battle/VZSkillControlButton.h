@@ -42,8 +42,6 @@ public:
     void tick(float dt, VZRole* role);
 
 private:
-    std::string skillLetter() const;
-
     engine::ui::Button* m_button = nullptr;
     engine::ui::TouchGroup* m_uiLayer = nullptr;
     engine::ui::ImageView* m_img = nullptr;

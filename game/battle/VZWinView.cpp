@@ -1,16 +1,13 @@
 #include "game/battle/VZWinView.h"
 
-#include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/LayoutReader.h"
 #include "engine/widgets/TouchGroup.h"
+#include "game/battle/ResultLayout.h"
 #include "game/battle/VZWinPresenter.h"
-#include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
@@ -48,23 +45,14 @@ bool VZWinView::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    m_root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
+    m_root = addResultLayout(this, kLayout, m_uiLayer);
     if (!m_root) {
-        Log::sharedLog()->logError("VZWinView: the layout %s did not load", kLayout);
         return false;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 80));
-    dim->setPosition(engine::Point(-window.width / 2, -window.height / 2));
-    addChild(dim);
+    m_uiLayer->setTouchPriority(100);
     m_presenter = VZWinPresenter::create(this);
     m_presenter->retain();
-    m_uiLayer = engine::ui::TouchGroup::create();
-    m_uiLayer->setTouchPriority(100);
-    m_uiLayer->addWidget(m_root);
     const engine::Size panel = m_root->getContentSize();
-    m_uiLayer->setPosition(engine::Point(-panel.width / 2, -panel.height / 2));
-    addChild(m_uiLayer);
     m_contBtnQuit = replaceButton(
         "BTN_back", "newRes/ui/common/ui_common_BTN01.png", "newRes/ui/common/ui_common_BTN02.png", 6, "退出");
     m_contBtnAgain = replaceButton(
