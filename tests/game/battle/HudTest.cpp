@@ -11,12 +11,12 @@
 #include "game/battle/VZHero.h"
 #include "game/battle/VZProgressBar.h"
 #include "game/battle/VZSkillControlButton.h"
-#include "game/modes/ArenaManager.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
+#include "tests/support/ArenaTeams.h"
 
 #include <algorithm>
 #include <string>
@@ -197,7 +197,7 @@ TEST_F(Hud, ATowerFloorShowsFloorAndScoreAndCannotPause)
 
 TEST_F(Hud, TheArenaCountsThreeTwoOneThenRunsItsThreeMinutes)
 {
-    ArenaManager::getInstance()->setBattleTeams({"1002", "", ""}, {"1003", "", ""});
+    qvtest::ArenaTeams::set({"1002", "", ""}, {"1003", "", ""}, {});
     ASSERT_TRUE(enter(7, "7001", {}));
     FightControlLayer* controls = hud();
     EXPECT_EQ(controls->getBtnSwitch(), nullptr);
@@ -237,7 +237,7 @@ TEST(HudTimeText, IsMinutesSecondsAndHundredths)
 
 TEST_F(Hud, ArenaIconsGreyTheBeatenAndAllAfterALoss)
 {
-    ArenaManager::getInstance()->setBattleTeams({"1002", "1003", "1004"}, {"1005", "", ""});
+    qvtest::ArenaTeams::set({"1002", "1003", "1004"}, {"1005", "", ""}, {});
     ASSERT_TRUE(enter(7, "7001", {}));
     FightControlLayer* controls = hud();
     controls->updataMeIcon(2);
