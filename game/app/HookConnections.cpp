@@ -10,9 +10,13 @@
 #include "game/battle/BluethRoomUI.h"
 #include "game/battle/BluethWaitSelectHeroUI.h"
 #include "game/battle/BluetoothHelper.h"
+#include "game/battle/FailedUI.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/FightControlLayerUI.h"
+#include "game/battle/GamePauseUI.h"
+#include "game/battle/VZTestBeAttackLayerUI.h"
+#include "game/battle/WinUI.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZRoleDrop.h"
 #include "game/city/GuideFunctionUI.h"
@@ -135,6 +139,7 @@ std::vector<DataHooks::Chapter> currentChapters()
 }
 
 const int kHudUi = 0;
+const int kHitReactionTestUi = 10000;
 
 UIManager* registry()
 {
@@ -252,6 +257,10 @@ void HookConnections::connectBattle()
     UIIdTable::setCreator(VZBluethRoomView::kUiId, &createWrapper<BluethRoomUI>);
     UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
     UIIdTable::setCreator(VZBluethWaitSelectHeroView::kUiId, &createWrapper<BluethWaitSelectHeroUI>);
+    UIIdTable::setCreator(VZGamePauseView::kUiId, &createWrapper<GamePauseUI>);
+    UIIdTable::setCreator(VZFailedView::kUiId, &createWrapper<FailedUI>);
+    UIIdTable::setCreator(VZWinView::kUiId, &createWrapper<WinUI>);
+    UIIdTable::setCreator(kHitReactionTestUi, &createWrapper<VZTestBeAttackLayerUI>);
 }
 
 void HookConnections::connectCity()
@@ -509,6 +518,7 @@ void HookConnections::connectApp()
         VZGameScene::shareGameScene()->runSharkAction(level, fps, seconds);
     };
     app.setGameStatus = [](EnumGameSceneStatus status) { VZGameScene::shareGameScene()->setGameStatus(status); };
+    app.resetAdTime = [] { VZGameScene::shareGameScene()->resetAdTime(); };
     app.currentStatus = [] { return VZGameScene::shareGameScene()->getCurrentStatus(); };
     app.rootLayer = []() -> engine::Node* { return VZGameScene::shareGameScene(); };
 }

@@ -16,7 +16,7 @@ public:
     // HostHooks (game/common): the host facade; and the host's own gift-code answer.
     static void connectHost();
     // BattleHooks (game/data): the drop lists of the mission records, the co-op state and the
-    // way back to the city; the battle HUD in the UI id table.
+    // way back to the city; the battle HUD, pause, fail and test screens in the UI id table.
     static void connectBattle();
     // CityHooks (game/data): the tutorial's state and its check of a scene.
     static void connectCity();

@@ -3,7 +3,7 @@
 #include "game/battle/FightControlLayer.h"
 #include "game/ui/ScreenWrapper.h"
 
-// Carries the battle HUD for UI 0.
+// Carries the battle HUD for UI 0 and ticks it.
 class FightControlLayerUI : public ScreenWrapper<FightControlLayer> {
 public:
     static FightControlLayerUI* create() { return make<FightControlLayerUI>(); }
@@ -12,4 +12,6 @@ public:
         : ScreenWrapper(screen, "FightControlLayerUI", UIPlacement::Centred)
     {
     }
+
+    void tick(float dt) override { getScreen()->tick(dt); }
 };

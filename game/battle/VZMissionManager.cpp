@@ -370,6 +370,9 @@ void VZMissionManager::switchHero()
     Log::sharedLog()->logInfo(3, "VZMissionManager::setHero(%s)",
         next->getMonsterData() ? next->getMonsterData()->getID().c_str() : "");
     setHero(next);
+    if (FightControlLayer* controls = hud()) {
+        controls->updateSkillInfo();
+    }
 }
 
 void VZMissionManager::runWorldFpsChange(float fps, float seconds)

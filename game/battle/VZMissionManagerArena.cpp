@@ -4,6 +4,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
+#include "engine/widgets/LoadingBar.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZHero.h"
 #include "game/battle/VZMission.h"
@@ -92,6 +93,11 @@ void VZMissionManager::addNextMeHero()
     hero->runAppearAction();
     hero->stopAI();
     setHero(hero);
+    if (FightControlLayer* controls = hud(); controls && controls->m_MeHpBar) {
+        controls->m_MeHpBar->setPercent(100);
+        controls->updataMeIcon(m_arenaMeOrder);
+        controls->updateSkillInfo();
+    }
 }
 
 void VZMissionManager::addNextEnemyHero()
@@ -107,6 +113,10 @@ void VZMissionManager::addNextEnemyHero()
     VZRole* enemy = addMonster(id, engine::Point(x, floorHeight()), true);
     if (enemy && m_arenaEnemiesEntered == 1) {
         enemy->setRoleFilpX(true, false);
+    }
+    if (FightControlLayer* controls = hud(); controls && controls->m_EnemyHpBar) {
+        controls->m_EnemyHpBar->setPercent(100);
+        controls->updataEnemyIcon(m_arenaEnemyOrder);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZMission.h"
+#include "game/battle/VZWinPresenter.h"
+#include "game/battle/VZWinView.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZRole.h"
 #include "game/common/EventInfo.h"
@@ -186,7 +188,7 @@ void VZResultManager::showWin()
         // The end mode's variant of the win screen: no progress, no first pass, no world boss.
         m_firstPass = false;
         m_bossLevel = 0;
-        UIManager::shareManager()->showUIById(kWinUi, nullptr);
+        openWinScreen();
         break;
     case kHeroCopyType:
         UIManager::shareManager()->showUIById(kHeroCopyResultUi, nullptr);
@@ -280,7 +282,22 @@ void VZResultManager::showNormalWin()
     }
     m_firstPass = std::atoi(before.c_str()) < std::atoi(save->getMission().c_str()) ||
         DataCacheManager::shareManager()->isGuideMission(missionId);
-    UIManager::shareManager()->showUIById(kWinUi, nullptr);
+    openWinScreen();
+}
+
+// The win screen grants the mission's reward; the first-pass diamonds only on a first pass.
+void VZResultManager::openWinScreen()
+{
+    VZWinView* win = screenOf<VZWinView>(UIManager::shareManager()->showUIById(kWinUi, nullptr));
+    if (!win) {
+        Log::sharedLog()->logError("VZResultManager: the win screen did not open");
+        return;
+    }
+    if (m_firstPass) {
+        win->getPresenter()->setFirstPass(1);
+    }
+    win->getPresenter()->initData();
+    win->setBossLevel(m_bossLevel);
 }
 
 void VZResultManager::showAd(bool afterWin)

@@ -49,6 +49,7 @@ private:
     // The common start of a win or a fail.
     void settle(bool won, VZMissionData* mission);
     void showNormalWin();
+    void openWinScreen();
     void showAd(bool afterWin);
     void trankMissionEvent(VZMissionData* mission, int result);
     void trankChestEvent(VZMissionData* mission, const std::vector<EndlessChestLocalData>& chests);

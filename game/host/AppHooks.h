@@ -18,6 +18,8 @@ struct AppHooks {
     // VZGameScene::checkToShowAd: whether the partner interstitial may show (the rewarded-video
     // diversion of startAdBuy).
     std::function<bool()> checkToShowAd = [] { return false; };
+    // VZGameScene::resetAdTime: the partner interstitial's timer starts again (after one closed).
+    std::function<void()> resetAdTime = [] {};
     // VZGameScene::runWorldFpsChange: world slow motion at `fps` steps a second for `seconds`.
     std::function<void(int level, float fps, float seconds)> runWorldFpsChange = [](int, float, float) {};
     // VZGameScene::runSharkAction: the screen shake of a level.

@@ -39,6 +39,8 @@ const int kUiBattleHud = 0;
 const int kUiLoading = 2;
 const int kUiMainCity = 1;
 const int kUiPause = 80;
+const int kEndlessMissionType = 5;
+const int kSeasonMissionType = 6;
 const int kUiRanking = 200;
 const int kUiShare = 201;
 const int kUiCloudDialog = 207;
@@ -796,7 +798,9 @@ bool InterfaceManager::OnClickBackKeyOne()
     if (!hasUIObject(kUiBattleHud)) {
         return false;
     }
-    if (!CityHooks::shared().pausedGame()) {
+    // The HUD's rule: no pause while the tutorial forbids it, nor in a tower battle.
+    const int type = DataManager::shareDataManager()->getCurrentMissionType();
+    if (!CityHooks::shared().pausedGame() || type == kEndlessMissionType || type == kSeasonMissionType) {
         return true;
     }
     if (hasUIObject(kUiPause)) {

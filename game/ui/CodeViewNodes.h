@@ -15,8 +15,8 @@ class Sprite;
 }
 
 // The nodes of the screens built in code (hero selection, buy-or-try alert, the tutorial's
-// screens). Sizes and positions are design units divided by the content scale factor
-// (byContentScale).
+// screens, the pause screen). Sizes and positions are design units divided by the content scale
+// factor (byContentScale).
 
 engine::Point pointByScale(float x, float y);
 // An "Arial" label of the text (already localised) added to the parent.

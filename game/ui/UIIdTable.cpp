@@ -32,14 +32,14 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {3, "VZMainUIMenuUI", "VZMainUIMenu", 6, false, P::Centred, T::Screen, B::Yes, kBoundAtLoad},
         {11, "MissionSelectRoleUI", "VZMissionSelectRoleView", 5, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {31, "ItemDataInfoUI", "VZItemDataInfoView", 5, true, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
-        {40, "FailedUI", "VZFailedView", 4, false, P::Middle, T::Presenter, B::No, kPlaceholder},
-        {41, "WinUI", "VZWinView", 4, false, P::Middle, T::Presenter, B::No, kPlaceholder},
+        {40, "FailedUI", "VZFailedView", 4, false, P::Middle, T::Presenter, B::No, kBoundAtLoad},
+        {41, "WinUI", "VZWinView", 4, false, P::Middle, T::Presenter, B::No, kBoundAtLoad},
         {50, "HeroAttachUI", "HeroAttach", 5, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {60, "NewChestUI", "NewChestView", 8, false, P::Middle, T::None, B::Yes, kBoundAtLoad},
         {61, "ChestOneTimeUI", "VZChestOneTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {62, "ChestTenTimeUI", "VZChestTenTimeView", 8, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {70, "NewShopLayerUI", "NewShopLayer", 8, true, P::Middle, T::None, B::NotWhileBuying, kBoundAtLoad},
-        {80, "GamePauseUI", "VZGamePauseView", 4, false, P::Middle, T::None, B::Yes, kPlaceholder},
+        {80, "GamePauseUI", "VZGamePauseView", 4, false, P::Middle, T::None, B::Yes, kBoundAtLoad},
         {82, "GuideFunctionUI", "VZGuideFunctionView", 6, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {84, "BuyRoleAlertUI", "VZBuyRoleAlertView", 5, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
         {100, "BluethRoomUI", "VZBluethRoomView", 4, false, P::Middle, T::Presenter, B::Yes, kBoundAtLoad},
@@ -107,7 +107,7 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {502, "MessageBoxUI", "MessageBox2", 2, true, P::Centred, T::None, B::Yes, createWrapperWith<MessageBoxUI>},
         {503, "NewAppNoticeUI", "NewAppNotice", 6, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {504, "OskraAdLayerUI", "OskraAdLayer", 8, false, P::Middle, T::Screen, B::Yes, kBoundAtLoad},
-        {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {10000, "VZTestBeAttackLayerUI", "VZTestBeAttackLayer", 4, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/EndlessRoleUserData.h"
 #include "game/modes/NewEndlessData.h"
+#include "game/data/VZMissionRewardData.h"
 #include "tests/game/battle/MissionRun.h"
 #include "tests/support/ArenaTeams.h"
 
@@ -78,8 +79,9 @@ int missionStatus(int mode, const std::string& missionId)
     return -1;
 }
 
-// A won story mission at the player's progress advances it and is a first pass; every coin
-// dropped reaches the save once, on the way back to the city.
+// A won story mission at the player's progress advances it and is a first pass: the win screen
+// grants the mission's coins and first-pass diamonds at once; every coin dropped reaches the save
+// once, on the way back to the city.
 void storyWon(const Before& before)
 {
     VZResultManager* result = VZResultManager::shareManager();
@@ -87,13 +89,17 @@ void storyWon(const Before& before)
     EXPECT_TRUE(result->getFirstPass());
     EXPECT_EQ(result->getBossLevel(), 0);
     EXPECT_GT(savedExp("1002"), 0) << "the heroes' experience is in the save";
+    VZMissionRewardData* reward = VZMissionRewardData::create();
+    reward->initWitID("101");
+    const long long granted = before.coins + reward->getCopper();
+    EXPECT_EQ(static_cast<long long>(theSave()->getVirNumber(2)), before.diamonds + reward->getDiamond());
     const int dropped = droppedCoins();
     EXPECT_GT(dropped, 0);
-    EXPECT_EQ(coins(), before.coins) << "coins wait for the way back";
+    EXPECT_EQ(coins(), granted) << "dropped coins wait for the way back";
     result->returnMainCity();
-    EXPECT_EQ(coins(), before.coins + dropped);
+    EXPECT_EQ(coins(), granted + dropped);
     result->pickupDropItems();
-    EXPECT_EQ(coins(), before.coins + dropped) << "a second collection gives nothing";
+    EXPECT_EQ(coins(), granted + dropped) << "a second collection gives nothing";
     EXPECT_EQ(theBattle()->getDicDropItems()->count(), 0u);
     EXPECT_EQ(theBattle()->getArrayDropItems()->count(), 0u);
 }

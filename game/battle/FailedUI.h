@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/battle/VZFailedPresenter.h"
+#include "game/battle/VZFailedView.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the fail screen for UI 40 at the window's centre and ticks its presenter.
+class FailedUI : public ScreenWrapper<VZFailedView> {
+public:
+    static FailedUI* create() { return make<FailedUI>(); }
+
+    explicit FailedUI(VZFailedView* screen)
+        : ScreenWrapper(screen, "FailedUI", UIPlacement::Middle)
+    {
+    }
+
+    void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/battle/VZWinPresenter.h"
+#include "game/battle/VZWinView.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the win screen for UI 41 at the window's centre and ticks its presenter.
+class WinUI : public ScreenWrapper<VZWinView> {
+public:
+    static WinUI* create() { return make<WinUI>(); }
+
+    explicit WinUI(VZWinView* screen)
+        : ScreenWrapper(screen, "WinUI", UIPlacement::Middle)
+    {
+    }
+
+    void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
+};

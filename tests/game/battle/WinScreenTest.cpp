@@ -1,0 +1,110 @@
+#include "engine/base/Array.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/widgets/Label.h"
+#include "game/battle/VZWinPresenter.h"
+#include "game/battle/VZWinView.h"
+#include "game/data/VZMissionChapterItemData.h"
+#include "game/data/VZMissionChaptersData.h"
+#include "game/data/VZMissionRewardData.h"
+#include "game/ui/UIObject.h"
+#include "tests/game/battle/MissionRun.h"
+
+namespace {
+
+using battletest::MissionRun;
+
+class WinScreen : public MissionRun {
+protected:
+    static VZWinView* win() { return screenOf<VZWinView>(ui()->getUIObject(VZWinView::kUiId)); }
+    static long long currency(int id) { return static_cast<long long>(save()->getVirNumber(id)); }
+
+    static VZMissionChapterItemData* chapter(unsigned int index)
+    {
+        return static_cast<VZMissionChapterItemData*>(VZMissionChaptersData::create(-1)->getArrayChapters()->objectAtIndex(index));
+    }
+
+    static std::pair<std::string, std::string> next(const std::string& chapterId, const std::string& missionId)
+    {
+        data()->setCurrentChapter(chapterId, -1);
+        data()->setCurrentMission(missionId, -1);
+        VZWinPresenter::nextMission();
+        return {data()->getCurrentChapter(-1), data()->getCurrentMission(-1)};
+    }
+};
+
+// The reward of the first pass and of a replay: diamonds only the first time.
+TEST_F(WinScreen, GrantsTheRewardAndTheDiamondsOnlyOnAFirstPass)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    VZMissionRewardData* reward = VZMissionRewardData::create();
+    reward->initWitID("101");
+    ASSERT_GT(reward->getDiamond(), 0);
+    for (const int firstPass : {1, 0}) {
+        const long long coins = currency(1);
+        const long long diamonds = currency(2);
+        auto* view = screenOf<VZWinView>(ui()->showUIById(VZWinView::kUiId, nullptr));
+        ASSERT_NE(view, nullptr);
+        view->getPresenter()->setFirstPass(firstPass);
+        view->getPresenter()->initData();
+        EXPECT_EQ(view->getLabCopper()->getStringValue(), "+" + std::to_string(reward->getCopper()));
+        EXPECT_EQ(view->getLabExp()->getStringValue(), "+" + std::to_string(reward->getExp()));
+        EXPECT_EQ(currency(1), coins + reward->getCopper());
+        EXPECT_EQ(currency(2), diamonds + (firstPass ? reward->getDiamond() : 0));
+        EXPECT_EQ(view->getSprDiamond()->isVisible(), firstPass == 1);
+        EXPECT_EQ(view->getLabDiamond()->isVisible(), firstPass == 1);
+        ui()->removeUIByID(VZWinView::kUiId);
+    }
+}
+
+TEST_F(WinScreen, AWonStoryOpensItAndCountsTheWin)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    battle()->onDelayMissionWin(0);
+    ASSERT_NE(win(), nullptr);
+    EXPECT_EQ(win()->getPresenter()->getFirstPass(), VZResultManager::shareManager()->getFirstPass() ? 1 : 0)
+        << "the settlement hands its first-pass flag over";
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("battle_count_asdfasdf", 0), 1);
+}
+
+TEST_F(WinScreen, ReplayAndNextCollectTheDropsAndPlayAgain)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    battle()->onDelayMissionWin(0);
+    ASSERT_NE(win(), nullptr);
+    data()->setCurrentChapter(chapter(0)->getID(), -1);
+    win()->getPresenter()->onConNextMission(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_EQ(data()->getCurrentMission(-1), "102");
+    EXPECT_EQ(root()->getCurrentStatus(), kGameSceneStatusMission);
+    EXPECT_EQ(battle()->getDicDropItems()->count(), 0u) << "the drops were collected";
+}
+
+TEST_F(WinScreen, QuitLeavesForTheCityAndCountsTheFight)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    battle()->onDelayMissionWin(0);
+    ASSERT_NE(win(), nullptr);
+    const int fights = data()->getFightingNumber();
+    win()->getPresenter()->onConQuit(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_EQ(root()->getCurrentStatus(), kGameSceneStatusCity);
+    EXPECT_EQ(data()->getFightingNumber(), fights + 1);
+}
+
+TEST_F(WinScreen, TheNextMissionFollowsTheChapters)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    const std::vector<std::string> first = chapter(0)->getMissions();
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(next(chapter(0)->getID(), first[0]), std::make_pair(chapter(0)->getID(), first[1]));
+    EXPECT_EQ(next("no such chapter", "101"), std::make_pair(chapter(0)->getID(), first[0]));
+    EXPECT_EQ(next(chapter(0)->getID(), "no such mission"), std::make_pair(chapter(0)->getID(), first[0]));
+    const unsigned int count = VZMissionChaptersData::create(-1)->getArrayChapters()->count();
+    VZMissionChapterItemData* last = chapter(count - 1);
+    const std::string lastMission = last->getMissions().back();
+    EXPECT_EQ(next(last->getID(), lastMission), std::make_pair(last->getID(), lastMission))
+        << "after the last mission nothing changes";
+    if (count > 1) {
+        EXPECT_EQ(next(chapter(0)->getID(), first.back()), std::make_pair(chapter(1)->getID(), chapter(1)->getMissions()[0]));
+    }
+}
+
+} // namespace
