@@ -1,0 +1,56 @@
+#include "tests/game/gallery/GalleryFolder.h"
+#include "tests/game/gallery/ScreenGallery.h"
+
+#include "engine/scene/Scene.h"
+#include "game/app/VZGameScene.h"
+#include "game/ui/UIIdTable.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/SampleGame.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WorkerWait.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(ScreenGalleryTest, EveryIdOfTheTableIsPicturedOrReportedOnTheIndex)
+{
+    qvtest::TempDir writable;
+    qvtest::HeadlessEngine engine;
+    qvtest::prepareSampleGame(writable.path());
+    engine.useManualClock(1766800000000LL);
+    engine.scene()->addChild(VZGameScene::shareGameScene());
+    ASSERT_TRUE(qvtest::stepUntilAnswered(engine, [] { return UIManager::shareManager()->hasUIObject(1); }));
+
+    const std::string folder = galleryFolder();
+    ScreenGallery gallery(engine, folder);
+    gallery.shootIdTable();
+    ASSERT_TRUE(gallery.writeIndex());
+
+    ASSERT_EQ(UIIdTable::entries().size(), gallery.shots().size());
+    const std::string index = readAll(folder + "/index.html");
+    for (const GalleryShot& shot : gallery.shots()) {
+        SCOPED_TRACE(shot.id);
+        EXPECT_FALSE(shot.status.empty());
+        EXPECT_NE(std::string::npos, index.find("<b>UI " + std::to_string(shot.id) + "</b> " + shot.wrapper));
+        if (!shot.picture.empty()) {
+            EXPECT_GT(std::filesystem::file_size(folder + "/" + shot.picture), 0u);
+        }
+    }
+    EXPECT_NE(std::string::npos, index.find("unspecified")) << "UI 407 says it was never described";
+    EXPECT_TRUE(UIManager::shareManager()->hasUIObject(1)) << "the city is still open after the last screen";
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "tests/support/HeadlessEngine.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One picture of the gallery: the id it was opened by, its names, and what became of it.
+struct GalleryShot {
+    int id;
+    std::string wrapper;
+    std::string screen;
+    std::string picture; // the file name under the gallery folder, empty when nothing was drawn
+    std::string status;  // "built", "placeholder" or why the screen did not open
+};
+
+// Opens every screen of the UI id table over the city, one at a time, draws each into a PNG under
+// the gallery folder and closes it again; a screen that cannot open is reported, never fatal.
+// writeIndex() then lists them all on an HTML page.
+class ScreenGallery {
+public:
+    ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder);
+    ~ScreenGallery();
+
+    void shootIdTable();
+    bool writeIndex() const;
+    const std::vector<GalleryShot>& shots() const { return m_shots; }
+
+    // The note the table's rows carry on the index beside their status.
+    static std::string noteFor(int id);
+
+private:
+    GalleryShot shoot(int id, const char* wrapper, const char* screen);
+    bool draw(const std::string& picture);
+    void writeStages(std::ostream& page) const;
+
+    qvtest::HeadlessEngine& m_engine;
+    std::string m_folder;
+    engine::Renderer m_renderer{960, 640};
+    std::vector<GalleryShot> m_shots;
+};
