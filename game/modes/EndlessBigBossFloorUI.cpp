@@ -1,0 +1,30 @@
+#include "game/modes/EndlessBigBossFloorUI.h"
+
+#include "game/common/Log.h"
+
+EndlessBigBossFloorUI* EndlessBigBossFloorUI::create(int mode)
+{
+    EndlessBigBossFloorUI* panel = new EndlessBigBossFloorUI();
+    if (panel->initWithMode(mode)) {
+        panel->autorelease();
+        return panel;
+    }
+    delete panel;
+    return nullptr;
+}
+
+EndlessBigBossFloorUI::EndlessBigBossFloorUI()
+    : EndlessFloorUI("EndlessBigBossFloorUI")
+{
+}
+
+bool EndlessBigBossFloorUI::init()
+{
+    Log::sharedLog()->logInfo(3, "EndlessBigBossFloorUI::init(%d)", getMode());
+    return EndlessFloorUI::init();
+}
+
+std::string EndlessBigBossFloorUI::getJsonName(int) const
+{
+    return "season_boss_floor.json";
+}
