@@ -16,6 +16,13 @@
 #include "game/modes/EndlessFloorLocalData.h"
 #include "game/modes/EndlessFloorUI.h"
 #include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/EndlessHeroLocalData.h"
+#include "game/modes/EndlessHeroRemainsUI.h"
+#include "game/modes/EndlessRoleUserData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/RoleInfoItemData.h"
+#include "game/data/UserData.h"
+#include "engine/base/Array.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/modes/NewEndlessFloorData.h"
 #include "game/ui/UIManager.h"
@@ -301,6 +308,54 @@ TEST_F(FloorPanels, AtTheTopOfTheTowerAWonBossOffersNoNextFloor)
     }
     EXPECT_EQ(m_nextFloorPosts, 0);
     EXPECT_FALSE(panel->getMoving());
+}
+
+TEST(HeroGrid, CellsRunFourToARowDownwards)
+{
+    const struct {
+        int index;
+        float x, y;
+    } cases[] = {{0, 10, -11}, {3, 70, -11}, {4, 10, -33}, {9, 30, -55}};
+    for (const auto& c : cases) {
+        const engine::Point offset = getHeroOffSet(c.index, engine::Size(20, 22));
+        EXPECT_FLOAT_EQ(offset.x, c.x) << c.index;
+        EXPECT_FLOAT_EQ(offset.y, c.y) << c.index;
+    }
+}
+
+TEST_F(FloorPanels, TheRemainingHeroesShowTheAliveOnesFirst)
+{
+    engine::Array* players = DataManager::shareDataManager()->getUserData()->getPlayers();
+    ASSERT_NE(players, nullptr);
+    const int owned = static_cast<int>(players->count());
+    ASSERT_GE(owned, 2) << "the fresh save owns heroes";
+    EndlessHeroLocalData dead;
+    dead.heroId = static_cast<PlayerData*>(players->objectAtIndex(0))->getRoleInfoData()->getID();
+    dead.lifeStatus = kEndlessHeroDead;
+    ASSERT_TRUE(getEndlessRoleUserData(kEndlessMode)->saveHero(dead));
+
+    EndlessHeroRemainsUI* grid = EndlessHeroRemainsUI::create();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->getChildByName("bg_image"), nullptr);
+    EXPECT_EQ(grid->getContentSize().width, grid->getChildByName("bg_image")->getContentSize().width);
+    grid->updateHero(kEndlessMode);
+    EXPECT_EQ(grid->getShownCount(), owned);
+    EXPECT_EQ(grid->getShownAlive(), owned - 1);
+    for (int k = 0; k < owned; ++k) {
+        Widget* icon = grid->getChildByName("remain_" + std::to_string(k));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(texture(icon), k < owned - 1 ? "endless/UI_endless_PIC01.png" : "endless/UI_endless_PIC02.png");
+        EXPECT_FLOAT_EQ(icon->getPosition().x, getHeroOffSet(k, engine::Size(20, 22)).x + 11);
+    }
+    EXPECT_EQ(grid->getChildByName("remain_" + std::to_string(owned)), nullptr);
+
+    static_cast<engine::ui::ImageView*>(grid->getChildByName("remain_0"))->loadTexture("marker.png");
+    grid->updateHero(kEndlessMode);
+    EXPECT_EQ(texture(grid->getChildByName("remain_0")), "marker.png") << "unchanged counts leave the grid";
+
+    ASSERT_TRUE(getEndlessRoleUserData(kEndlessMode)->resetAll());
+    grid->updateHero(kEndlessMode);
+    EXPECT_EQ(texture(grid->getChildByName("remain_" + std::to_string(owned - 1))), "endless/UI_endless_PIC01.png");
 }
 
 } // namespace
