@@ -4,13 +4,7 @@
 
 EndlessBigBossFloorUI* EndlessBigBossFloorUI::create(int mode)
 {
-    EndlessBigBossFloorUI* panel = new EndlessBigBossFloorUI();
-    if (panel->initWithMode(mode)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return createFor<EndlessBigBossFloorUI>(mode);
 }
 
 EndlessBigBossFloorUI::EndlessBigBossFloorUI()

@@ -65,13 +65,7 @@ const std::string& byType(const std::vector<std::string>& list, int type)
 
 EndlessFloorUI* EndlessFloorUI::create(int mode)
 {
-    EndlessFloorUI* panel = new EndlessFloorUI();
-    if (panel->initWithMode(mode)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return createFor<EndlessFloorUI>(mode);
 }
 
 EndlessFloorUI::EndlessFloorUI()

@@ -43,6 +43,19 @@ protected:
     explicit EndlessFloorUI(const std::string& className);
     bool initWithMode(int mode);
 
+    // Two-phase construction of a panel kind for the mode.
+    template <typename Panel>
+    static Panel* createFor(int mode)
+    {
+        Panel* panel = new Panel();
+        if (panel->initWithMode(mode)) {
+            panel->autorelease();
+            return panel;
+        }
+        delete panel;
+        return nullptr;
+    }
+
 private:
     void resetSlot(engine::ui::Widget* slot) const;
     void updateMissionStatus(engine::ui::Widget* slot, int status, EndlessFloorIndex index, int type) const;
