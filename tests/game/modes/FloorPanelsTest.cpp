@@ -12,6 +12,10 @@
 #include "game/data/DataManager.h"
 #include "game/data/VZMissionData.h"
 #include "game/modes/EndlessBigBossFloorUI.h"
+#include "game/modes/EndlessChestUI.h"
+#include "game/modes/EndlessChestUserData.h"
+#include "game/common/EndlessChestLocalData.h"
+#include "engine/widgets/Label.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorLocalData.h"
 #include "game/modes/EndlessFloorUI.h"
@@ -356,6 +360,54 @@ TEST_F(FloorPanels, TheRemainingHeroesShowTheAliveOnesFirst)
     ASSERT_TRUE(getEndlessRoleUserData(kEndlessMode)->resetAll());
     grid->updateHero(kEndlessMode);
     EXPECT_EQ(texture(grid->getChildByName("remain_" + std::to_string(owned - 1))), "endless/UI_endless_PIC01.png");
+}
+
+TEST_F(FloorPanels, TheChestListShowsOnlyHeldChestsAndOpensTheChosenOne)
+{
+    EndlessChestUI* chests = EndlessChestUI::create();
+    ASSERT_NE(chests, nullptr);
+    m_engine.scene()->addChild(chests);
+    Widget* point = chests->getShowPart()->getChildByName("img_point");
+    EXPECT_FALSE(point->isVisible()) << "no chest held";
+    EXPECT_FALSE(chests->getListPart()->isVisible());
+    chests->removeFromParent();
+
+    EndlessChestLocalData chest;
+    chest.type = 2;
+    chest.count = 4;
+    ASSERT_TRUE(getEndlessChestUserData(kEndlessMode)->addChest(chest, false));
+    chests = EndlessChestUI::create();
+    ASSERT_NE(chests, nullptr);
+    m_engine.scene()->addChild(chests);
+    point = chests->getShowPart()->getChildByName("img_point");
+    EXPECT_TRUE(point->isVisible());
+    chest.count = 1;
+    ASSERT_TRUE(getEndlessChestUserData(kEndlessMode)->subChest(chest, false));
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_CLICK_CHEST_BTN", nullptr);
+
+    Widget* show = chests->getShowPart()->getChildByName("btn_show");
+    chests->onShow(show, engine::ui::TOUCH_EVENT_ENDED);
+    EXPECT_TRUE(chests->getListPart()->isVisible());
+    EXPECT_FALSE(chests->getShowPart()->isVisible());
+    EXPECT_FALSE(show->isTouchEnabled());
+    for (int type : {1, 3}) {
+        EXPECT_FALSE(chests->getRow(type)->isVisible()) << type;
+        EXPECT_FALSE(chests->getRow(type)->getChildByName("btn_open")->isTouchEnabled()) << type;
+    }
+    Widget* open = chests->getRow(2)->getChildByName("btn_open");
+    EXPECT_TRUE(chests->getRow(2)->isVisible());
+    EXPECT_TRUE(open->isTouchEnabled());
+    EXPECT_EQ(static_cast<engine::ui::Label*>(chests->getRow(2)->getChildByName("txt_count"))->getStringValue(), "3");
+
+    chests->onOpenChest(open, engine::ui::TOUCH_EVENT_ENDED);
+    m_engine.step(5);
+    EXPECT_TRUE(UIManager::shareManager()->hasUIObject(408));
+
+    chests->onHide(chests->getListPart()->getChildByName("btn_close"), engine::ui::TOUCH_EVENT_ENDED);
+    EXPECT_FALSE(chests->getListPart()->isVisible());
+    EXPECT_FALSE(open->isTouchEnabled());
+    EXPECT_TRUE(show->isTouchEnabled());
+    chests->removeFromParent();
 }
 
 } // namespace
