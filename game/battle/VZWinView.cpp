@@ -1,6 +1,7 @@
 #include "game/battle/VZWinView.h"
 
 #include "engine/ext/ControlButton.h"
+#include "engine/ext/ScrollView.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
@@ -59,6 +60,7 @@ bool VZWinView::init()
         "BTN_RE", "newRes/ui/common/ui_common_BTN01.png", "newRes/ui/common/ui_common_BTN02.png", 5, "重玩");
     m_contBtnNextMission = replaceButton(
         "BTN_goon", "newRes/ui/common/ui_common_BTN07.png", "newRes/ui/common/ui_common_BTN08.png", 6, "下一关");
+    addDropWindow();
     if (engine::ui::Label* items = getLabItems()) {
         items->setText(VZLanguage::share()->getString("战利品"));
     }
@@ -97,6 +99,24 @@ void VZWinView::onExit()
 {
     m_presenter->onExit();
     engine::Layer::onExit();
+}
+
+void VZWinView::addDropWindow()
+{
+    engine::ui::Widget* frame = widget("LAY_kuang");
+    if (frame) {
+        const engine::Size size = frame->getContentSize();
+        m_sclSize = engine::Size(byContentScale(size.width), byContentScale(size.height));
+    }
+    m_scrollviewItems = engine::ScrollView::create(m_sclSize);
+    m_scrollviewItems->ignoreAnchorPointForPosition(false);
+    m_scrollviewItems->setAnchorPoint(engine::Point(0, 0));
+    if (frame) {
+        m_scrollviewItems->setPosition(frame->getPosition());
+    }
+    m_scrollviewItems->setContentOffset(engine::Point(0, 0));
+    m_scrollviewItems->setDirection(engine::kScrollViewDirectionHorizontal);
+    m_uiLayer->addChild(m_scrollviewItems, 12);
 }
 
 engine::ui::Widget* VZWinView::widget(const char* name) const

@@ -4,6 +4,7 @@
 
 namespace engine {
 class ControlButton;
+class ScrollView;
 namespace ui {
 class Button;
 class Label;
@@ -15,7 +16,7 @@ class Widget;
 class VZWinPresenter;
 
 // The win screen (UI 41) from "newRes/ui/UI_jiesuan_shengli.json": the mission's experience,
-// coins and first-clear diamonds, quit, replay and next mission, and the "You_win" video button.
+// coins and first-clear diamonds, the battle's drops in one row, quit, replay and next mission, and the "You_win" video button.
 class VZWinView : public engine::Layer {
 public:
     static const int kUiId = 41;
@@ -39,6 +40,9 @@ public:
     engine::ui::Label* getLabDiamond() const;
     engine::ui::Label* getLabItems() const;
     engine::ui::Widget* getSprDiamond() const;
+    // The drop row's window, over the layout's "LAY_kuang".
+    engine::ScrollView* getScrollviewItems() const { return m_scrollviewItems; }
+    const engine::Size& getSclSize() const { return m_sclSize; }
 
     // Level 0 and below count the win under "battle_count_asdfasdf" (outside co-op).
     void setBossLevel(int level);
@@ -47,6 +51,7 @@ private:
     engine::ControlButton* replaceButton(const char* name, const char* normal, const char* pressed, int z,
         const char* caption);
     engine::ui::Widget* widget(const char* name) const;
+    void addDropWindow();
 
     engine::ui::TouchGroup* m_uiLayer = nullptr;
     engine::ui::Widget* m_root = nullptr;
@@ -54,4 +59,6 @@ private:
     engine::ControlButton* m_contBtnQuit = nullptr;
     engine::ControlButton* m_contBtnAgain = nullptr;
     engine::ControlButton* m_contBtnNextMission = nullptr;
+    engine::ScrollView* m_scrollviewItems = nullptr;
+    engine::Size m_sclSize;
 };

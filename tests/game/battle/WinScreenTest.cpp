@@ -1,13 +1,21 @@
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Label.h"
+#include "game/battle/VZItemDataView.h"
 #include "game/battle/VZWinPresenter.h"
 #include "game/battle/VZWinView.h"
+#include "game/data/BackPackItemData.h"
 #include "game/data/VZMissionChapterItemData.h"
 #include "game/data/VZMissionChaptersData.h"
 #include "game/data/VZMissionRewardData.h"
 #include "game/ui/UIObject.h"
+#include "game/ui/VZGridView.h"
 #include "tests/game/battle/MissionRun.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +113,69 @@ TEST_F(WinScreen, TheNextMissionFollowsTheChapters)
     if (count > 1) {
         EXPECT_EQ(next(chapter(0)->getID(), first.back()), std::make_pair(chapter(1)->getID(), chapter(1)->getMissions()[0]));
     }
+}
+
+} // namespace
+
+namespace {
+
+BackPackItemData* dropOf(int itemId, int count)
+{
+    BackPackItemData* drop = BackPackItemData::create();
+    drop->setItemID(itemId);
+    drop->setItemNum(count);
+    return drop;
+}
+
+std::vector<std::pair<int, std::string>> shownCells(VZWinView* view)
+{
+    std::vector<std::pair<int, std::string>> cells;
+    engine::Array* nodes = view->getPresenter()->getGridView()->getArrayGridItems();
+    for (unsigned int i = 0; nodes && i < nodes->count(); ++i) {
+        auto* cell = static_cast<VZItemDataView*>(nodes->objectAtIndex(i));
+        if (cell->isVisible()) {
+            auto* drop = static_cast<BackPackItemData*>(view->getPresenter()->getArrayItems()->objectAtIndex(i));
+            cells.emplace_back(drop->getItemID(), cell->getLabNum()->getString());
+        }
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// The battle's drops fill one row of cells with their counts, centred in the drop window.
+TEST_F(WinScreen, TheDropsFillOneRowOfCells)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    battle()->getDicDropItems()->removeAllObjects();
+    battle()->getDicDropItems()->setObject(dropOf(30001, 3), 30001);
+    battle()->getDicDropItems()->setObject(dropOf(99999999, 7), 99999999);
+    battle()->onDelayMissionWin(0);
+    ASSERT_NE(win(), nullptr);
+    const auto expected = std::vector<std::pair<int, std::string>>{{30001, "3"}, {99999999, "7"}};
+    EXPECT_EQ(shownCells(win()), expected) << "an unknown item keeps its placeholder icon but shows";
+    VZGridView* grid = win()->getPresenter()->getGridView();
+    EXPECT_EQ(grid->getContentSize().width, 160);
+    const engine::Size window = win()->getSclSize();
+    ASSERT_GT(window.height, grid->getContentSize().height);
+    EXPECT_EQ(grid->getPositionY(), (window.height - grid->getContentSize().height) / 2);
+}
+
+// The co-op client shows the host's list, grants no diamonds and offers no buttons.
+TEST_F(WinScreen, TheCoopClientShowsTheHostsDropsWithoutButtons)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    const long long diamonds = currency(2);
+    auto* view = screenOf<VZWinView>(ui()->showUIById(VZWinView::kUiId, nullptr));
+    ASSERT_NE(view, nullptr);
+    engine::Array* drops = engine::Array::create();
+    drops->addObject(dropOf(30001, 2));
+    view->getPresenter()->initBluetoothData(drops);
+    EXPECT_EQ(shownCells(view), (std::vector<std::pair<int, std::string>>{{30001, "2"}}));
+    EXPECT_FALSE(view->getContBtnQuit()->isVisible());
+    EXPECT_FALSE(view->getContBtnAgain()->isVisible());
+    EXPECT_FALSE(view->getContBtnNextMission()->isVisible());
+    EXPECT_FALSE(view->getSprDiamond()->isVisible());
+    EXPECT_EQ(currency(2), diamonds);
 }
 
 } // namespace
