@@ -14,6 +14,9 @@
 #include "game/battle/MonsterStatus.h"
 #include "game/battle/RoleAIMoveTo.h"
 #include "game/battle/RoleLife.h"
+#include "game/battle/VZWinPresenter.h"
+#include "game/battle/VZWinView.h"
+#include "game/ui/UIObject.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMapScene.h"
 #include "game/battle/VZRole.h"
@@ -319,5 +322,7 @@ void VZBlueMissionManager::blueGameDrop(GameDrop* drop)
             save->setVirNumber(itemId, static_cast<int64_t>(save->getVirNumber(itemId)) + count, true);
         }
     }
-    UIManager::shareManager()->showUIById(kUiWin, listed);
+    if (auto* win = screenOf<VZWinView>(UIManager::shareManager()->showUIById(kUiWin, listed))) {
+        win->getPresenter()->initBluetoothData(listed);
+    }
 }

@@ -1,5 +1,11 @@
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZBlueMissionManager.h"
+#include "game/battle/VZWinPresenter.h"
+#include "game/battle/VZWinView.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/base/Array.h"
+#include "game/ui/UIObject.h"
+#include "game/data/VZMissionRewardData.h"
 #include "game/battle/VZMap.h"
 #include "game/common/HostHooks.h"
 #include "engine/base/String.h"
@@ -144,13 +150,19 @@ TEST_F(CoopClientTest, TheHostsLootIsGrantedOnlyAsTheBattleCouldDropIt)
     // Diamonds, an item the mission cannot drop, a negative and a huge count, and an id without a
     // count are refused; the coins and the item 101 are granted.
     receive(R"({"GD":"1","UID":"1:101:2:5465:301:1101:1201","UNUM":"500:2:300:1:-5:999999"})");
-    EXPECT_DOUBLE_EQ(coins + 500, save()->getVirNumber(1));
+    VZMissionRewardData* reward = VZMissionRewardData::create();
+    reward->initWitID(data()->getCurrentMission(-1));
+    EXPECT_DOUBLE_EQ(coins + 500 + reward->getCopper(), save()->getVirNumber(1)) << "the drop and the win screen's reward";
     EXPECT_DOUBLE_EQ(diamonds, save()->getVirNumber(2));
     EXPECT_EQ(items + 2, owned(101));
     EXPECT_EQ(0, owned(301));
     EXPECT_EQ(0, owned(1101));
     EXPECT_EQ(0, owned(1201));
-    EXPECT_TRUE(ui()->hasUIObject(41));
+    ASSERT_TRUE(ui()->hasUIObject(41));
+    auto* win = screenOf<VZWinView>(ui()->getUIObject(41));
+    ASSERT_NE(nullptr, win);
+    ASSERT_EQ(2u, win->getPresenter()->getArrayItems()->count()) << "the win screen lists what was granted";
+    EXPECT_FALSE(win->getContBtnAgain()->isVisible()) << "the client follows the host's choice";
 }
 
 TEST_F(CoopClientTest, MessagesBeforeTheMapOrForRolesNotLoadedAreIgnored)

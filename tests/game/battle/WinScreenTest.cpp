@@ -4,7 +4,9 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Label.h"
+#include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZItemDataView.h"
+#include "game/common/HostHooks.h"
 #include "game/battle/VZWinPresenter.h"
 #include "game/battle/VZWinView.h"
 #include "game/data/BackPackItemData.h"
@@ -176,6 +178,28 @@ TEST_F(WinScreen, TheCoopClientShowsTheHostsDropsWithoutButtons)
     EXPECT_FALSE(view->getContBtnNextMission()->isVisible());
     EXPECT_FALSE(view->getSprDiamond()->isVisible());
     EXPECT_EQ(currency(2), diamonds);
+}
+
+// A co-op host sends the drops to the client, and a replay starts the mission on both devices.
+TEST_F(WinScreen, TheCoopHostSendsTheDropsAndReplaysOnBothDevices)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    std::vector<std::string> sent;
+    HostHooks::shared().isConnectHost = [] { return true; };
+    HostHooks::shared().writeDataToConnect = [&sent](const std::string& text) { sent.push_back(text); };
+    BluetoothHelper::share()->setConnectBluetooth(true);
+    battle()->getDicDropItems()->removeAllObjects();
+    battle()->getDicDropItems()->setObject(dropOf(30001, 3), 30001);
+    battle()->onDelayMissionWin(0);
+    ASSERT_NE(win(), nullptr);
+    const auto has = [&sent](const std::string& part) {
+        return std::any_of(sent.begin(), sent.end(), [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has(R"("UID":"30001")") && has(R"("UNUM":"3")") && has(R"("GD":"1")"));
+    win()->getPresenter()->onContAgain(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_TRUE(has(R"("ENTERG":"1")")) << "the client is called into the replay";
+    EXPECT_NE(root()->getCurrentStatus(), kGameSceneStatusMission) << "the host waits for the client";
+    BluetoothHelper::share()->setConnectBluetooth(false);
 }
 
 } // namespace
