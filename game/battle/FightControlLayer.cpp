@@ -373,6 +373,8 @@ void FightControlLayer::onEnter()
     engine::Layer::onEnter();
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, callfuncO_selector(FightControlLayer::onUpdateExp), "EVENT_EXP_UPDATE", nullptr);
+    centre->addObserver(
+        this, callfuncO_selector(FightControlLayer::receiveBluetooth), "EVENT_BLUETOOTH_GET_ACTION", nullptr);
 }
 
 void FightControlLayer::onExit()
@@ -401,6 +403,15 @@ void FightControlLayer::tick(float dt)
 void FightControlLayer::playerAction(VZRole* role, int code)
 {
     VZHero::runActionCode(role, code);
+}
+
+void FightControlLayer::receiveBluetooth(engine::Ref* code)
+{
+    VZMissionManager* manager = battle();
+    auto* value = dynamic_cast<engine::Integer*>(code);
+    if (manager && value && manager->getBluetoothHero()) {
+        playerAction(manager->getBluetoothHero(), value->getValue());
+    }
 }
 
 void FightControlLayer::send(int code)

@@ -42,6 +42,8 @@ public:
     // The skill buttons and the jump button of the hero now steered.
     void updateSkillInfo();
     void onUpdateExp(engine::Ref* object);
+    // The co-op client's press (an Integer action code) on the host's second hero.
+    void receiveBluetooth(engine::Ref* code);
     // The arena's 3-2-1 countdown; nothing in other battles.
     void startCountDown();
     // The team icons for the member of an order (1 to 3) now fighting; any other order greys all.

@@ -351,6 +351,7 @@ void VZMission::addPartners()
             hero->stopAI();
         } else if (coop) {
             // The client's presses drive the second hero.
+            m_manager->setBluetoothHero(hero);
             hero->stopAI();
         } else {
             hero->startAI();

@@ -90,6 +90,7 @@ VZMissionManager::~VZMissionManager()
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     setMissionData(nullptr);
     setHero(nullptr);
+    setBluetoothHero(nullptr);
     for (engine::Ref* owned : std::initializer_list<engine::Ref*>{m_arrayRoles, m_arrayPartner, m_arrayEnemy,
              m_arrayRemote, m_arrayObstacles, m_arrayDropItems, m_arrayPartnerRemove, m_arrayEnemyRemove,
              m_arrayRemoteRemove, m_arrayObstaclesRemove, m_dicCurrentSounds, m_dicDropItems}) {
@@ -112,6 +113,11 @@ void VZMissionManager::setMissionData(VZMissionData* mission)
 void VZMissionManager::setHero(VZRole* hero)
 {
     engine::assignRetained(m_hero, hero);
+}
+
+void VZMissionManager::setBluetoothHero(VZRole* hero)
+{
+    engine::assignRetained(m_bluetoothHero, hero);
 }
 
 int VZMissionManager::currentMissionType() const

@@ -63,6 +63,9 @@ public:
     virtual engine::Array* getArrayObstaclesRemove() const { return m_arrayObstaclesRemove; }
     virtual VZRole* getHero() const { return m_hero; }
     virtual void setHero(VZRole* hero);
+    // The co-op partner's hero on the host, steered by the client's presses.
+    virtual VZRole* getBluetoothHero() const { return m_bluetoothHero; }
+    virtual void setBluetoothHero(VZRole* hero);
     // The map is the battle layer's child; the manager only points at it.
     virtual VZMap* getMap() const { return m_map; }
     virtual void setMap(VZMap* map) { m_map = map; }
@@ -198,6 +201,7 @@ private:
     float m_brushLeft = 0;
     float m_brushRight = 0;
     VZRole* m_hero = nullptr;
+    VZRole* m_bluetoothHero = nullptr;
     VZMap* m_map = nullptr;
     VZMissionData* m_missionData = nullptr;
     VZMonsterGroupData* m_currentMonsterGroup = nullptr;

@@ -5,7 +5,11 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/base/Integer.h"
+#include "engine/core/NotificationCenter.h"
+#include "game/battle/BluetoothHelper.h"
 #include "game/battle/FightControlLayer.h"
+#include "game/common/HostHooks.h"
 #include "game/battle/SkillCDItem.h"
 #include "game/battle/VZControlButton.h"
 #include "game/battle/VZHero.h"
@@ -249,6 +253,32 @@ TEST_F(Hud, ArenaIconsGreyTheBeatenAndAllAfterALoss)
     for (int order = 1; order <= 3; ++order) {
         EXPECT_TRUE(controls->getMeIcon(order)->getChildByTag(3)->isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+// On a co-op host the client's presses reach the partner's hero, never the host's own.
+TEST_F(Hud, TheCoopHostStepsThePartnersHeroOnTheClientsPresses)
+{
+    HostHooks::shared().isConnectHost = [] { return true; };
+    HostHooks::shared().writeDataToConnect = [](const std::string&) {};
+    BluetoothHelper::share()->setConnectBluetooth(true);
+    const bool entered = enterBattle(1, "101", {"1002", "1003"});
+    BluetoothHelper::share()->setConnectBluetooth(false);
+    ASSERT_TRUE(entered);
+    VZRole* partner = battle()->getBluetoothHero();
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->getMonsterData()->getID(), "1003");
+    ASSERT_NE(battle()->getHero(), partner);
+    auto* partnerHero = static_cast<VZHero*>(partner);
+    auto* own = static_cast<VZHero*>(battle()->getHero());
+    engine::NotificationCenter::getInstance()->postNotification(
+        "EVENT_BLUETOOTH_GET_ACTION", engine::Integer::create(VZHero::kLeftPressed));
+    EXPECT_TRUE(partnerHero->getisLeftDown());
+    EXPECT_FALSE(own->getisLeftDown());
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_BLUETOOTH_GET_ACTION", nullptr);
 }
 
 } // namespace
