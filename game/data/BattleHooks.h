@@ -38,7 +38,7 @@ struct BattleHooks {
     // what the battle dropped (the hero dungeon's result lists it); nothing without a battle.
     std::function<engine::Dictionary*()> battleDrops = []() -> engine::Dictionary* { return nullptr; };
     // VZResultManager::getResultState: 1 won, 2 failed, 3 drawn, of the battle last settled; 0
-    // before any. Temporary until the settlement is built: the end the current battle recorded.
+    // before any.
     std::function<int()> resultState = [] { return 0; };
     // VZResultManager::getBattleTime: the seconds the battle last settled lasted.
     std::function<float()> battleTime = [] { return 0.0f; };
