@@ -20,10 +20,12 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "engine/widgets/LoadingBar.h"
 #include "game/battle/ActionSeque.h"
 #include "game/battle/AnimationStatus.h"
 #include "game/battle/AnimationStatusManager.h"
 #include "game/battle/BluetoothHelper.h"
+#include "game/battle/FightControlLayer.h"
 #include "game/battle/HitGeometry.h"
 #include "game/battle/ItemNameLabel.h"
 #include "game/battle/SkillCDItem.h"
@@ -59,6 +61,8 @@
 #include "game/data/VZMissionData.h"
 #include "game/data/VZMonsterData.h"
 #include "game/data/VZRoleData.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 #include <cmath>
 #include <functional>
@@ -621,8 +625,23 @@ void VZRole::setLife(long life)
     if (getLife() < 1) {
         return;
     }
+    showArenaLife(life);
     setLifeAndBar(life);
     checkBossMission();
+}
+
+// In an arena battle the HUD's bar of the role's side follows its life.
+void VZRole::showArenaLife(long life)
+{
+    FightControlLayer* controls = screenOf<FightControlLayer>(UIManager::shareManager()->getUIObject(0));
+    const int maximum = getFightAttrValueByType(2);
+    if (currentMissionType() != 7 || !controls || maximum <= 0) {
+        return;
+    }
+    engine::ui::LoadingBar* bar = getRoleType() == 0 ? controls->m_MeHpBar : getRoleType() == 1 ? controls->m_EnemyHpBar : nullptr;
+    if (bar) {
+        bar->setPercent(static_cast<float>(life) / static_cast<float>(maximum) * 100);
+    }
 }
 
 void VZRole::setLifeAndBar(long life)

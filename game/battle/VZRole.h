@@ -75,6 +75,7 @@ public:
     void delayStarAI();
 
     void setLifeAndBar(long life);
+    void showArenaLife(long life);
     float getHpPercentage();
     void setHpPercentage(float percent);
     void setRoleVisable(bool visible);

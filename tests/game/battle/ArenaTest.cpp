@@ -1,3 +1,4 @@
+#include "engine/widgets/LoadingBar.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
@@ -102,6 +103,20 @@ struct TimeUp {
 void PrintTo(const TimeUp& row, std::ostream* out)
 {
     *out << row.heroesBeaten << " of ours and " << row.enemiesBeaten << " of theirs beaten";
+}
+
+TEST_F(Arena, EachSidesLifeBarFollowsItsFightersLife)
+{
+    enterArena({"1002", "", ""}, {"1004", "", ""});
+    fight();
+    VZRole* hero = battle()->getHero();
+    VZRole* enemy = enemyHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    hero->setLife(hero->getFightAttrValueByType(2) / 4);
+    enemy->setLife(enemy->getFightAttrValueByType(2) / 2);
+    EXPECT_NEAR(hud()->m_MeHpBar->getPercent(), 25, 1);
+    EXPECT_NEAR(hud()->m_EnemyHpBar->getPercent(), 50, 1);
 }
 
 class ArenaTimeUp : public Arena, public ::testing::WithParamInterface<TimeUp> {};
