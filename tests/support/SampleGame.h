@@ -9,6 +9,15 @@
 
 namespace qvtest {
 
+// The sample package with its search paths and a writable directory.
+inline void useSamplePackage(const std::string& writable)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(QV_PACKAGE_DIR);
+    files->setWritablePath(writable);
+    files->setSearchPaths(AppDelegate::searchPaths());
+}
+
 // The game's hooks, the sample package with a writable directory, and a returning player with a
 // restored save: the run starts in the city and no tutorial steers the battles. Before the root
 // scene is made.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
@@ -9,7 +8,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
-#include "game/app/AppDelegate.h"
 #include "game/app/HookConnections.h"
 #include "game/common/FileHelpers.h"
 #include "game/common/VZLanguage.h"
@@ -23,6 +21,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToastTitles.h"
 #include "tests/support/WorkerWait.h"
@@ -49,10 +48,7 @@ protected:
 
     void SetUp() override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_writable.path());
-        files->setSearchPaths(AppDelegate::searchPaths());
+        qvtest::useSamplePackage(m_writable.path());
         ASSERT_TRUE(m_server.start());
         engine::UserDefault::getInstance()->setStringForKey(ServerSettings::kAccountKey, m_server.address());
         InterfaceManager::loginSucc(true, std::string("{\"token\":\"t-1\",\"unid\":\"") + kUnid +

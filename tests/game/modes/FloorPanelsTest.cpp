@@ -1,4 +1,3 @@
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
@@ -6,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ImageView.h"
-#include "game/app/AppDelegate.h"
 #include "game/app/HookConnections.h"
 #include "game/common/RandomUtils.h"
 #include "game/data/DataManager.h"
@@ -31,6 +29,7 @@
 #include "game/modes/NewEndlessFloorData.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +46,7 @@ class FloorPanels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_dir.path());
-        files->setSearchPaths(AppDelegate::searchPaths());
+        qvtest::useSamplePackage(m_dir.path());
         HookConnections::connectData();
         HookConnections::connectUI();
         HookConnections::connectModes();

@@ -1,5 +1,4 @@
 #include "engine/armature/Armature.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
@@ -9,7 +8,6 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/AppDelegate.h"
 #include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
@@ -23,6 +21,7 @@
 #include "game/ui/VZGridView.h"
 #include "game/ui/VZTableView.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +54,7 @@ class RankingScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(m_dir.path());
-        files->setSearchPaths(AppDelegate::searchPaths());
+        qvtest::useSamplePackage(m_dir.path());
         HookConnections::connectData();
         HookConnections::connectUI();
         HookConnections::connectHost();
