@@ -69,12 +69,16 @@
 #include "game/modes/ArenaReceiveUI.h"
 #include "game/modes/ArenaResultUI.h"
 #include "game/modes/ArenaShopUI.h"
+#include "game/modes/EndlessBuyGameCountViewUI.h"
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/EndlessTable.h"
+#include "game/modes/EndlessTowerEnterViewUI.h"
 #include "game/modes/SeasonData.h"
 #include "game/modes/SeasonKeyData.h"
+#include "game/modes/SeasonLastRewardUI.h"
 #include "game/modes/SeasonRankingLayerUI.h"
+#include "game/modes/SeasonTowerEnterViewUI.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/modes/TowerRankingLayerUI.h"
 #include "game/shop/ActivityLayerUI1.h"
@@ -493,6 +497,10 @@ void HookConnections::connectModes()
     modes.hasNewSeasonChest = [] { return getEndlessChestUserData(6)->hasNewChest(); };
     UIIdTable::setCreator(TowerRankingLayer::kUiId, &createWrapper<TowerRankingLayerUI>);
     UIIdTable::setCreator(SeasonRankingLayer::kUiId, &createWrapper<SeasonRankingLayerUI>);
+    UIIdTable::setCreator(EndlessTowerEnterView::kUiId, &createWrapper<EndlessTowerEnterViewUI>);
+    UIIdTable::setCreator(EndlessBuyGameCountView::kUiId, &createWrapper<EndlessBuyGameCountViewUI>);
+    UIIdTable::setCreator(SeasonTowerEnterView::kUiId, &createWrapper<SeasonTowerEnterViewUI>);
+    UIIdTable::setCreator(SeasonLastReward::kUiId, &createWrapper<SeasonLastRewardUI>);
     connectArenaScreens();
 }
 

@@ -22,6 +22,8 @@ namespace {
 const long long kSecondsPerDay = 86400;
 const int kDefaultBuyMax = 5;
 const int kDefaultBuyPrice = 200;
+// The settings-store default that tells a counter never stored.
+const int kNotStored = -1000;
 
 const EndlessGameNumber s_endlessGameNumber[] = {
     {"gamePlayNum", 3, 3, "gamePlayBuyNum", 3},
@@ -107,10 +109,27 @@ bool getEndlessGameNumber(const std::string& key, EndlessGameNumber& out)
     return false;
 }
 
+int readEndlessGameNumber(const std::string& key)
+{
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    const int stored = settings->getIntegerForKey(key.c_str(), kNotStored);
+    EndlessGameNumber row;
+    if (stored != kNotStored || !getEndlessGameNumber(key, row)) {
+        return stored == kNotStored ? 0 : stored;
+    }
+    settings->setIntegerForKey(key.c_str(), row.resetValue);
+    return row.resetValue;
+}
+
+void saveEndlessGameNumber(const std::string& key, int value)
+{
+    storeCounter(key, value);
+    InterfaceManager::logEvent(key, std::to_string(value));
+}
+
 void finishEndlessGameNumber(const std::string& key)
 {
-    storeCounter(key, 0);
-    InterfaceManager::logEvent(key, "0");
+    saveEndlessGameNumber(key, 0);
 }
 
 int getEndlessTowerBuyMax(int mode)

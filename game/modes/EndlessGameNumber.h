@@ -35,6 +35,11 @@ struct EndlessGameNumberKey {
 const EndlessGameNumberKey* getEndlessGameNumberKey(int mode);
 // Copies the table row of the key; false when the key is not in the table.
 bool getEndlessGameNumber(const std::string& key, EndlessGameNumber& out);
+// The counter on the device; a counter never stored takes its reset value, which is stored
+// (not flushed). 0 for a key that is not in the table and was never stored.
+int readEndlessGameNumber(const std::string& key);
+// Stores the counter on the device (flushed) and hands the new value to the host.
+void saveEndlessGameNumber(const std::string& key, int value);
 // Sets the counter to 0 on the device and at the host (a run ended with all heroes dead, or was
 // given up).
 void finishEndlessGameNumber(const std::string& key);

@@ -12,6 +12,7 @@
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/EndlessTable.h"
 #include "game/modes/SeasonScore.h"
+#include "game/modes/TowerBoardAnswer.h"
 #include "game/ui/ArmatureDataExt.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
@@ -21,11 +22,6 @@ namespace {
 const char* const kRankingData = "INT_RANKING_DATA";
 const char* const kRankingEndModeData = "INT_RANKING_END_MODE_DATA";
 const char* const kRankShown = "EVENT_SEASON_AWARD_DATA";
-
-int numberOf(engine::Dictionary* answer, const char* key)
-{
-    return answer->objectForKey(key) ? answer->valueForKey(key)->intValue() : -1;
-}
 
 } // namespace
 
@@ -142,15 +138,14 @@ void EndlessRankSmallUI::eventRankingDataCallBack(engine::Ref* object)
     }
     const std::string fun = answer->valueForKey("fun")->getString();
     Log::sharedLog()->logInfo(3, "EndlessRankSmallUI::eventRankingDataCallBack(%s)", fun.c_str());
-    if (fun != "getRankingDataCallBack" || answer->valueForKey("b_id")->getString() != m_boardId ||
-        numberOf(answer, "lboard_type") != m_table->boardPeriod || numberOf(answer, "classd") != m_table->boardClass) {
+    if (!isTowerBoardAnswer(answer, m_boardId, *m_table)) {
         return;
     }
     const std::string ownRow = answer->valueForKey("result1")->getString();
     Log::sharedLog()->logInfo(1, "EndlessRankSmallUI::getRankingDataCallBack(%s,%d,%d,%s,%s)", m_boardId.c_str(),
                               m_table->boardPeriod, m_table->boardClass, ownRow.c_str(),
                               answer->valueForKey("result2")->getString().c_str());
-    if (numberOf(answer, "time_index") != 0 || !showOwnRow(ownRow)) {
+    if (answerNumber(answer, "time_index") != 0 || !showOwnRow(ownRow)) {
         return;
     }
     engine::NotificationCenter::getInstance()->postNotification(kRankShown);

@@ -9,6 +9,7 @@
 #include "game/host/InterfaceManager.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessTable.h"
+#include "game/modes/TowerBoardAnswer.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -51,11 +52,6 @@ int readWeekDay()
     Log::sharedLog()->logInfo(3, "RankingWeekData::init() - EndTowerFacebookDay(%s) is not a week day, %d taken.",
                               text.c_str(), kDefaultWeekDay);
     return kDefaultWeekDay;
-}
-
-int numberOf(engine::Dictionary* answer, const char* key)
-{
-    return answer->objectForKey(key) ? answer->valueForKey(key)->intValue() : -1;
 }
 
 std::string textOf(engine::Dictionary* answer, const char* key)
@@ -177,8 +173,8 @@ void RankingWeekData::getRankingData()
 
 bool RankingWeekData::getRankingDataCallBack(engine::Dictionary* answer)
 {
-    const bool wanted = answer && numberOf(answer, "lboard_type") == kWeeklyPeriod &&
-        numberOf(answer, "classd") == kFriendsList && numberOf(answer, "time_index") == kPreviousPeriod;
+    const bool wanted = answer && answerNumber(answer, "lboard_type") == kWeeklyPeriod &&
+        answerNumber(answer, "classd") == kFriendsList && answerNumber(answer, "time_index") == kPreviousPeriod;
     const std::string own = wanted ? textOf(answer, "result1") : std::string();
     const std::string rows = wanted ? textOf(answer, "result2") : std::string();
     if (!wanted || !JsonCodec::parsesAs(own, true) || !JsonCodec::parsesAs(rows, false)) {

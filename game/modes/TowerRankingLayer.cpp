@@ -22,10 +22,10 @@
 #include "game/modes/EndlessTable.h"
 #include "game/modes/RankingWeekData.h"
 #include "game/modes/SeasonScore.h"
+#include "game/modes/TowerBoardAnswer.h"
+#include "game/modes/TowerHelp.h"
 #include "game/ui/ArmatureDataExt.h"
-#include "game/ui/RuleLayer.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
 #include "game/ui/VZTableView.h"
 
 #include <sqlite3.h>
@@ -65,11 +65,6 @@ ArmatureDataExt& loadingData()
 bool hasNumId(engine::Dictionary* row)
 {
     return row && row->objectForKey("NumId");
-}
-
-int numberOf(engine::Dictionary* answer, const char* key)
-{
-    return answer->objectForKey(key) ? answer->valueForKey(key)->intValue() : -1;
 }
 
 } // namespace
@@ -259,18 +254,7 @@ void TowerRankingLayer::onClose(engine::Ref*, engine::ControlEvent)
 
 void TowerRankingLayer::onHelp(engine::Ref*, engine::ControlEvent)
 {
-    UIManager* ui = UIManager::shareManager();
-    if (ui->hasUIObject(RuleLayer::kUiId)) {
-        return;
-    }
-    auto* rules = screenOf<RuleLayer>(ui->showUIById(RuleLayer::kUiId, nullptr));
-    if (!rules) {
-        return;
-    }
-    std::string text = VZLanguage::share()->getString(helpText());
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(engine::String::create(InterfaceManager::replace_all_distinct(text, "↓", "\n")), "txt_content");
-    rules->attachData(data);
+    showTowerHelp(helpText());
 }
 
 void TowerRankingLayer::onLogin(engine::Ref*, engine::ControlEvent)
@@ -286,7 +270,7 @@ void TowerRankingLayer::onInvite(engine::Ref*, engine::ControlEvent)
 void TowerRankingLayer::onFacebookBack(engine::Ref* object)
 {
     auto* answer = dynamic_cast<engine::Dictionary*>(object);
-    if (answer && numberOf(answer, "re") == 0) {
+    if (answer && answerNumber(answer, "re") == 0) {
         drawRankView();
     }
 }
@@ -330,10 +314,10 @@ void TowerRankingLayer::eventRankingDataCallBack(engine::Ref* object)
 {
     auto* answer = dynamic_cast<engine::Dictionary*>(object);
     if (!answer || answer->valueForKey("fun")->getString() != "getRankingDataCallBack" || !isOwnBoard(answer) ||
-        numberOf(answer, "classd") != m_listClass || numberOf(answer, "time_index") != 0) {
+        answerNumber(answer, "classd") != m_listClass || answerNumber(answer, "time_index") != 0) {
         return;
     }
-    getRankingDataCallBack(answer->valueForKey("b_id")->getString(), numberOf(answer, "lboard_type"), m_listClass,
+    getRankingDataCallBack(answer->valueForKey("b_id")->getString(), answerNumber(answer, "lboard_type"), m_listClass,
                            answer->valueForKey("result1")->getString(), answer->valueForKey("result2")->getString());
 }
 
