@@ -39,7 +39,6 @@ SeasonTowerEnterView* SeasonTowerEnterView::create()
 SeasonTowerEnterView::SeasonTowerEnterView()
     : TowerEnterScreen("SeasonTowerEnterView", "season_tower_show.json", 6)
 {
-    m_modal = true;
 }
 
 bool SeasonTowerEnterView::init()

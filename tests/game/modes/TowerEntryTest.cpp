@@ -24,7 +24,9 @@
 #include "game/modes/RankingWeekData.h"
 #include "game/modes/SeasonLastReward.h"
 #include "game/modes/SeasonTowerEnterView.h"
+#include "game/modes/TowerEnterScreen.h"
 #include "game/ui/NetworkConnectLayer.h"
+#include "game/ui/RuleLayer.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
@@ -536,6 +538,52 @@ TEST_F(SeasonEntry, TheSeasonFightLeavesTheHubOpenBelowTheSeasonTower)
     EXPECT_TRUE(isOpen(441));
     EXPECT_FALSE(isOpen(SeasonTowerEnterView::kUiId));
     EXPECT_TRUE(isOpen(EndlessTowerEnterView::kHubUi));
+}
+
+
+TEST_F(TowerEntry, HelpRankAndCloseButtonsOfBothEntryScreens)
+{
+    const struct {
+        int entry;
+        const char* help;
+        int leaderboard;
+    } cases[] = {
+        {EndlessTowerEnterView::kUiId, "无尽之塔帮助", 405},
+        {SeasonTowerEnterView::kUiId, "无尽地牢帮助", 442},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        auto* entry = open<TowerEnterScreen>(c.entry);
+        ASSERT_NE(nullptr, entry);
+        answerCounter(c.entry == EndlessTowerEnterView::kUiId ? "gameTowerNum" : "gameSeasonNum", 0);
+        tap(entry->getRootWidget(), "btn_help");
+        auto* rules = screenOf<RuleLayer>(UIManager::shareManager()->getUIObject(RuleLayer::kUiId));
+        ASSERT_NE(nullptr, rules);
+        EXPECT_EQ(c.help, text(rules->getRootWidget(), "txt_content"));
+        UIManager::shareManager()->removeUIByID(RuleLayer::kUiId);
+        settle();
+
+        tap(entry->getRankPanel()->getRootWidget(), "lay_rank_detail");
+        EXPECT_TRUE(isOpen(c.leaderboard));
+        UIManager::shareManager()->removeUIByID(c.leaderboard);
+        settle();
+
+        tap(entry->getRootWidget(), "btn_add");
+        auto* buy = screenOf<EndlessBuyGameCountView>(UIManager::shareManager()->getUIObject(410));
+        ASSERT_NE(nullptr, buy);
+        tap(buy->getRootWidget(), "btn_back");
+        EXPECT_FALSE(isOpen(410));
+        tap(entry->getRootWidget(), "btn_add");
+        buy = screenOf<EndlessBuyGameCountView>(UIManager::shareManager()->getUIObject(410));
+        ASSERT_NE(nullptr, buy);
+        tap(buy->getRootWidget(), "btn_close");
+        EXPECT_FALSE(isOpen(410));
+        EXPECT_EQ(5, counter(c.entry == EndlessTowerEnterView::kUiId ? "gameTowerBuyNum" : "gameSeasonBuyNum"))
+            << "leaving the popup buys nothing";
+
+        tap(entry->getRootWidget(), "btn_close");
+        EXPECT_FALSE(isOpen(c.entry));
+    }
 }
 
 } // namespace
