@@ -573,20 +573,8 @@ bool BluetoothHelper::readPeerHero(engine::Dictionary* message, const char* mark
 
 void BluetoothHelper::startHostBattle()
 {
-    seatPeerHero();
     if (VZMission* mission = VZMission::currentMission()) {
         mission->startMission();
     }
     UIManager::shareManager()->popUi();
-}
-
-// The first co-op battle after connecting is entered before the client has named its hero; the
-// STARTG that lets the battle start names it, so it takes the empty second seat.
-void BluetoothHelper::seatPeerHero()
-{
-    DataManager* hub = DataManager::shareDataManager();
-    const std::vector<std::string> selection = hub->getSelectRoles();
-    if (selection.size() == 1 && !m_peerHeroId.empty()) {
-        hub->setSelectRoles({selection.front(), m_peerHeroId});
-    }
 }

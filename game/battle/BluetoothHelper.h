@@ -61,8 +61,6 @@ private:
     BluetoothHelper();
     ~BluetoothHelper() override;
 
-    void seatPeerHero();
-
     void postUserAction(engine::Dictionary* message);
     void postHeroRoleAttr(engine::Dictionary* message);
     void postLockWidth(engine::Dictionary* message);

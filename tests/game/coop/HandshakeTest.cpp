@@ -59,22 +59,6 @@ TEST_F(HandshakeTest, TheHostLoadedFirstWaitsForTheClientsStart)
     EXPECT_TRUE(started());
 }
 
-TEST_F(HandshakeTest, TheReportedHeroTakesOnlyAnEmptySecondSeat)
-{
-    struct Case {
-        std::vector<std::string> before;
-        std::vector<std::string> after;
-    };
-    for (const Case& seat : {Case{{"1002"}, {"1002", "1003"}}, Case{{"1002", "1004"}, {"1002", "1004"}}}) {
-        link()->setClientStart(false);
-        link()->setBlueHostLoadComplete(false);
-        hub->setSelectRoles(seat.before);
-        receive(kStart, true);
-        hostLoaded();
-        EXPECT_EQ(seat.after, hub->getSelectRoles()) << seat.before.size();
-    }
-}
-
 TEST_F(HandshakeTest, TheClientsLoadingEndReportsItsHero)
 {
     m_host = false;

@@ -11,20 +11,23 @@ import java.net.Socket;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.List;
 import java.util.concurrent.TimeUnit;
 
 import jvmsupport.ReturningPlayer;
 
 /**
- * Two desktop hosts on one machine joined by the loopback co-op link: this process is the host
- * device, a second one the client. The host sends ENTERG once the link is up; the client loads the
- * co-op battle and reports its hero with STARTG over the link. A third device that connects is
- * refused, and its message never reaches the game.
+ * Two desktop hosts on one machine play one co-op mission over the loopback link: this process is
+ * the host device, CoopClient the client in a process of its own. Once the client is in the city
+ * the host calls it in (ENTERG, as its win screen's replay would); the client loads, reports its
+ * hero (STARTG), which the first battle after connecting does not seat yet; the host's auto pilot
+ * wins with a fixed seed and clock, its win screen sends the loot (GD), and the client's win screen and save take it.
+ * A third device that connects is refused, and its message never reaches the game.
  */
 public final class CoopDevices {
-    private static final String ENTER = "{\"ENTERG\":\"1\",\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"1003\"}";
-    private static final int MAX_FRAMES = 60 * DesktopMain.FRAMES_PER_SECOND;
+    private static final long WAIT_NANOS = 150_000_000_000L;
+
+    private CoopDevices() {
+    }
 
     public static void main(String[] args) throws Exception {
         String packageRoot = System.getenv("QV_PACKAGE_DIR");
@@ -34,30 +37,44 @@ public final class CoopDevices {
         ReturningPlayer.seedRestored(hostWritable);
         ReturningPlayer.seedRestored(clientWritable);
         Path port = dir.resolve("link-port");
-        Path clientLog = dir.resolve("client-calls.txt");
 
         Process client = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
                 "-Xss4m", "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
-                System.getProperty("java.class.path"), "com.hollimar.desktop.DesktopMain", "--package", packageRoot,
-                "--writable", clientWritable.toString(), "--link-join", port.toString(), "--realtime", "--seconds",
-                "30", "--call-log", clientLog.toString()).inheritIO().start();
+                System.getProperty("java.class.path"), "CoopClient", packageRoot, clientWritable.toString(),
+                port.toString(), dir.toString()).inheritIO().start();
 
-        boolean[] sent = {false};
+        long deadline = System.nanoTime() + WAIT_NANOS;
+        boolean[] called = {false};
         boolean[] intruded = {false};
+        String[] heroes = {"-"};
+        String[] win = {"-"};
+        int[] result = {0};
         DesktopMain.setFrameHook(frame -> {
-            if (!sent[0] && HostCallLog.count("connectCallback") > 0 && frame > 8 * DesktopMain.FRAMES_PER_SECOND) {
-                Quovarent.writeDataToConnect(ENTER);
-                sent[0] = true;
+            if (!called[0] && BattleProbe.inCity() && HostCallLog.count("connectCallback") > 0
+                    && Files.exists(dir.resolve("ready"))) {
+                CoopProbe.hostGame("101", 1, "1002");
+                BattleProbe.drive("");
+                called[0] = true;
             }
-            if (sent[0] && !intruded[0]) {
+            if (called[0] && !intruded[0]) {
                 intruded[0] = intrude(port);
             }
-            if (received("STARTG") || frame > MAX_FRAMES) {
+            if (called[0] && result[0] == 0 && BattleProbe.running()) {
+                if ("-".equals(heroes[0])) {
+                    heroes[0] = CoopProbe.heroSide();
+                }
+                BattleProbe.beforeFrame();
+                result[0] = BattleProbe.result();
+            }
+            if (result[0] != 0 && "-".equals(win[0]) && BattleProbe.isOpen(41)) {
+                win[0] = CoopProbe.winList();
+            }
+            if (Files.exists(dir.resolve("done")) || System.nanoTime() > deadline) {
                 DesktopMain.requestStop();
             }
         });
         int status = DesktopMain.run(new String[] {"--package", packageRoot, "--writable", hostWritable.toString(),
-                "--link-host", port.toString(), "--realtime"}, System.out);
+                "--link-host", port.toString(), "--library", "quovarent_jvmprobe"}, System.out);
         DesktopMain.setFrameHook(null);
         Quovarent.disAppConnect();
         boolean clientEnded = client.waitFor(60, TimeUnit.SECONDS);
@@ -70,14 +87,16 @@ public final class CoopDevices {
         check("the host device asked the link whether it is the host", HostCallLog.count("isConnectHost") > 0);
         check("the client loaded the co-op battle and reported its hero over the link", received("STARTG\":\"1003"),
                 String.valueOf(HostCallLog.calls("readCallback")));
+        check("the first battle after connecting has the host's hero alone: the client's was not known yet",
+                heroes[0].equals("1000:1002;"), heroes[0]);
+        check("the host's auto pilot won and its win screen lists the loot", result[0] == 1 && !"-".equals(win[0])
+                && !Drops.ofList(win[0]).isEmpty(), result[0] + " " + win[0]);
+        String drop = LinkLog.last("writeDataToConnect", "GD");
+        check("the host's win screen sent the client what it lists", Drops.ofList(win[0]).equals(Drops.ofMessage(drop)),
+                win[0] + " vs " + drop);
         check("the third device was refused: only the paired peer's messages arrived",
                 intruded[0] && HostCallLog.calls("readCallback").stream().noneMatch(c -> c.toString().contains("EMCG")));
-        check("the client device ended by itself", clientEnded && client.exitValue() == 0);
-        List<String> clientCalls = Files.exists(clientLog) ? Files.readAllLines(clientLog) : List.of();
-        check("the client's link came up and it received ENTERG", clientCalls.stream().anyMatch(
-                line -> line.contains("connectCallback")) && clientCalls.stream().anyMatch(line -> line.contains(ENTER)));
-        check("the client asked the link whether it is the host and heard it is not",
-                clientCalls.stream().anyMatch(line -> line.contains("isConnectHost")));
+        check("the client device ended by itself with its checks passed", clientEnded && client.exitValue() == 0);
         finish();
     }
 
