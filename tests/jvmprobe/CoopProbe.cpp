@@ -2,6 +2,7 @@
 // co-op battle as its win screen's replay would, and either device reads what its battle, its win
 // screen and its save database hold.
 #include "engine/base/Array.h"
+#include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
 #include "game/battle/BluetoothHelper.h"
 #include "game/battle/VZBlueMissionManager.h"
@@ -76,6 +77,26 @@ JNIEXPORT jstring JNICALL Java_CoopProbe_heroSide(JNIEnv*, jclass)
         text += std::to_string(role->getUniqID()) + ":" + id + ";";
     }
     return JniHelper::string2jstring(text);
+}
+
+// The unique number of the battle's steered hero; 0 with none.
+JNIEXPORT jint JNICALL Java_CoopProbe_steeredHero(JNIEnv*, jclass)
+{
+    VZMissionManager* state = battle();
+    return state && state->getHero() ? state->getHero()->getUniqID() : 0;
+}
+
+// The world centre of the open win screen's replay button; (-1, -1) while it is not open.
+JNIEXPORT jfloatArray JNICALL Java_CoopProbe_replayAt(JNIEnv* env, jclass)
+{
+    auto* win = screenOf<VZWinView>(UIManager::shareManager()->getUIObject(kUiWin));
+    engine::ControlButton* replay = win ? win->getContBtnAgain() : nullptr;
+    const engine::Point at =
+        replay ? replay->getParent()->convertToWorldSpace(replay->getPosition()) : engine::Point(-1, -1);
+    jfloatArray array = env->NewFloatArray(2);
+    const jfloat values[2] = {at.x, at.y};
+    env->SetFloatArrayRegion(array, 0, 2, values);
+    return array;
 }
 
 JNIEXPORT jboolean JNICALL Java_CoopProbe_mirrors(JNIEnv*, jclass)

@@ -11,12 +11,23 @@ import java.util.TreeMap;
 /**
  * The client device of CoopDevices, a process of its own: a desktop host joined to the host device
  * by the loopback link. It says when it is in the city (the file "ready"), follows the host into
- * the co-op battle, mirrors it to the win screen and checks its save against the host's loot, then
- * says it is done (the file "done") and ends.
+ * its two co-op battles, mirrors each to the win screen and checks its save against the host's
+ * loot, then says it is done (the file "done") and ends.
  * Arguments: package root, writable directory, the link's port file, the folder of the two files.
  */
 public final class CoopClient {
     private static final long WAIT_NANOS = 150_000_000_000L;
+    private static final int ROUNDS = 2;
+
+    /** What the client saw of one co-op battle. */
+    private static final class Round {
+        final Map<String, Long> before = new TreeMap<>();
+        final Map<String, Long> after = new TreeMap<>();
+        String heroes = "-";
+        String win = "-";
+        int steered;
+        long winCoins;
+    }
 
     private CoopClient() {
     }
@@ -24,28 +35,33 @@ public final class CoopClient {
     public static void main(String[] args) throws Exception {
         Path signals = Path.of(args[3]);
         long deadline = System.nanoTime() + WAIT_NANOS;
+        Round[] rounds = {new Round(), new Round()};
         boolean[] ready = {false};
-        String[] mirrored = {""};
-        String[] win = {"-"};
-        Map<String, Long> before = new TreeMap<>();
-        Map<String, Long> after = new TreeMap<>();
-        long[] winCoins = {0};
+        boolean[] mirroring = {false};
+        boolean[] winShown = {false};
+        int[] round = {-1};
         DesktopMain.setFrameHook(frame -> {
             if (!ready[0] && BattleProbe.inCity()) {
                 ready[0] = signal(signals.resolve("ready"));
             }
-            if (CoopProbe.mirrors() && before.isEmpty()) {
-                before.putAll(Drops.ofList(CoopProbe.saved()));
+            boolean mirrors = CoopProbe.mirrors();
+            if (mirrors && !mirroring[0] && round[0] + 1 < ROUNDS) {
+                rounds[++round[0]].before.putAll(Drops.ofList(CoopProbe.saved()));
             }
-            if (mirrored[0].isEmpty() && CoopProbe.mirrors()) {
-                mirrored[0] = CoopProbe.heroSide();
+            mirroring[0] = mirrors;
+            boolean win = mirrors && BattleProbe.isOpen(41);
+            if (win && !winShown[0]) {
+                Round seen = rounds[round[0]];
+                seen.win = CoopProbe.winList();
+                seen.heroes = CoopProbe.heroSide();
+                seen.steered = CoopProbe.steeredHero();
+                seen.after.putAll(Drops.ofList(CoopProbe.saved()));
+                seen.winCoins = CoopProbe.winCoins();
+                if (round[0] + 1 == ROUNDS) {
+                    DesktopMain.requestStop();
+                }
             }
-            if (!before.isEmpty() && BattleProbe.isOpen(41)) {
-                win[0] = CoopProbe.winList();
-                after.putAll(Drops.ofList(CoopProbe.saved()));
-                winCoins[0] = CoopProbe.winCoins();
-                DesktopMain.requestStop();
-            }
+            winShown[0] = win;
             if (System.nanoTime() > deadline) {
                 DesktopMain.requestStop();
             }
@@ -54,19 +70,27 @@ public final class CoopClient {
                 "--library", "quovarent_jvmprobe"}, System.out);
         signal(signals.resolve("done"));
 
-        String enter = LinkLog.last("readCallback", "ENTERG");
-        String drop = LinkLog.last("readCallback", "GD");
-        Map<String, Long> loot = Drops.ofMessage(drop);
-        Map<String, Long> granted = new TreeMap<>(loot);
-        granted.merge("1", winCoins[0], Long::sum);
         check("client: the device ran", status == 0);
-        check("client: the host's ENTERG called it into mission 101 with the host's hero",
-                enter.contains("\"MID\":\"101\",\"ROLE1\":\"1002\""), enter);
-        check("client: its battle mirrored the host's hero", mirrored[0].equals("1000:1002;"), mirrored[0]);
-        check("client: the host's loot arrived", !loot.isEmpty(), drop);
-        check("client: its win screen lists the host's loot", Drops.ofList(win[0]).equals(loot), win[0]);
-        check("client: its save holds the loot and the win's coins", Drops.growth(before, after).equals(granted),
-                before + " -> " + after + ", expected growth " + granted);
+        String first = LinkLog.of("readCallback", "ENTERG", 0);
+        String second = LinkLog.of("readCallback", "ENTERG", 1);
+        check("client: the host's ENTERG called it into mission 101, first before it knew the client's hero",
+                first.contains("\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"\"")
+                        && second.contains("\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"1003\""), first + " " + second);
+        check("client: the first battle mirrored the host's hero", rounds[0].heroes.equals("1000:1002;"), rounds[0].heroes);
+        check("client: the replay mirrored both heroes and steered its own", rounds[1].heroes.equals("1000:1002;1001:1003;")
+                && rounds[1].steered == 1001, rounds[1].heroes + " steered " + rounds[1].steered);
+        for (int r = 0; r < ROUNDS; r++) {
+            Round seen = rounds[r];
+            String drop = LinkLog.of("readCallback", "GD", r);
+            Map<String, Long> loot = Drops.ofMessage(drop);
+            Map<String, Long> granted = new TreeMap<>(loot);
+            granted.merge("1", seen.winCoins, Long::sum);
+            String battle = "client, battle " + (r + 1) + ": ";
+            check(battle + "the host's loot arrived", !loot.isEmpty(), drop);
+            check(battle + "its win screen lists the host's loot", Drops.ofList(seen.win).equals(loot), seen.win);
+            check(battle + "its save holds the loot and the win's coins", Drops.growth(seen.before, seen.after)
+                    .equals(granted), seen.before + " -> " + seen.after + ", expected growth " + granted);
+        }
         finish();
     }
 

@@ -9,6 +9,12 @@ final class CoopProbe {
     /** "uid:heroId;" for each role of the running battle's hero side; "-" before a battle runs. */
     static native String heroSide();
 
+    /** The unique number of the running battle's steered hero; 0 with none. */
+    static native int steeredHero();
+
+    /** The world centre of the open win screen's replay button; (-1, -1) while it is not open. */
+    static native float[] replayAt();
+
     /** Whether the running battle mirrors the host's (the co-op client's battle). */
     static native boolean mirrors();
 
