@@ -135,22 +135,30 @@ TEST_F(CoopClientTest, AnAttackOnTheClientShowsTheHitButLeavesLifeAndStatus)
     ASSERT_NE(nullptr, hero);
     ASSERT_NE(nullptr, monster);
     m_engine.step();
-    VZHit* hit = VZHit::create();
-    hit->initWith("1002", "test_hit");
-    hit->setAttackLV(5);
-    hit->setBeAttackName("1");
-    hit->setHurt(1.0f);
-    hit->setAttackHurtData(hero->actionNamed("A1")->getAnimate()->getAnimateData()->getAttackData());
     hero->setRCAttack(engine::Rect(0, 0, 400, 90));
-    const long life = monster->getLife();
-    const int status = monster->getAnimationStatus();
-    bool handled = false;
-    engine::Array* targets = battle()->hit(hero, hit, handled, nullptr);
-    ASSERT_EQ(1u, targets->count());
-    EXPECT_EQ(monster, targets->objectAtIndex(0));
-    EXPECT_FALSE(handled);
-    EXPECT_EQ(life, monster->getLife());
-    EXPECT_EQ(status, monster->getAnimationStatus());
+    struct Blow {
+        int level;
+        bool knocksBack;
+    };
+    // A hit no stronger than the role's resistance only shows; a stronger one would knock it back
+    // and is handled, yet the life and the animation still wait for the host.
+    for (const Blow blow : {Blow{0, false}, Blow{99, true}}) {
+        VZHit* hit = VZHit::create();
+        hit->initWith("1002", "test_hit");
+        hit->setAttackLV(blow.level);
+        hit->setBeAttackName("1");
+        hit->setHurt(1.0f);
+        hit->setAttackHurtData(hero->actionNamed("A1")->getAnimate()->getAnimateData()->getAttackData());
+        const long life = monster->getLife();
+        const int status = monster->getAnimationStatus();
+        bool handled = false;
+        engine::Array* targets = battle()->hit(hero, hit, handled, nullptr);
+        ASSERT_EQ(1u, targets->count()) << blow.level;
+        EXPECT_EQ(monster, targets->objectAtIndex(0));
+        EXPECT_EQ(blow.knocksBack, handled) << blow.level;
+        EXPECT_EQ(life, monster->getLife()) << blow.level;
+        EXPECT_EQ(status, monster->getAnimationStatus()) << blow.level;
+    }
 }
 
 TEST_F(CoopClientTest, TheHostsLootIsGrantedOnlyAsTheBattleCouldDropIt)
