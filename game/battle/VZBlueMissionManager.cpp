@@ -7,6 +7,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "game/battle/AddMonsterData.h"
 #include "game/battle/AnimationStatus.h"
+#include "game/battle/FightControlLayer.h"
 #include "game/battle/GameDrop.h"
 #include "game/battle/GameEffect.h"
 #include "game/battle/MonsterFlipX.h"
@@ -22,6 +23,7 @@
 #include "game/battle/VZRole.h"
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
+#include "game/common/TimeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BackPackData.h"
 #include "game/data/BackPackItemData.h"
@@ -33,6 +35,7 @@
 #include "game/data/VZDropItemData.h"
 #include "game/data/VZMissionData.h"
 #include "game/data/VZMonsterData.h"
+#include "game/host/InterfaceManager.h"
 #include "game/ui/UIManager.h"
 
 #include <cstdlib>
@@ -179,6 +182,9 @@ void VZBlueMissionManager::blueAddRole(AddMonsterData* data)
     m_dicRoles->setObject(role, static_cast<intptr_t>(data->getUniqueNumber()));
     if (data->getUniqueNumber() == kClientHero) {
         setHero(role);
+        if (FightControlLayer* controls = hud()) {
+            controls->updateSkillInfo();
+        }
     }
 }
 
@@ -226,6 +232,8 @@ void VZBlueMissionManager::blueChangeRolePos(MonsterPosData* position)
     role->setSpeedMoveX(position->getSpeedX());
     role->setSpeedMoveY(position->getSpeedY());
     role->setMoveCommobX(position->getMoveOffsetX());
+    // The host application keeps the link's time stamps.
+    InterfaceManager::initString(ConvertToString(getCurrentTime()));
 }
 
 void VZBlueMissionManager::blueChangeRoleFlipX(MonsterFlipX* facing)

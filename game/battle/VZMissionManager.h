@@ -169,6 +169,8 @@ protected:
     void clearRemoveItem();
     int currentMissionType() const;
     float floorHeight() const;
+    // The battle HUD (UI 0) while it is open.
+    static FightControlLayer* hud();
     void onWinEffect();
     void onFailedEffect();
     // A target's reaction to a hit: the full hurt reaction; true when it played a knock-back.
@@ -184,7 +186,6 @@ private:
     void setCamerScale(const engine::Point& point);
     void onCamerZoomEnd();
     void unscheduleAll();
-    static FightControlLayer* hud();
 
     engine::Array* m_arrayRoles;
     engine::Array* m_arrayPartner;

@@ -1051,16 +1051,26 @@ engine::Array* VZRole::hit(VZHit* hit, engine::Array* hitRoles)
 bool VZRole::runBlueToothBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect,
                                         const engine::Point&)
 {
-    if (m_AnimationStatus == kAnimationStatusDead || !hit) {
+    if (m_AnimationStatus == kAnimationStatusDead) {
+        return false;
+    }
+    if (!hit) {
+        return true;
+    }
+    const VZAttackHurtData* attack = hit->getAttackHurtData();
+    if (attack && attack->getAttackType() == 1 && getLife() >= 1) {
         return false;
     }
     runBeAttackEffect(attacker, hit, attackRect);
-    const VZHitLevelData* level = hit->getHitLevelData();
-    if (level && level->getRoleObject() == 1) {
-        pauseAction(level->getStopFrame());
-        changeFps(level->getFPS(), level->getFpsTime(), false);
+    if (getDicBuffs()->objectForKey(kInvulnerableBuff) || !knockedBack(hit)) {
+        return false;
     }
-    return false;
+    hitStop(hit);
+    if (!allows(m_AnimationStatus, kAnimationStatusBeingAttack)) {
+        return false;
+    }
+    takeHit(attacker, hit);
+    return true;
 }
 
 bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point&)
@@ -1086,8 +1096,7 @@ bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect&
     if (getISCrit()) {
         runCritAction(attacker, hit, attackRect);
     }
-    const int armour = m_MonsterData ? m_MonsterData->getPaBody() : 0;
-    if (hit->getAttackLV() <= m_UnderAttackLevel + armour || m_AnimationStatus == kAnimationStatusDead) {
+    if (!knockedBack(hit) || m_AnimationStatus == kAnimationStatusDead) {
         return false;
     }
     setBeAttackAction("fly", hit->getBeAttackName());
@@ -1104,20 +1113,11 @@ bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect&
         getAnimations()->removeObjectForKey("fly");
         return false;
     }
-    const VZHitLevelData* level = hit->getHitLevelData();
-    if (level && level->getRoleObject() == 1) {
-        pauseAction(level->getStopFrame());
-        changeFps(level->getFPS(), level->getFpsTime(), false);
-    }
+    hitStop(hit);
     if (!allows(m_AnimationStatus, kAnimationStatusBeingAttack)) {
         return false;
     }
-    stopActionByTag(kDelayedGetUpTag);
-    if (m_AIController) {
-        m_AIController->beAttack();
-    }
-    stopActionByTag(kTimedWalkTag);
-    setPeltPosition(attacker, hit);
+    takeHit(attacker, hit);
     setBeAttackAction("fall", hit->getBeAttackName());
     if (getLife() <= 0 && static_cast<int>(resistance) <= 3) {
         die(0);
@@ -1129,6 +1129,33 @@ bool VZRole::runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect&
     playNewActionAndStatus("fly", kAnimationStatusBeingAttack, engine::CallFunc::create([this] { onBeAttackCallBack(); }),
         false);
     return true;
+}
+
+// A hit stronger than this role's resistance and body armour knocks it back.
+bool VZRole::knockedBack(const VZHit* hit) const
+{
+    const int armour = m_MonsterData ? m_MonsterData->getPaBody() : 0;
+    return hit->getAttackLV() > m_UnderAttackLevel + armour;
+}
+
+void VZRole::hitStop(const VZHit* hit)
+{
+    const VZHitLevelData* level = hit->getHitLevelData();
+    if (level && level->getRoleObject() == 1) {
+        pauseAction(level->getStopFrame());
+        changeFps(level->getFPS(), level->getFpsTime(), false);
+    }
+}
+
+// The hit takes hold of the role: no get-up or timed walk continues, its AI notices, a grab places it.
+void VZRole::takeHit(VZRole* attacker, VZHit* hit)
+{
+    stopActionByTag(kDelayedGetUpTag);
+    if (m_AIController) {
+        m_AIController->beAttack();
+    }
+    stopActionByTag(kTimedWalkTag);
+    setPeltPosition(attacker, hit);
 }
 
 void VZRole::faceAttacker(const VZRole* attacker)

@@ -92,8 +92,9 @@ public:
     void thrrow(VZAnimateFrameData* frame, engine::Array* hitRoles) override;
     // This role's reaction to a hit; true when a knock-back started.
     bool runBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect, const engine::Point& point);
-    // The co-op client's reduced reaction: the hit effect and the hit-stop only; the life and the
-    // animation are the host's to change. Answers false (no knock-back).
+    // The co-op client's reduced reaction: the hit effect and, for a hit that knocks back, the
+    // hit-stop and the hold of the hit; the life and the animation are the host's to change.
+    // True when the hit would have knocked the role back.
     bool runBlueToothBeAttackAction(VZRole* attacker, VZHit* hit, const engine::Rect& attackRect,
                                     const engine::Point& point);
     void setPeltPosition(VZRole* attacker, VZHit* hit);
@@ -153,6 +154,9 @@ protected:
     void dropCoins(ItemData* item);
     void placeDrop(VZDropSprite* drop);
     void removeEffectRole(VZRole*& effect);
+    bool knockedBack(const VZHit* hit) const;
+    void hitStop(const VZHit* hit);
+    void takeHit(VZRole* attacker, VZHit* hit);
     void faceAttacker(const VZRole* attacker);
     void countTask() const;
     void reactionEnded();

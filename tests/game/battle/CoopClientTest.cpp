@@ -1,4 +1,9 @@
 #include "game/battle/BluetoothHelper.h"
+#include "game/battle/FightControlLayer.h"
+#include "game/battle/VZSkillControlButton.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/VZAttackHurtData.h"
+#include "engine/widgets/Button.h"
 #include "game/battle/VZBlueMissionManager.h"
 #include "game/battle/VZWinPresenter.h"
 #include "game/battle/VZWinView.h"
@@ -53,6 +58,14 @@ protected:
                 std::to_string(type) + R"(","X":")" + std::to_string(x) + R"(","Y":"100","B":"0"})");
     }
 
+    // The picture of a hero's first skill button.
+    static std::string skillIcon(const std::string& heroId)
+    {
+        const auto* attack = dynamic_cast<VZAttackHurtData*>(
+            DataCacheManager::shareManager()->getDicAttackDataCache()->objectForKey(heroId + "_Q1"));
+        return attack ? attack->getIcon() : std::string();
+    }
+
     std::vector<std::string> m_sent;
 };
 
@@ -66,10 +79,17 @@ TEST_F(CoopClientTest, TheClientMirrorsTheRolesTheHostAnnounces)
 
     addRole("1002", 1000, 0, 300);
     EXPECT_EQ(nullptr, battle()->getHero());
+    auto* hud = screenOf<FightControlLayer>(ui()->getUIObject(0));
+    ASSERT_NE(nullptr, hud);
+    const std::string icon = skillIcon("1003");
+    ASSERT_FALSE(icon.empty());
+    EXPECT_NE(icon, skillIcon("1002")) << "the two heroes' skills look apart";
+    EXPECT_NE(icon, hud->getSkillButton(0)->getButton()->getTextureNormal());
     addRole("1003", 1001, 0, 320);
     VZRole* own = client()->mirroredRole(1001);
     ASSERT_NE(nullptr, own);
     EXPECT_EQ(own, battle()->getHero());
+    EXPECT_EQ(icon, hud->getSkillButton(0)->getButton()->getTextureNormal()) << "the HUD shows the own hero's skills";
     EXPECT_EQ(2u, battle()->getArrayRoles()->count());
     EXPECT_EQ(2u, battle()->getArrayPartner()->count());
 
@@ -115,22 +135,30 @@ TEST_F(CoopClientTest, AnAttackOnTheClientShowsTheHitButLeavesLifeAndStatus)
     ASSERT_NE(nullptr, hero);
     ASSERT_NE(nullptr, monster);
     m_engine.step();
-    VZHit* hit = VZHit::create();
-    hit->initWith("1002", "test_hit");
-    hit->setAttackLV(5);
-    hit->setBeAttackName("1");
-    hit->setHurt(1.0f);
-    hit->setAttackHurtData(hero->actionNamed("A1")->getAnimate()->getAnimateData()->getAttackData());
     hero->setRCAttack(engine::Rect(0, 0, 400, 90));
-    const long life = monster->getLife();
-    const int status = monster->getAnimationStatus();
-    bool handled = false;
-    engine::Array* targets = battle()->hit(hero, hit, handled, nullptr);
-    ASSERT_EQ(1u, targets->count());
-    EXPECT_EQ(monster, targets->objectAtIndex(0));
-    EXPECT_FALSE(handled);
-    EXPECT_EQ(life, monster->getLife());
-    EXPECT_EQ(status, monster->getAnimationStatus());
+    struct Blow {
+        int level;
+        bool knocksBack;
+    };
+    // A hit no stronger than the role's resistance only shows; a stronger one would knock it back
+    // and is handled, yet the life and the animation still wait for the host.
+    for (const Blow blow : {Blow{0, false}, Blow{99, true}}) {
+        VZHit* hit = VZHit::create();
+        hit->initWith("1002", "test_hit");
+        hit->setAttackLV(blow.level);
+        hit->setBeAttackName("1");
+        hit->setHurt(1.0f);
+        hit->setAttackHurtData(hero->actionNamed("A1")->getAnimate()->getAnimateData()->getAttackData());
+        const long life = monster->getLife();
+        const int status = monster->getAnimationStatus();
+        bool handled = false;
+        engine::Array* targets = battle()->hit(hero, hit, handled, nullptr);
+        ASSERT_EQ(1u, targets->count()) << blow.level;
+        EXPECT_EQ(monster, targets->objectAtIndex(0));
+        EXPECT_EQ(blow.knocksBack, handled) << blow.level;
+        EXPECT_EQ(life, monster->getLife()) << blow.level;
+        EXPECT_EQ(status, monster->getAnimationStatus()) << blow.level;
+    }
 }
 
 TEST_F(CoopClientTest, TheHostsLootIsGrantedOnlyAsTheBattleCouldDropIt)
