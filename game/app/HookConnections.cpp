@@ -72,8 +72,11 @@
 #include "game/modes/EndlessBuyGameCountViewUI.h"
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessGameNumber.h"
+#include "game/modes/EndlessMainViewUI.h"
+#include "game/modes/EndlessSeasonMainUI.h"
 #include "game/modes/EndlessTable.h"
 #include "game/modes/EndlessTowerEnterViewUI.h"
+#include "game/modes/EndlessTowerMainUI.h"
 #include "game/modes/SeasonData.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/SeasonLastRewardUI.h"
@@ -501,6 +504,9 @@ void HookConnections::connectModes()
     UIIdTable::setCreator(EndlessBuyGameCountView::kUiId, &createWrapper<EndlessBuyGameCountViewUI>);
     UIIdTable::setCreator(SeasonTowerEnterView::kUiId, &createWrapper<SeasonTowerEnterViewUI>);
     UIIdTable::setCreator(SeasonLastReward::kUiId, &createWrapper<SeasonLastRewardUI>);
+    UIIdTable::setCreator(EndlessTowerMain::kUiId, &createWrapper<EndlessTowerMainUI>);
+    UIIdTable::setCreator(EndlessSeasonMain::kUiId, &createWrapper<EndlessSeasonMainUI>);
+    UIIdTable::setCreator(EndlessMainView::kUiId, &createWrapper<EndlessMainViewUI>);
     connectArenaScreens();
 }
 
