@@ -34,6 +34,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/game/modes/TowerRun.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
@@ -79,30 +80,12 @@ protected:
         return screenOf<EndlessTowerMain>(ui()->getUIObject(id));
     }
 
-    // Makes the floor the open one with up to four of its missions, given statuses in slot order;
-    // the floor before it counts as left with leftMissions missions.
-    static EndlessFloorLocalData openFloor(int mode, int floorId, const std::vector<int>& statuses)
-    {
-        EndlessFloorUserData* store = getEndlessFloorUserData(mode);
-        NewEndlessFloorData* floor = getEndlessFloorData(mode)->getFloor(floorId);
-        EXPECT_NE(floor, nullptr);
-        std::vector<NewEndlessMissionData> all = floor->getAllMission();
-        all.resize(statuses.size());
-        EXPECT_TRUE(store->openFloor(floor, all));
-        EndlessFloorLocalData record = store->getData();
-        for (size_t i = 0; i < statuses.size(); ++i) {
-            record.missions[i].status = statuses[i];
-        }
-        EXPECT_TRUE(store->saveFloor(record));
-        return record;
-    }
-
     // The open floor with its boss mission won, the others not played; the floor before it was
     // left with one mission.
     static void winBossOf(int mode, int floorId)
     {
         if (floorId > 0) {
-            openFloor(mode, floorId - 1, {kEndlessMissionWon});
+            towertest::openFloor(mode, floorId - 1, {kEndlessMissionWon});
         }
         const std::vector<NewEndlessMissionData> all = getEndlessFloorData(mode)->getFloor(floorId)->getAllMission();
         std::vector<int> statuses;
@@ -111,7 +94,7 @@ protected:
             statuses.push_back(isEndlessMissionBossType(type) ? kEndlessMissionWon : kEndlessMissionNotPlayed);
         }
         statuses.resize(std::min<size_t>(statuses.size(), 4));
-        openFloor(mode, floorId, statuses);
+        towertest::openFloor(mode, floorId, statuses);
     }
 
     // The slot index of the panel that shows the mission.
@@ -243,7 +226,7 @@ TEST_F(TowerMain, TheResetButtonShowsOnceTheRunHasPlayedSomething)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.floor);
-        openFloor(kEndlessMode, c.floor, c.statuses);
+        towertest::openFloor(kEndlessMode, c.floor, c.statuses);
         EndlessTowerMain* screen = open(kEndlessMode);
         ASSERT_NE(screen, nullptr);
         Widget* reset = child(screen->getRootWidget(), "btn_reset");
@@ -343,7 +326,7 @@ TEST_F(TowerMain, ConfirmingTheResetGivesTheRunUpAndAnyOtherAnswerKeepsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        openFloor(kEndlessMode, 1, {kEndlessMissionLost});
+        towertest::openFloor(kEndlessMode, 1, {kEndlessMissionLost});
         ASSERT_TRUE(getEndlessRoleUserData(kEndlessMode)->setBattleHero({heroes[0]}));
         engine::UserDefault::getInstance()->setIntegerForKey(playKey.c_str(), 1);
         EndlessTowerMain* screen = open(kEndlessMode);
@@ -361,7 +344,7 @@ TEST_F(TowerMain, ConfirmingTheResetGivesTheRunUpAndAnyOtherAnswerKeepsIt)
 
 TEST_F(TowerMain, WithoutNetworkTheResetOnlySaysSo)
 {
-    openFloor(kEndlessMode, 1, {kEndlessMissionLost});
+    towertest::openFloor(kEndlessMode, 1, {kEndlessMissionLost});
     EndlessTowerMain* screen = open(kEndlessMode);
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(InterfaceManager::isNetConnect()) << "no host answers in this test";

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/modes/EndlessFloorLocalData.h"
+#include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/NewEndlessData.h"
+#include "game/modes/NewEndlessFloorData.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace towertest {
+
+// Makes the floor the open one of the mode's run with its first missions, then gives them the
+// statuses in slot order; the record as saved.
+inline EndlessFloorLocalData openFloor(int mode, int floorId, const std::vector<int>& statuses)
+{
+    EndlessFloorUserData* store = getEndlessFloorUserData(mode);
+    NewEndlessFloorData* floor = getEndlessFloorData(mode)->getFloor(floorId);
+    EXPECT_NE(floor, nullptr);
+    if (!floor) {
+        return store->getData();
+    }
+    std::vector<NewEndlessMissionData> all = floor->getAllMission();
+    all.resize(statuses.size());
+    EXPECT_TRUE(store->openFloor(floor, all));
+    EndlessFloorLocalData record = store->getData();
+    for (size_t i = 0; i < statuses.size(); ++i) {
+        record.missions[i].status = statuses[i];
+    }
+    EXPECT_TRUE(store->saveFloor(record));
+    return record;
+}
+
+} // namespace towertest
