@@ -24,6 +24,7 @@
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/EndlessHeroLocalData.h"
 #include "game/modes/EndlessHeroRemainsUI.h"
+#include "game/modes/EndlessRankSmallUI.h"
 #include "game/modes/EndlessRoleUserData.h"
 #include "game/modes/EndlessTable.h"
 #include "game/modes/NewEndlessData.h"
@@ -131,7 +132,14 @@ void EndlessTowerMain::addFloorLayer()
 void EndlessTowerMain::addSidePanels()
 {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const float rankWidth = 0;
+    float rankWidth = 0;
+    m_rankPanel = EndlessRankSmallUI::create(m_mode);
+    if (m_rankPanel) {
+        const engine::Size size = m_rankPanel->getContentSize();
+        m_rankPanel->setPosition(engine::Point(0, window.height - size.height));
+        addChild(m_rankPanel, kSidePanelZ);
+        rankWidth = size.width;
+    }
     m_heroRemains = EndlessHeroRemainsUI::create();
     if (m_heroRemains) {
         m_heroRemains->setPosition(engine::Point(rankWidth, window.height - m_heroRemains->getSize().height));

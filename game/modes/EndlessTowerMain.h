@@ -13,12 +13,14 @@ class EndlessChestUI;
 class EndlessFloorUI;
 class EndlessFloorUserData;
 class EndlessHeroRemainsUI;
+class EndlessRankSmallUI;
 class NewEndlessData;
 
 // The floor screen of an endless tower run (UI 404): the floor left last at the bottom, the open
 // floor in the middle and a preview of the next one on top, the run's line-up with their life,
-// the remaining heroes, the chest bag and the inspire button. A won boss lets the player scroll
-// up one floor; the reset button gives the run up. Every refresh reads the run's stores again.
+// the rank preview, the remaining heroes, the chest bag and the inspire button. A won boss lets
+// the player scroll up one floor; the reset button gives the run up. Every refresh reads the
+// run's stores again.
 // The season tower's screen derives from it.
 class EndlessTowerMain : public WidgetLayer, public MessageBoxDeleagte {
 public:
@@ -69,6 +71,7 @@ public:
     EndlessFloorUI* getFloorPanel(int index) const;
     EndlessHeroRemainsUI* getHeroRemains() const { return m_heroRemains; }
     EndlessChestUI* getChestPanel() const { return m_chestPanel; }
+    EndlessRankSmallUI* getRankPanel() const { return m_rankPanel; }
 
 protected:
     EndlessTowerMain(const std::string& uiName, int mode, const std::string& layoutFile);
@@ -97,4 +100,5 @@ private:
     engine::ui::Widget* m_floorLayer = nullptr;
     EndlessHeroRemainsUI* m_heroRemains = nullptr;
     EndlessChestUI* m_chestPanel = nullptr;
+    EndlessRankSmallUI* m_rankPanel = nullptr;
 };

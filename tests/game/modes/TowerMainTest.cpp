@@ -23,6 +23,7 @@
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/EndlessHeroLocalData.h"
 #include "game/modes/EndlessHeroRemainsUI.h"
+#include "game/modes/EndlessRankSmallUI.h"
 #include "game/modes/EndlessRoleUserData.h"
 #include "game/modes/EndlessSeasonMain.h"
 #include "game/modes/EndlessTable.h"
@@ -202,7 +203,12 @@ TEST_F(TowerMain, ANewRunOpensTheFirstFloorOnEntering)
         EXPECT_EQ(previewed, store->getNextMissions()) << "the pre-rolled count of the next floor";
         EXPECT_FALSE(child(root, "btn_reset")->isVisible()) << "nothing played yet";
         EXPECT_EQ(screen->getChestPanel() != nullptr, c.chests);
+        ASSERT_NE(screen->getRankPanel(), nullptr);
+        EXPECT_EQ(screen->getRankPanel()->getMode(), c.mode);
+        EXPECT_FLOAT_EQ(screen->getRankPanel()->getPositionY() + screen->getRankPanel()->getContentSize().height, 640);
         ASSERT_NE(screen->getHeroRemains(), nullptr);
+        EXPECT_FLOAT_EQ(screen->getHeroRemains()->getPositionX(), screen->getRankPanel()->getContentSize().width)
+            << "beside the rank preview";
         EXPECT_EQ(screen->getHeroRemains()->getShownCount(),
                   static_cast<int>(DataManager::shareDataManager()->getUserData()->getPlayers()->count()));
         EXPECT_EQ(screen->getFloorLayer()->getName(), "lay_floor");
