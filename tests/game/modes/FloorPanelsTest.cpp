@@ -42,28 +42,27 @@ namespace {
 
 using engine::ui::Widget;
 
-// The package's floors and a fresh save on a headless scene with the screen registry.
-class FloorPanels : public ::testing::Test {
+// The package's floors and a fresh save on a headless scene with the screen registry; the
+// next-floor requests are counted.
+class FloorPanels : public towertest::TowerScreenFixture {
 protected:
+    FloorPanels()
+        : TowerScreenFixture(7)
+    {
+    }
     void SetUp() override
     {
-        qvtest::useSamplePackage(m_dir.path());
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectModes();
-        ASSERT_NE(nullptr, DataManager::shareDataManager());
-        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
+        TowerScreenFixture::SetUp();
         m_listener = engine::Node::create();
         m_listener->retain();
         engine::NotificationCenter::getInstance()->addObserver(
             m_listener, [this](engine::Ref*) { ++m_nextFloorPosts; }, "EVENT_GOTO_NEXT_FLOOR", nullptr);
-        randomSeed(7);
     }
     void TearDown() override
     {
         engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
         m_listener->release();
-        engine::AutoreleasePool::getInstance()->clear();
+        TowerScreenFixture::TearDown();
     }
 
     // Opens the endless floor with its first missions, then gives them the statuses in slot order.
@@ -112,8 +111,6 @@ protected:
         panel->onClickExp(part(panel, slot, "btn_exp"), engine::ui::TOUCH_EVENT_ENDED);
     }
 
-    qvtest::TempDir m_dir;
-    qvtest::HeadlessEngine m_engine;
     engine::Node* m_listener = nullptr;
     int m_nextFloorPosts = 0;
 };

@@ -54,21 +54,12 @@ const engine::ui::TouchEventType kUp = engine::ui::TOUCH_EVENT_ENDED;
 // One floor's scroll lasts a second.
 const int kScrollFrames = 31;
 
-// The sample package's towers and a fresh save on a headless scene with the screen registry.
-class TowerMain : public ::testing::Test {
+class TowerMain : public towertest::TowerScreenFixture {
 protected:
-    void SetUp() override
+    TowerMain()
+        : TowerScreenFixture(11)
     {
-        qvtest::useSamplePackage(m_dir.path());
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectModes();
-        ASSERT_NE(nullptr, DataManager::shareDataManager());
-        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
-        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
-        randomSeed(11);
     }
-    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
     static UIManager* ui() { return UIManager::shareManager(); }
 
@@ -160,9 +151,6 @@ protected:
         }
         return ids;
     }
-
-    qvtest::TempDir m_dir;
-    qvtest::HeadlessEngine m_engine;
 };
 
 TEST_F(TowerMain, ANewRunOpensTheFirstFloorOnEntering)

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Scene.h"
+#include "game/app/HookConnections.h"
+#include "game/common/RandomUtils.h"
+#include "game/data/DataManager.h"
 #include "game/modes/EndlessFloorLocalData.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/modes/NewEndlessFloorData.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,5 +41,34 @@ inline EndlessFloorLocalData openFloor(int mode, int floorId, const std::vector<
     EXPECT_TRUE(store->saveFloor(record));
     return record;
 }
+
+// The package's towers and a fresh save on a headless scene with the screen registry and the
+// toast banners; random draws start from a seed of the test's choosing.
+class TowerScreenFixture : public ::testing::Test {
+protected:
+    explicit TowerScreenFixture(unsigned seed)
+        : m_seed(seed)
+    {
+    }
+
+    void SetUp() override
+    {
+        qvtest::useSamplePackage(m_dir.path());
+        HookConnections::connectData();
+        HookConnections::connectUI();
+        HookConnections::connectModes();
+        ASSERT_NE(nullptr, DataManager::shareDataManager());
+        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
+        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
+        randomSeed(m_seed);
+    }
+    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+
+    qvtest::TempDir m_dir;
+    qvtest::HeadlessEngine m_engine;
+
+private:
+    unsigned m_seed;
+};
 
 } // namespace towertest
