@@ -90,9 +90,8 @@ struct ModesHooks {
     // isCurrentSeasonEquip and isSeasonChest.
     std::function<bool(int itemId)> isCurrentSeasonEquip = [](int) { return false; };
     std::function<bool(int itemId)> isSeasonChest = [](int) { return false; };
-    // Temporary until the tower screens are built, unfilled: EndlessNextMission::updateFloor(mode)
-    // on the next-mission screen a wrapper carries (UI 406), and TowerEndShowChestView::updateUI
-    // (mode, score, floor) on the run-end chest screen (UI 412).
+    // EndlessNextMission::updateFloor(mode) on the next-mission screen a wrapper carries (UI 406),
+    // and TowerEndShowChestView::updateUI(mode, score, floor) on the run-end screen (UI 412).
     std::function<void(UIObject* screen, int mode)> updateNextFloor = [](UIObject*, int) {};
     std::function<void(UIObject* screen, int mode, int score, int floor)> showTowerEndChests =
         [](UIObject*, int, int, int) {};
