@@ -31,7 +31,7 @@ class SeasonChestLayer : public WidgetLayer,
                          public MessageBoxDeleagte {
 public:
     static const int kUiId = 443;
-    static const int kSellAction = 502;
+    static constexpr int kSellAction = 502;
 
     static SeasonChestLayer* create();
 
