@@ -28,6 +28,7 @@
 #include "game/modes/NewEndlessData.h"
 #include "game/modes/NewEndlessFloorData.h"
 #include "game/ui/UIManager.h"
+#include "tests/game/modes/TowerFloorSetup.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
@@ -65,21 +66,9 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
     }
 
-    // Opens the floor with its first missions, then gives them the statuses in slot order.
-    EndlessFloorLocalData openFloor(int floorId, const std::vector<int>& statuses)
+    static EndlessFloorLocalData openFloor(int floorId, const std::vector<int>& statuses)
     {
-        EndlessFloorUserData* store = getEndlessFloorUserData(kEndlessMode);
-        NewEndlessFloorData* floor = getEndlessFloorData(kEndlessMode)->getFloor(floorId);
-        EXPECT_NE(floor, nullptr);
-        std::vector<NewEndlessMissionData> all = floor->getAllMission();
-        all.resize(statuses.size());
-        EXPECT_TRUE(store->openFloor(floor, all));
-        EndlessFloorLocalData record = store->getData();
-        for (size_t i = 0; i < statuses.size(); ++i) {
-            record.missions[i].status = statuses[i];
-        }
-        EXPECT_TRUE(store->saveFloor(record));
-        return record;
+        return towertest::openFloor(kEndlessMode, floorId, statuses);
     }
 
     // The first mission of a type on the endless floor, its position in the floor's list.

@@ -16,15 +16,15 @@
 #include "game/modes/EndlessNextMission.h"
 #include "game/modes/EndlessOpenChest.h"
 #include "game/modes/EndlessTowerWeekReward.h"
-#include "game/modes/NewEndlessData.h"
-#include "game/modes/NewEndlessFloorData.h"
 #include "game/modes/TowerEndShowChestView.h"
+#include "tests/game/modes/TowerFloorSetup.h"
 #include "tests/game/modes/TowerScreensFixture.h"
 
 #include <cstdlib>
 #include <map>
 
 using towertest::TowerScreens;
+using towertest::openFloor;
 using towertest::tr;
 using engine::ui::Widget;
 
@@ -32,24 +32,6 @@ namespace {
 
 class TowerRunScreens : public TowerScreens {
 protected:
-    // Opens the mode's floor with its first missions, then gives them the statuses in slot order.
-    static EndlessFloorLocalData openFloor(int mode, int floorId, const std::vector<int>& statuses)
-    {
-        EndlessFloorUserData* store = getEndlessFloorUserData(mode);
-        NewEndlessFloorData* floor = getEndlessFloorData(mode)->getFloor(floorId);
-        EXPECT_NE(floor, nullptr);
-        std::vector<NewEndlessMissionData> all = floor->getAllMission();
-        EXPECT_GE(all.size(), statuses.size());
-        all.resize(statuses.size());
-        EXPECT_TRUE(store->openFloor(floor, all));
-        EndlessFloorLocalData record = store->getData();
-        for (size_t i = 0; i < statuses.size(); ++i) {
-            record.missions[i].status = statuses[i];
-        }
-        EXPECT_TRUE(store->saveFloor(record));
-        return record;
-    }
-
     // UI 406 as the battle's settlement opens it.
     static EndlessNextMission* openNextMission(int mode)
     {
