@@ -17,6 +17,7 @@
 #include "game/modes/EndlessOpenChest.h"
 #include "game/modes/EndlessTowerWeekReward.h"
 #include "game/modes/TowerEndShowChestView.h"
+#include "game/ui/NetworkConnectLayer.h"
 #include "tests/game/modes/TowerFloorSetup.h"
 #include "tests/game/modes/TowerScreensFixture.h"
 
@@ -300,7 +301,9 @@ TEST_F(TowerRunScreens, TheRunEndButtonLeadsFromTheFloorScreenToTheModesEntry)
         EXPECT_FALSE(ui()->hasUIObject(c.main));
         EXPECT_TRUE(ui()->hasUIObject(c.entry));
         EXPECT_EQ(DataManager::shareDataManager()->getCurrentMissionType(), c.mode);
+        // The entry screen asks the host for the day's counters behind a wait overlay.
         ui()->removeUIByID(c.entry);
+        ui()->removeUIByID(NetworkConnectLayer::kUiId);
     }
 }
 
