@@ -71,6 +71,10 @@
 #include "game/modes/ArenaShopUI.h"
 #include "game/modes/EndlessBuyGameCountViewUI.h"
 #include "game/modes/EndlessChestUserData.h"
+#include "game/modes/EndlessInspireViewUI.h"
+#include "game/modes/EndlessNextMissionUI.h"
+#include "game/modes/EndlessOpenChestUI.h"
+#include "game/modes/EndlessTowerWeekRewardUI.h"
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/EndlessMainViewUI.h"
 #include "game/modes/EndlessSeasonMainUI.h"
@@ -78,10 +82,13 @@
 #include "game/modes/EndlessTowerEnterViewUI.h"
 #include "game/modes/EndlessTowerMainUI.h"
 #include "game/modes/SeasonData.h"
+#include "game/modes/SeasonChestLayerUI.h"
 #include "game/modes/SeasonKeyData.h"
 #include "game/modes/SeasonLastRewardUI.h"
+#include "game/modes/SeasonOpenChestUI.h"
 #include "game/modes/SeasonRankingLayerUI.h"
 #include "game/modes/SeasonTowerEnterViewUI.h"
+#include "game/modes/TowerEndShowChestViewUI.h"
 #include "game/modes/TowerHookAnswers.h"
 #include "game/modes/TowerRankingLayerUI.h"
 #include "game/shop/ActivityLayerUI1.h"
@@ -508,6 +515,29 @@ void HookConnections::connectModes()
     UIIdTable::setCreator(EndlessSeasonMain::kUiId, &createWrapper<EndlessSeasonMainUI>);
     UIIdTable::setCreator(EndlessMainView::kUiId, &createWrapper<EndlessMainViewUI>);
     connectArenaScreens();
+    connectTowerRunScreens();
+}
+
+void HookConnections::connectTowerRunScreens()
+{
+    ModesHooks& modes = ModesHooks::shared();
+    modes.updateNextFloor = [](UIObject* screen, int mode) {
+        if (EndlessNextMission* next = screenOf<EndlessNextMission>(screen)) {
+            next->updateFloor(mode);
+        }
+    };
+    modes.showTowerEndChests = [](UIObject* screen, int mode, int score, int floor) {
+        if (TowerEndShowChestView* end = screenOf<TowerEndShowChestView>(screen)) {
+            end->updateUI(mode, score, floor);
+        }
+    };
+    UIIdTable::setCreator(EndlessNextMission::kUiId, &createWrapper<EndlessNextMissionUI>);
+    UIIdTable::setCreator(EndlessOpenChest::kUiId, &createWrapper<EndlessOpenChestUI>);
+    UIIdTable::setCreator(EndlessInspireView::kUiId, &createWrapper<EndlessInspireViewUI>);
+    UIIdTable::setCreator(EndlessTowerWeekReward::kUiId, &createWrapper<EndlessTowerWeekRewardUI>);
+    UIIdTable::setCreator(TowerEndShowChestView::kUiId, &createWrapper<TowerEndShowChestViewUI>);
+    UIIdTable::setCreator(SeasonChestLayer::kUiId, &createWrapper<SeasonChestLayerUI>);
+    UIIdTable::setCreator(SeasonOpenChest::kUiId, &createWrapper<SeasonOpenChestUI>);
 }
 
 void HookConnections::connectArenaScreens()

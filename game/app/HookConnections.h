@@ -29,6 +29,7 @@ public:
     static void connectModes();
     // The arena screens' wrappers (UI 311 to 317) in the id table.
     static void connectArenaScreens();
+    static void connectTowerRunScreens();
     // AppHooks (game/host): the root scene's partner-interstitial gate, its slow motion and
     // screen shake for the battle, the scene-flow status the feature screens set, and its status
     // and layer for the tutorial.

@@ -11,8 +11,8 @@ class UIObject;
 // What the folders below the tower modes and the arena ask of them (game/modes), and what the
 // battle and the hero screens, side by side with them, read of the towers. Tower entries take the
 // mode: 5 the endless tower, 6 the season tower. HookConnections::connectModes (game/app) fills the
-// tower entries and the arena's (from ArenaManager); the tower screens' entries are temporary and
-// stay unfilled until the tower screens are built.
+// tower entries and the arena's (from ArenaManager), and the tower screens' entries
+// (connectTowerRunScreens).
 struct ModesHooks {
     static ModesHooks& shared();
 
@@ -90,9 +90,8 @@ struct ModesHooks {
     // isCurrentSeasonEquip and isSeasonChest.
     std::function<bool(int itemId)> isCurrentSeasonEquip = [](int) { return false; };
     std::function<bool(int itemId)> isSeasonChest = [](int) { return false; };
-    // Temporary until the tower screens are built, unfilled: EndlessNextMission::updateFloor(mode)
-    // on the next-mission screen a wrapper carries (UI 406), and TowerEndShowChestView::updateUI
-    // (mode, score, floor) on the run-end chest screen (UI 412).
+    // EndlessNextMission::updateFloor(mode) on the next-mission screen a wrapper carries (UI 406),
+    // and TowerEndShowChestView::updateUI(mode, score, floor) on the run-end screen (UI 412).
     std::function<void(UIObject* screen, int mode)> updateNextFloor = [](UIObject*, int) {};
     std::function<void(UIObject* screen, int mode, int score, int floor)> showTowerEndChests =
         [](UIObject*, int, int, int) {};

@@ -7,13 +7,14 @@
 #include "game/common/Log.h"
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessDefines.h"
+#include "game/modes/EndlessOpenChest.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 #include <string>
 
 namespace {
 
-const int kOpenChestUi = 408;
 const int kTypes[] = {1, 2, 3};
 
 engine::ui::Widget* child(engine::ui::Widget* parent, const char* name)
@@ -183,7 +184,10 @@ void EndlessChestUI::onOpenChest(engine::Ref* sender, engine::ui::TouchEventType
     if (!released(type) || !button) {
         return;
     }
-    UIManager::shareManager()->showUIById(kOpenChestUi, nullptr);
+    UIObject* screen = UIManager::shareManager()->showUIById(EndlessOpenChest::kUiId, nullptr);
+    if (EndlessOpenChest* opening = screenOf<EndlessOpenChest>(screen)) {
+        opening->setType(button->getTag(), kEndlessMode);
+    }
     if (const char* name = chestName(button->getTag())) {
         Log::sharedLog()->logInfo(3, "%s", name);
     }

@@ -11,10 +11,12 @@
 #include "game/data/UserData.h"
 #include "game/modes/EndlessChestUI.h"
 #include "game/modes/EndlessTable.h"
+#include "game/modes/EndlessTowerWeekReward.h"
 #include "game/modes/RankingWeekData.h"
 #include "game/modes/TowerWeekData.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
 #include <cstdlib>
 
@@ -111,7 +113,10 @@ void EndlessTowerEnterView::showWeekRewardView(int rank, int count)
         return;
     }
     const std::string reward = week->getWeekRewardData();
-    UIManager::shareManager()->showUIById(kWeekRewardUi, nullptr);
+    UIObject* popup = UIManager::shareManager()->showUIById(kWeekRewardUi, nullptr);
+    if (EndlessTowerWeekReward* weekReward = screenOf<EndlessTowerWeekReward>(popup)) {
+        weekReward->updateUI(rank, reward);
+    }
     DataManager::shareDataManager()->getUserData()->addVirNumber(kCoins, std::atoll(reward.c_str()), true);
     ItemData* coin = DataCacheManager::shareManager()->getItemDataByID(kCoins);
     VZLanguage* language = VZLanguage::share();

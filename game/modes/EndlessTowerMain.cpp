@@ -24,6 +24,7 @@
 #include "game/modes/EndlessGameNumber.h"
 #include "game/modes/EndlessHeroLocalData.h"
 #include "game/modes/EndlessHeroRemainsUI.h"
+#include "game/modes/EndlessInspireView.h"
 #include "game/modes/EndlessRankSmallUI.h"
 #include "game/modes/EndlessRoleUserData.h"
 #include "game/modes/EndlessTable.h"
@@ -33,6 +34,7 @@
 #include "game/ui/MessageBox2.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 #include "game/ui/WidgetChildSetters.h"
 #include "game/ui/WidgetUtils.h"
 
@@ -467,7 +469,10 @@ void EndlessTowerMain::showInspire()
 void EndlessTowerMain::onInspire(engine::Ref*, engine::ui::TouchEventType type)
 {
     if (pressed(type, "click.mp3")) {
-        UIManager::shareManager()->showUIById(409, nullptr);
+        UIObject* ui = UIManager::shareManager()->showUIById(EndlessInspireView::kUiId, nullptr);
+        if (EndlessInspireView* inspire = screenOf<EndlessInspireView>(ui)) {
+            inspire->updateUI(m_floorStore->getInspireLevel());
+        }
     }
 }
 

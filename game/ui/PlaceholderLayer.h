@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Temporary: the empty screen of an id whose screen is not built yet. It carries the screen
+// The empty screen of an id that has no screen of its own (UI 407). It carries the screen
 // class's name as its node name and says so in the log, so every flow that opens it runs.
 class PlaceholderLayer : public engine::Layer {
 public:

@@ -4,7 +4,7 @@
 
 class PlaceholderLayer;
 
-// Temporary: the wrapper of an id whose screen is not built yet. It places its placeholder
+// The wrapper of an id that has no screen of its own (UI 407). It places its placeholder
 // screen and answers the back key as the id table's row says; there is nothing to tick.
 class PlaceholderUI : public UIObject {
 public:

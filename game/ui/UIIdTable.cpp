@@ -13,8 +13,8 @@ using P = UIPlacement;
 using T = UITick;
 using B = UIBackKey;
 
-// Temporary: a row keeps this until its screen is built; then the creator becomes
-// createWrapper<TheWrapperUI> (createWrapperWith for the screens that take an argument).
+// A row without a screen of its own (UI 407, which nothing describes) opens a placeholder; built
+// screens take createWrapper<TheWrapperUI> (createWrapperWith for those that take an argument).
 constexpr UICreator kPlaceholder = nullptr;
 // The screens of the feature folders, which this folder cannot include: HookConnections binds
 // their wrappers with setCreator when the library loads.
@@ -87,20 +87,20 @@ std::vector<UIIdEntry>& UIIdTable::rows()
         {403, "EndlessTowerEnterViewUI", "EndlessTowerEnterView", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {404, "EndlessTowerMainUI", "EndlessTowerMain", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {405, "TowerRankingLayerUI", "TowerRankingLayer", 7, false, P::Centred, T::ResultTime, B::Yes, kBoundAtLoad},
-        {406, "EndlessNextMissionUI", "EndlessNextMission", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {406, "EndlessNextMissionUI", "EndlessNextMission", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {407, "EndlessTestViewUI", "EndlessTestView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {408, "EndlessOpenChestUI", "EndlessOpenChest", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {409, "EndlessInspireViewUI", "EndlessInspireView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {408, "EndlessOpenChestUI", "EndlessOpenChest", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
+        {409, "EndlessInspireViewUI", "EndlessInspireView", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {410, "EndlessBuyGameCountViewUI", "EndlessBuyGameCountView", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
-        {411, "EndlessTowerWeekRewardUI", "EndlessTowerWeekReward", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
-        {412, "TowerEndShowChestViewUI", "TowerEndShowChestView", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {411, "EndlessTowerWeekRewardUI", "EndlessTowerWeekReward", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
+        {412, "TowerEndShowChestViewUI", "TowerEndShowChestView", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {413, "FreeVideoRewardUI", "FreeVideoReward", 8, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {414, "EndlessMainViewUI", "EndlessMainView", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {440, "SeasonTowerEnterViewUI", "SeasonTowerEnterView", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {441, "EndlessSeasonMainUI", "EndlessSeasonMain", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {442, "SeasonRankingLayerUI", "SeasonRankingLayer", 7, false, P::Centred, T::ResultTime, B::Yes, kBoundAtLoad},
-        {443, "SeasonChestLayerUI", "SeasonChestLayer", 7, false, P::Centred, T::Screen, B::Yes, kPlaceholder},
-        {444, "SeasonOpenChestUI", "SeasonOpenChest", 7, false, P::Centred, T::None, B::Yes, kPlaceholder},
+        {443, "SeasonChestLayerUI", "SeasonChestLayer", 7, false, P::Centred, T::Screen, B::Yes, kBoundAtLoad},
+        {444, "SeasonOpenChestUI", "SeasonOpenChest", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {445, "SeasonLastRewardUI", "SeasonLastReward", 7, false, P::Centred, T::None, B::Yes, kBoundAtLoad},
         {500, "NetworkConnectUI", "NetworkConnectLayer", 2, false, P::Centred, T::None, B::Yes, createWrapper<NetworkConnectUI>},
         {501, "CommonMessageBoxLayerUI", "CommonMessageBoxLayer", 2, false, P::Centred, T::None, B::Yes, createWrapper<CommonMessageBoxLayerUI>},

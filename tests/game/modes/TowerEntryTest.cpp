@@ -20,6 +20,7 @@
 #include "game/modes/EndlessRankSmallUI.h"
 #include "game/modes/EndlessRoleUserData.h"
 #include "game/modes/EndlessTowerEnterView.h"
+#include "game/modes/EndlessTowerWeekReward.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/modes/RankingWeekData.h"
 #include "game/modes/SeasonLastReward.h"
@@ -386,6 +387,13 @@ TEST_F(TowerEntry, TheWeeklyRewardIsPaidOnceAndNotWhileItsPopupIsOpen)
     postWeekly();
     EXPECT_TRUE(isOpen(EndlessTowerEnterView::kWeekRewardUi));
     EXPECT_EQ(coins + 2000, save()->getVirNumber(1)) << "rank 2 of 3 rows";
+    auto* popup = screenOf<EndlessTowerWeekReward>(UIManager::shareManager()->getUIObject(EndlessTowerEnterView::kWeekRewardUi));
+    ASSERT_NE(nullptr, popup);
+    for (const auto& shown : {std::make_pair("txt_rank", "2"), std::make_pair("txt_reward_num", "2000")}) {
+        auto* label = dynamic_cast<engine::ui::Label*>(popup->getRootWidget()->seekWidgetByName(shown.first));
+        ASSERT_NE(nullptr, label) << shown.first;
+        EXPECT_EQ(label->getStringValue(), shown.second);
+    }
     EXPECT_FALSE(week->getHasReward());
     UIManager::shareManager()->removeUIByID(EndlessTowerEnterView::kWeekRewardUi);
     postWeekly();

@@ -30,6 +30,7 @@
 #include "game/modes/EndlessTowerMain.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/modes/NewEndlessFloorData.h"
+#include "game/modes/EndlessInspireView.h"
 #include "game/modes/TowerInspireData.h"
 #include "game/ui/MessageBox2.h"
 #include "game/ui/Toast.h"
@@ -408,9 +409,14 @@ TEST_F(TowerMain, TheInspireShowsItsLevelsPercentAndOpensTheInspireScreen)
     engine::NotificationCenter::getInstance()->postNotification("EVENT_INSPIRE_SUCCESSED", nullptr);
     EXPECT_EQ(text(root, "txt_guwu_pro"), level->getPercentString()) << "a level without a record changes nothing";
 
+    ASSERT_TRUE(getEndlessFloorUserData(kEndlessMode)->updateInsprite(1));
     screen->onInspire(child(root, "btn_guwu"), kUp);
     m_engine.step();
-    EXPECT_TRUE(ui()->hasUIObject(409));
+    auto* offer = screenOf<EndlessInspireView>(ui()->getUIObject(EndlessInspireView::kUiId));
+    ASSERT_NE(offer, nullptr);
+    TowerInspireData* next = TowerInspireData::create(2);
+    ASSERT_NE(next, nullptr) << "the package has a second inspire level";
+    EXPECT_EQ(text(offer->getRootWidget(), "txt_num"), next->getPercentString()) << "the next level is offered";
 }
 
 TEST_F(TowerMain, TheSeasonBossAppearsWhenTheScrollReachesABigBossFloor)

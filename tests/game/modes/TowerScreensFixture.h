@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Integer.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "game/app/HookConnections.h"
+#include "game/common/EnumGameSceneStatus.h"
+#include "game/common/RandomUtils.h"
+#include "game/common/VZLanguage.h"
+#include "game/data/DataManager.h"
+#include "game/data/UserData.h"
+#include "game/host/AppHooks.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/SampleGame.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ToastTitles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace towertest {
+
+inline std::string tr(const std::string& key)
+{
+    return VZLanguage::share()->getString(key);
+}
+
+// The sample package with a fresh save; the screen registry and the toasts on a headless scene.
+// Scene status changes are recorded instead of run, and the named notifications are counted.
+class TowerScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qvtest::useSamplePackage(m_dir.path());
+        HookConnections::connectData();
+        HookConnections::connectUI();
+        HookConnections::connectModes();
+        save = DataManager::shareDataManager()->getUserData();
+        ASSERT_NE(nullptr, save);
+        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
+        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
+        m_listener = engine::Node::create();
+        m_listener->retain();
+        m_setStatus = AppHooks::shared().setGameStatus;
+        AppHooks::shared().setGameStatus = [this](EnumGameSceneStatus status) { statuses.push_back(status); };
+        randomSeed(7);
+    }
+
+    void TearDown() override
+    {
+        AppHooks::shared().setGameStatus = m_setStatus;
+        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
+        m_listener->release();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    template <typename Screen>
+    static Screen* open(int id)
+    {
+        return screenOf<Screen>(ui()->showUIById(id, nullptr));
+    }
+
+    // A touch that begins and ends at the widget's centre, through the touch dispatcher.
+    static void tap(engine::Node* node)
+    {
+        ASSERT_NE(nullptr, node);
+        const engine::Size size = node->getContentSize();
+        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        touches->touchBegan(1, at);
+        touches->touchEnded(1, at);
+    }
+    static void tap(engine::ui::Widget* root, const char* name) { tap(root->seekWidgetByName(name)); }
+
+    static std::string text(engine::ui::Widget* root, const char* name)
+    {
+        auto* label = dynamic_cast<engine::ui::Label*>(root->seekWidgetByName(name));
+        return label ? label->getStringValue() : "<none>";
+    }
+
+    void listen(const std::string& name)
+    {
+        engine::NotificationCenter::getInstance()->addObserver(
+            m_listener, [this, name](engine::Ref*) { posts.push_back(name); }, name, nullptr);
+    }
+
+    // Steps frames (the registry ticking its screens) until the condition holds.
+    template <typename Condition>
+    bool stepUntil(Condition condition, int maxFrames = 90)
+    {
+        for (int i = 0; i < maxFrames && !condition(); ++i) {
+            ui()->tick(qvtest::HeadlessEngine::kFrame);
+            m_engine.step();
+        }
+        return condition();
+    }
+
+    static UIManager* ui() { return UIManager::shareManager(); }
+    static std::vector<std::string> toasts() { return qvtest::toastTitles(); }
+
+    qvtest::TempDir m_dir;
+    qvtest::HeadlessEngine m_engine;
+    UserData* save = nullptr;
+    std::vector<EnumGameSceneStatus> statuses;
+    std::vector<std::string> posts;
+
+private:
+    engine::Node* m_listener = nullptr;
+    std::function<void(EnumGameSceneStatus)> m_setStatus;
+};
+
+} // namespace towertest
