@@ -143,8 +143,7 @@ void VZWinView::addDropWindow()
 {
     engine::ui::Widget* frame = widget("LAY_kuang");
     if (frame) {
-        const engine::Size size = frame->getContentSize();
-        m_sclSize = engine::Size(byContentScale(size.width), byContentScale(size.height));
+        m_sclSize = sizeByScale(frame->getContentSize());
     }
     m_scrollviewItems = engine::ScrollView::create(m_sclSize);
     m_scrollviewItems->ignoreAnchorPointForPosition(false);
