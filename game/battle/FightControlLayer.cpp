@@ -6,6 +6,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
+#include "game/battle/AnimationStatus.h"
 #include "game/battle/VZControlButton.h"
 #include "game/battle/VZHero.h"
 #include "game/battle/VZMission.h"
@@ -40,6 +42,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
 #include "game/data/VZMonsterData.h"
+#include "game/data/VZRoleData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/ui/UIManager.h"
 
@@ -55,6 +58,10 @@ const int kArenaType = 7;
 const int kPauseUi = 80;
 const int kPauseElement = 1;
 const int kCountDownAction = 156789;
+const char* const kGoArrowRole = "gogogo";
+const int kGoArrowRoleType = 1;
+const int kGoArrowSubType = 100;
+const int kGoArrowZ = 999;
 const float kFullRestTime = 18000;
 const char* const kMaxScoreKey = "MaxFightScore";
 // Screens over which going to the background opens no pause screen.
@@ -85,6 +92,13 @@ VZRole* steeredHero()
 {
     VZMissionManager* manager = battle();
     return manager ? manager->getHero() : nullptr;
+}
+
+// A role record without animations means the package has no such role.
+bool hasRoleData(const char* id)
+{
+    const auto* role = dynamic_cast<VZRoleData*>(DataCacheManager::shareManager()->getDicRoleDataCache()->objectForKey(id));
+    return role && role->getAnimations() && role->getAnimations()->count() > 0;
 }
 
 engine::Size window()
@@ -168,6 +182,7 @@ bool FightControlLayer::init()
     addSwitchAndPause();
     addMoveButtons();
     addSkillButtons();
+    initGoGoGo();
     initExpBar();
     Log::sharedLog()->logInfo(3, "FightControlLayer::init()");
     updateSkillInfo();
@@ -389,8 +404,33 @@ bool FightControlLayer::ccTouchBegan(engine::Touch*, engine::TouchEvent*)
     return true;
 }
 
+void FightControlLayer::initGoGoGo()
+{
+    if (!hasRoleData(kGoArrowRole)) {
+        return;
+    }
+    const engine::Size size = window();
+    m_goArrow = VZRole::create();
+    VZMonsterData* record = VZMonsterData::create();
+    record->initWith(kGoArrowRole);
+    m_goArrow->setMonsterData(record);
+    m_goArrow->initWithRoleID(kGoArrowRole);
+    m_goArrow->setRoleType(kGoArrowRoleType);
+    m_goArrow->setRoleSubType(kGoArrowSubType);
+    m_goArrow->setRoleBaseScale(1);
+    m_goArrow->setPartnerNode(this, 0);
+    addChild(m_goArrow, kGoArrowZ);
+    m_goArrow->playNewActionAndStatus("stand", kAnimationStatusStandOn, nullptr, true);
+    m_goArrow->setPosition(engine::Point(
+        size.width - m_goArrow->getFirstFrameBody().size.width - 30, size.height * 0.5f + 50));
+}
+
 void FightControlLayer::tick(float dt)
 {
+    VZMissionManager* manager = battle();
+    if (m_goArrow) {
+        m_goArrow->setRoleVisable(manager && !manager->getISFighting() && !manager->getISMissionEnd());
+    }
     VZRole* hero = steeredHero();
     if (hero && hero->getLife() < 1) {
         return;

@@ -23,7 +23,7 @@ class VZSkillControlButton;
 
 // The battle HUD (UI 0): the direction, attack, jump and skill buttons that send the steered
 // hero's action codes (to the host instead on a co-op client), the hero switch, the pause button,
-// the experience bar; in the towers the floor and run score, in the arena the team icons, team
+// the experience bar, the go arrow between fights; in the towers the floor and run score, in the arena the team icons, team
 // life bars, the 3-2-1 countdown and the three-minute timer. Building it counts the battle.
 class FightControlLayer : public engine::Layer {
 public:
@@ -79,6 +79,8 @@ public:
     VZControlButton* getBtnJump() const { return m_btnJump; }
     VZControlButton* getBtnAttack() const { return m_btnAttack; }
     VZSkillControlButton* getSkillButton(int index) const { return m_skills[index]; }
+    // The arrow that points onwards between fights; none without the "gogogo" role.
+    VZRole* getGoArrow() const { return m_goArrow; }
     VZProgressBar* getExpBar() const { return m_expBar; }
     engine::Sprite* getExpBackground() const { return m_expBackground; }
     engine::LabelAtlas* getFloorLabel() const { return m_floorLabel; }
@@ -106,6 +108,7 @@ private:
     void addSwitchAndPause();
     void addMoveButtons();
     void addSkillButtons();
+    void initGoGoGo();
     void initExpBar();
     void initTowerBar(int mode);
     void initArena();
@@ -122,6 +125,7 @@ private:
     VZControlButton* m_btnJump = nullptr;
     VZControlButton* m_btnAttack = nullptr;
     std::array<VZSkillControlButton*, 4> m_skills{};
+    VZRole* m_goArrow = nullptr;
     VZProgressBar* m_expBar = nullptr;
     engine::Sprite* m_expBackground = nullptr;
     engine::LabelAtlas* m_floorLabel = nullptr;

@@ -1,25 +1,63 @@
 #include "game/battle/VZWinView.h"
 
+#include "engine/base/String.h"
 #include "engine/ext/ControlButton.h"
+#include "engine/ext/Scale9Sprite.h"
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchGroup.h"
 #include "game/battle/ResultLayout.h"
 #include "game/battle/VZWinPresenter.h"
+#include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BattleHooks.h"
 #include "game/data/ShopHooks.h"
+#include "game/host/InterfaceManager.h"
 #include "game/ui/CodeViewNodes.h"
 
 namespace {
 
 const char* const kLayout = "newRes/ui/UI_jiesuan_shengli.json";
 const char* const kWinCountKey = "battle_count_asdfasdf";
+const char* const kShareTitle = "恭喜通关第%d个世界Boss";
+const char* const kShareMessage = "BOSS已经被我击败，2015年度第一动作手游《Cindervale》，值得去玩！";
+const char* const kLineBreak = "↓";
+const engine::Size kSharePanelSize(350, 530);
+const engine::Size kShareLineSize(330, 4);
+const float kShareLineY = 161.4f;
+// Room between the result panel and the share panel.
+const float kPanelGap = 10;
+
+engine::Size sizeByScale(const engine::Size& size)
+{
+    return engine::Size(byContentScale(size.width), byContentScale(size.height));
+}
+
+// The localised share title of a world boss, its line-break marker turned into "breakWith".
+std::string shareTitle(int level, const std::string& breakWith)
+{
+    std::string title = VZLanguage::share()->getString(kShareTitle);
+    replace_all_distinct(title, kLineBreak, breakWith);
+    return replaceString(title, "%d", std::to_string(level), 1);
+}
+
+engine::Scale9Sprite* addScale9(engine::Node* parent, const char* file, const engine::Size& size,
+    const engine::Point& at, int z)
+{
+    engine::Scale9Sprite* sprite = pictureScale9(file);
+    sprite->setPreferredSize(size);
+    sprite->setPosition(at);
+    parent->addChild(sprite, z);
+    return sprite;
+}
 
 } // namespace
 
@@ -105,8 +143,7 @@ void VZWinView::addDropWindow()
 {
     engine::ui::Widget* frame = widget("LAY_kuang");
     if (frame) {
-        const engine::Size size = frame->getContentSize();
-        m_sclSize = engine::Size(byContentScale(size.width), byContentScale(size.height));
+        m_sclSize = sizeByScale(frame->getContentSize());
     }
     m_scrollviewItems = engine::ScrollView::create(m_sclSize);
     m_scrollviewItems->ignoreAnchorPointForPosition(false);
@@ -151,10 +188,51 @@ engine::ui::Widget* VZWinView::getSprDiamond() const
 
 void VZWinView::setBossLevel(int level)
 {
-    if (level > 0 || BattleHooks::shared().isBlueFight()) {
+    if (level > 0) {
+        addSharePanel(level);
+        return;
+    }
+    if (BattleHooks::shared().isBlueFight()) {
         return;
     }
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setIntegerForKey(kWinCountKey, settings->getIntegerForKey(kWinCountKey, 0) + 1);
     settings->flush();
+}
+
+// The result panel and the share panel side by side, each moved off the centre by the same
+// offset; the dimming layer stays over the whole window.
+void VZWinView::addSharePanel(int level)
+{
+    const engine::Size panelSize = sizeByScale(kSharePanelSize);
+    const float offset = (getContentSize().width + panelSize.width + kPanelGap) / 4;
+    for (engine::Node* child : getChildren()) {
+        if (!dynamic_cast<engine::LayerColor*>(child)) {
+            child->setPositionX(child->getPositionX() - offset);
+        }
+    }
+    m_sharePanel = addScale9(this, "panle_white.png", panelSize, engine::Point(offset, 0), 1);
+    const engine::Size lineSize = sizeByScale(kShareLineSize);
+    addScale9(this, "line.png", lineSize, engine::Point(offset, byContentScale(kShareLineY)), 17);
+    addScale9(this, "line.png", lineSize, engine::Point(offset, -byContentScale(kShareLineY)), 18);
+    m_shareTitle = addLabel(m_sharePanel, shareTitle(level, "\n"), 20, engine::Color3B(44, 2, 0),
+        engine::Point(0.5f, 0.5f), engine::Point(panelSize.width / 2, panelSize.height - 55), 100);
+    engine::Sprite* picture = addSprite(m_sharePanel, "share_pic_boss.png",
+        engine::Point(panelSize.width / 2, panelSize.height / 2), 10);
+    picture->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    m_shareButton = addButton(m_sharePanel, "share_btn.png", "share_btn.png", engine::Point(panelSize.width / 2, 60), 10);
+    m_shareButton->setTag(level);
+    m_shareButton->setPreferredSize(engine::Size(185, 55));
+    m_shareButton->setClickSound("click.mp3");
+    onRelease(m_shareButton, this, cccontrol_selector(VZWinView::onShare));
+}
+
+void VZWinView::onShare(engine::Ref* sender, engine::ControlEvent)
+{
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    const int level = button ? button->getTag() : 0;
+    Log::sharedLog()->logInfo(3, "VZWinView::onShare(%d)", level);
+    InterfaceManager::gotoShare(engine::String::create(shareTitle(level, "")),
+        engine::String::create(VZLanguage::share()->getString(kShareMessage)),
+        engine::String::create(InterfaceManager::kShareLink), engine::String::create(InterfaceManager::kSharePicture));
 }

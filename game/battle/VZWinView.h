@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/ext/Control.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
 class ControlButton;
+class LabelTTF;
+class Scale9Sprite;
 class ScrollView;
 namespace ui {
 class Button;
@@ -16,7 +19,8 @@ class Widget;
 class VZWinPresenter;
 
 // The win screen (UI 41) from "newRes/ui/UI_jiesuan_shengli.json": the mission's experience,
-// coins and first-clear diamonds, the battle's drops in one row, quit, replay and next mission, and the "You_win" video button.
+// coins and first-clear diamonds, the battle's drops in one row, quit, replay and next mission, and the "You_win" video button;
+// after a world boss, a share panel beside it.
 class VZWinView : public engine::Layer {
 public:
     static const int kUiId = 41;
@@ -44,14 +48,22 @@ public:
     engine::ScrollView* getScrollviewItems() const { return m_scrollviewItems; }
     const engine::Size& getSclSize() const { return m_sclSize; }
 
-    // Level 0 and below count the win under "battle_count_asdfasdf" (outside co-op).
+    // Level 0 and below count the win under "battle_count_asdfasdf" (outside co-op); a world
+    // boss's level (1 and above) moves the screen left and adds the share panel on its right.
     void setBossLevel(int level);
+    // The share button: asks the host to share the world boss of the button's tag.
+    void onShare(engine::Ref* sender, engine::ControlEvent event);
+
+    engine::Scale9Sprite* getSharePanel() const { return m_sharePanel; }
+    engine::LabelTTF* getShareTitle() const { return m_shareTitle; }
+    engine::ControlButton* getShareButton() const { return m_shareButton; }
 
 private:
     engine::ControlButton* replaceButton(const char* name, const char* normal, const char* pressed, int z,
         const char* caption);
     engine::ui::Widget* widget(const char* name) const;
     void addDropWindow();
+    void addSharePanel(int level);
 
     engine::ui::TouchGroup* m_uiLayer = nullptr;
     engine::ui::Widget* m_root = nullptr;
@@ -61,4 +73,7 @@ private:
     engine::ControlButton* m_contBtnNextMission = nullptr;
     engine::ScrollView* m_scrollviewItems = nullptr;
     engine::Size m_sclSize;
+    engine::Scale9Sprite* m_sharePanel = nullptr;
+    engine::LabelTTF* m_shareTitle = nullptr;
+    engine::ControlButton* m_shareButton = nullptr;
 };

@@ -377,7 +377,7 @@ void RankingLayer::offerShare(int rank)
     const std::string message = replaceString(tr(m_scope == 1 ? "恭喜进入全球前%d名" : "恭喜进入全国前%d名"), "%d",
                                               std::to_string(bracket), 1);
     if (auto* share = screenOf<ShareLayer>(UIManager::shareManager()->showUIById(ShareLayer::kUiId, nullptr))) {
-        share->setData(ShareLayer::kTitle, message, ShareLayer::kLink, ShareLayer::kPicture);
+        share->setData(ShareLayer::kTitle, message, InterfaceManager::kShareLink, InterfaceManager::kSharePicture);
     }
 }
 

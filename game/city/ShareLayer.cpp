@@ -36,8 +36,6 @@ engine::ControlButton* addButton(engine::Node* parent, const char* normal, const
 } // namespace
 
 const char* const ShareLayer::kTitle = "Quovarent";
-const char* const ShareLayer::kLink = "https://play.google.com/store/apps/details?id=com.hollimar.quovarent";
-const char* const ShareLayer::kPicture = "http://127.0.0.1/quovarent/share_pic.png";
 
 ShareLayer* ShareLayer::create()
 {

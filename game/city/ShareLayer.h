@@ -16,10 +16,8 @@ class LayerColor;
 class ShareLayer : public engine::Layer {
 public:
     static const int kUiId = 201;
-    // The share settings of this build: the game's store name, its store page and the picture.
+    // The game's store name, the title of its shares.
     static const char* const kTitle;
-    static const char* const kLink;
-    static const char* const kPicture;
     // The message window's width: a wider message scrolls.
     static constexpr float kMessageWidth = 271;
 

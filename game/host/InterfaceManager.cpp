@@ -177,6 +177,9 @@ void InterfaceManager::gotoLogin(bool flag, const std::string& reason)
     pushEvent("login", "complete");
 }
 
+const char* const InterfaceManager::kShareLink = "https://play.google.com/store/apps/details?id=com.hollimar.quovarent";
+const char* const InterfaceManager::kSharePicture = "http://127.0.0.1/quovarent/share_pic.png";
+
 void InterfaceManager::gotoShare(String* title, String* text, String* link, String* picture)
 {
     auto plain = [](String* value) { return value ? value->getString() : std::string(); };

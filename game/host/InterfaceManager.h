@@ -13,6 +13,10 @@ class String;
 // return at once; their answers come back later through the host's calls into the library.
 class InterfaceManager {
 public:
+    // The share settings of this build: the store page and the picture every share hands over.
+    static const char* const kShareLink;
+    static const char* const kSharePicture;
+
     // Requests.
     static void putLBoard(const std::string& boardId, int value);
     static void gotoLogin(bool flag, const std::string& reason);

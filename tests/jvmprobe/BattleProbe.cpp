@@ -2,17 +2,20 @@
 // game as the hero selection would start it, its steered hero driven by a script file or by the
 // auto pilot, and what the battle and its settlement left.
 #include "engine/platform/JniHelper.h"
+#include "engine/ext/ControlButton.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZResultManager.h"
+#include "game/battle/VZWinView.h"
 #include "game/common/StringUtils.h"
 #include "game/data/DataManager.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/NewEndlessData.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 #include "tests/support/ArenaTeams.h"
 #include "tests/support/BattleScript.h"
 
@@ -173,6 +176,22 @@ JNIEXPORT jint JNICALL Java_BattleProbe_setting(JNIEnv*, jclass, jstring key)
 JNIEXPORT jlong JNICALL Java_BattleProbe_currency(JNIEnv*, jclass, jint id)
 {
     return static_cast<jlong>(DataManager::shareDataManager()->getUserData()->getVirNumber(id));
+}
+
+// The open win screen as after a world boss of the level, its share button pressed; false without
+// the screen or the button.
+JNIEXPORT jboolean JNICALL Java_BattleProbe_shareWorldBoss(JNIEnv*, jclass, jint level)
+{
+    auto* win = screenOf<VZWinView>(UIManager::shareManager()->getUIObject(VZWinView::kUiId));
+    if (!win) {
+        return JNI_FALSE;
+    }
+    win->setBossLevel(level);
+    if (!win->getShareButton()) {
+        return JNI_FALSE;
+    }
+    win->getShareButton()->sendActionsForControlEvents(engine::ControlEventTouchUpInside);
+    return JNI_TRUE;
 }
 
 } // extern "C"

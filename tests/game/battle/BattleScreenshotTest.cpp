@@ -3,6 +3,7 @@
 // their pictures are drawn.
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
+#include "engine/ext/Scale9Sprite.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZControlButton.h"
@@ -68,6 +69,21 @@ TEST_F(BattleScreenshot, TheHudShowsItsButtons)
     EXPECT_TRUE(near(leftEdgeOf(hud->getBtnSwitch()), {0x40, 0x70, 0xa0}, 12));
 }
 
+TEST_F(BattleScreenshot, TheGoArrowIsDrawnBetweenFights)
+{
+    battle()->setISFighting(false);
+    m_engine.step();
+    shoot("battle-go-arrow");
+    FightControlLayer* hud = screenOf<FightControlLayer>(ui()->getUIObject(0));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getGoArrow(), nullptr);
+    const engine::Rect body = hud->getGoArrow()->getFirstFrameBody();
+    const engine::Point corner = hud->getGoArrow()->convertToWorldSpace(engine::Point(body.getMinX() + 5, -body.size.height / 4));
+    const engine::Image& image = m_renderer.canvas().image();
+    const uint8_t* p = image.pixel(static_cast<int>(corner.x), image.getHeight() - 1 - static_cast<int>(corner.y));
+    EXPECT_TRUE(near(qvtest::Rgb{p[0], p[1], p[2]}, {0xf0, 0xc0, 0x20}, 12));
+}
+
 TEST_F(BattleScreenshot, ThePauseScreenShowsItsPanelAndButtons)
 {
     ui()->showUIById(VZGamePauseView::kUiId, nullptr);
@@ -89,6 +105,20 @@ TEST_F(BattleScreenshot, TheWinScreenShowsItsRewardAndButtons)
     EXPECT_TRUE(near(leftEdgeOf(win->getContBtnQuit(), true), {0x30, 0x70, 0xc0}, 12));
     EXPECT_TRUE(near(leftEdgeOf(win->getContBtnAgain(), true), {0x30, 0x70, 0xc0}, 12));
     EXPECT_TRUE(near(leftEdgeOf(win->getContBtnNextMission(), true), {0xc0, 0x70, 0x30}, 12));
+}
+
+// A world boss's win: the result panel on the left, the share panel with its button on the right.
+TEST_F(BattleScreenshot, TheWorldBossWinShowsTheSharePanelBesideTheResult)
+{
+    battle()->onDelayMissionWin(0);
+    VZWinView* win = screenOf<VZWinView>(ui()->getUIObject(VZWinView::kUiId));
+    ASSERT_NE(win, nullptr);
+    win->setBossLevel(3);
+    m_engine.step(30);
+    shoot("battle-win-boss");
+    EXPECT_TRUE(near(leftEdgeOf(win->getContBtnQuit(), true), {0x30, 0x70, 0xc0}, 12));
+    EXPECT_TRUE(near(leftEdgeOf(win->getShareButton()), {0x30, 0xa0, 0x50}, 12)) << "below the achievement banner";
+    EXPECT_TRUE(near(leftEdgeOf(win->getSharePanel(), true), {0x3a, 0x44, 0x58}, 12));
 }
 
 // A lost story mission also offers a gift pack over the fail screen; the shot leaves it out.

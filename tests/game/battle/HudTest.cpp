@@ -15,6 +15,8 @@
 #include "game/battle/VZHero.h"
 #include "game/battle/VZProgressBar.h"
 #include "game/battle/VZSkillControlButton.h"
+#include "game/data/DataCacheManager.h"
+#include "game/data/VZRoleData.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorUserData.h"
 #include "game/modes/NewEndlessData.h"
@@ -177,6 +179,51 @@ TEST_F(Hud, AStoryBattleHasTheSwitchThePauseButtonAndTheExperienceBar)
         << "the line-up leads with the hero switched to";
     hud()->onPauseCallBack(nullptr, engine::ControlEventTouchUpInside);
     EXPECT_TRUE(ui()->hasUIObject(80));
+}
+
+// The go arrow stands at the right edge and shows only while no fight is on and the mission goes on.
+TEST_F(Hud, TheGoArrowShowsOnlyBetweenFights)
+{
+    ASSERT_TRUE(enterBattle(1, "101", {"1002", "1003"}));
+    VZRole* arrow = hud()->getGoArrow();
+    ASSERT_NE(arrow, nullptr) << "the sample package carries the gogogo role";
+    EXPECT_EQ(arrow->getParent(), hud());
+    EXPECT_EQ(arrow->getZOrder(), 999);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    ASSERT_GT(arrow->getFirstFrameBody().size.width, 0);
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), window.width - arrow->getFirstFrameBody().size.width - 30);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), window.height * 0.5f + 50);
+    const struct {
+        bool fighting;
+        bool ended;
+        bool shown;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const auto& c : cases) {
+        battle()->setISFighting(c.fighting);
+        battle()->setISMissionEnd(c.ended);
+        hud()->tick(0);
+        EXPECT_EQ(arrow->isVisible(), c.shown) << "fighting " << c.fighting << ", ended " << c.ended;
+    }
+}
+
+// A package without the role, or with an empty record for it, gets no arrow, and the tick skips it.
+TEST_F(Hud, WithoutTheGoArrowRoleThereIsNoArrow)
+{
+    ASSERT_TRUE(enterBattle(1, "101", {"1002", "1003"}));
+    engine::Dictionary* roles = DataCacheManager::shareManager()->getDicRoleDataCache();
+    for (VZRoleData* record : {static_cast<VZRoleData*>(nullptr), VZRoleData::create()}) {
+        if (record) {
+            roles->setObject(record, "gogogo");
+        } else {
+            roles->removeObjectForKey("gogogo");
+        }
+        FightControlLayer* layer = FightControlLayer::create();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getGoArrow(), nullptr) << (record ? "an empty record" : "no record");
+        const unsigned int children = layer->getChildrenCount();
+        layer->tick(0);
+        EXPECT_EQ(layer->getChildrenCount(), children);
+    }
 }
 
 TEST_F(Hud, ATowerFloorShowsFloorAndScoreAndCannotPause)

@@ -1,6 +1,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
+#include "engine/ext/Scale9Sprite.h"
+#include "engine/widgets/TouchGroup.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Label.h"
@@ -74,6 +77,42 @@ TEST_F(WinScreen, AWonStoryOpensItAndCountsTheWin)
     EXPECT_EQ(win()->getPresenter()->getFirstPass(), VZResultManager::shareManager()->getFirstPass() ? 1 : 0)
         << "the settlement hands its first-pass flag over";
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("battle_count_asdfasdf", 0), 1);
+}
+
+// After a world boss the share panel stands beside the result panel, inside the window; other wins
+// have none.
+TEST_F(WinScreen, AWorldBossWinAddsTheSharePanelBesideTheResult)
+{
+    ASSERT_TRUE(enter(1, "101", {"1002", "1003"}));
+    const float halfWidth = engine::Director::getInstance()->getWinSize().width / 2;
+    for (const int level : {0, 2}) {
+        auto* view = screenOf<VZWinView>(ui()->showUIById(VZWinView::kUiId, nullptr));
+        ASSERT_NE(view, nullptr);
+        view->setBossLevel(level);
+        if (level == 0) {
+            EXPECT_EQ(view->getSharePanel(), nullptr);
+            EXPECT_EQ(view->getShareButton(), nullptr);
+            ui()->removeUIByID(VZWinView::kUiId);
+            continue;
+        }
+        ASSERT_NE(view->getSharePanel(), nullptr);
+        const std::string title = view->getShareTitle()->getString();
+        EXPECT_NE(title.find('2'), std::string::npos) << title;
+        EXPECT_NE(title.find('\n'), std::string::npos) << "the marker breaks the line: " << title;
+        EXPECT_EQ(title.find("%d"), std::string::npos) << title;
+        EXPECT_EQ(title.find("↓"), std::string::npos) << title;
+        EXPECT_EQ(view->getShareButton()->getTag(), 2);
+        const engine::Node* result = view->getUiLayer();
+        const float resultLeft = result->getPositionX();
+        const float resultRight = resultLeft + view->getContentSize().width;
+        const engine::Node* panel = view->getSharePanel();
+        const float panelLeft = panel->getPositionX() - panel->getContentSize().width / 2;
+        const float panelRight = panel->getPositionX() + panel->getContentSize().width / 2;
+        EXPECT_LE(resultRight, panelLeft) << "side by side";
+        EXPECT_GE(resultLeft, -halfWidth);
+        EXPECT_LE(panelRight, halfWidth);
+        ui()->removeUIByID(VZWinView::kUiId);
+    }
 }
 
 TEST_F(WinScreen, ReplayAndNextCollectTheDropsAndPlayAgain)

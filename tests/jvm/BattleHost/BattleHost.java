@@ -19,7 +19,8 @@ import javax.imageio.ImageIO;
 /**
  * Missions started by id on the desktop host through the probe library: a story mission the auto
  * pilot wins, with a screenshot of the fight, the battle counted in the settings store and the
- * interstitial the count makes due; the auto pilot's script written to a file the probe reads back.
+ * interstitial the count makes due, a world boss's share asked of the host; the auto pilot's script
+ * written to a file the probe reads back.
  * (That the same seed and script replay the same battle is shown headless, where loading takes a
  * fixed number of frames: tests/game/battle/MissionRunTest.)
  */
@@ -52,6 +53,11 @@ public final class BattleHost {
             return started && saved && won && same("result", BattleProbe.result(), 1) && BattleProbe.isOpen(41)
                 && same("battle_count", BattleProbe.setting("battle_count"), 1)
                 && same("interstitials", HostCallLog.count("startAdmob"), 1);
+        });
+        check("the share button of a world boss's win asks the host to share", () -> {
+            HostCallLog.clear();
+            boolean pressed = BattleProbe.shareWorldBoss(3);
+            return same("pressed", pressed, true) && same("shares", HostCallLog.count("gotoShare"), 1);
         });
         check("the screenshot of the fight is a 960x640 picture", () -> {
             BufferedImage image = ImageIO.read(shot.toFile());

@@ -28,6 +28,9 @@ final class BattleProbe {
 
     static native boolean isOpen(int id);
 
+    /** The open win screen as after world boss {@code level}, its share button pressed. */
+    static native boolean shareWorldBoss(int level);
+
     static native boolean inCity();
 
     static native void returnMainCity();
