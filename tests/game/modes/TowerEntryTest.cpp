@@ -31,6 +31,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/game/modes/TowerRun.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
@@ -63,19 +64,18 @@ std::string ownRow(int rank, long long score)
     return "{\"NumId\":" + std::to_string(rank) + ",\"Score\":\"" + std::to_string(score) + "\"}";
 }
 
-// The package and a fresh save on a headless scene with the screen registry.
-class TowerEntry : public ::testing::Test {
+// The tower fixture with the host's answers connected and a listener for the screens' posts.
+class TowerEntry : public towertest::TowerScreenFixture {
 protected:
+    TowerEntry()
+        : TowerScreenFixture(1)
+    {
+    }
+
     void SetUp() override
     {
-        qvtest::useSamplePackage(m_dir.path());
-        HookConnections::connectData();
-        HookConnections::connectUI();
+        TowerScreenFixture::SetUp();
         HookConnections::connectHost();
-        HookConnections::connectModes();
-        ASSERT_NE(nullptr, DataManager::shareDataManager());
-        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
-        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
         m_listener = engine::Node::create();
         m_listener->retain();
     }
@@ -83,7 +83,7 @@ protected:
     {
         engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
         m_listener->release();
-        engine::AutoreleasePool::getInstance()->clear();
+        TowerScreenFixture::TearDown();
     }
 
     void count(const char* name, int& counter)
@@ -165,8 +165,6 @@ protected:
 
     UserData* save() const { return DataManager::shareDataManager()->getUserData(); }
 
-    qvtest::TempDir m_dir;
-    qvtest::HeadlessEngine m_engine;
     engine::Node* m_listener = nullptr;
 };
 

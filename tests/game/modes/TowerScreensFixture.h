@@ -19,6 +19,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/game/modes/TowerRun.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
@@ -36,25 +37,24 @@ inline std::string tr(const std::string& key)
     return VZLanguage::share()->getString(key);
 }
 
-// The sample package with a fresh save; the screen registry and the toasts on a headless scene.
-// Scene status changes are recorded instead of run, and the named notifications are counted.
-class TowerScreens : public ::testing::Test {
+// The tower fixture (seed 7) with the save at hand; scene status changes are recorded instead of
+// run, and the named notifications are counted.
+class TowerScreens : public TowerScreenFixture {
 protected:
+    TowerScreens()
+        : TowerScreenFixture(7)
+    {
+    }
+
     void SetUp() override
     {
-        qvtest::useSamplePackage(m_dir.path());
-        HookConnections::connectData();
-        HookConnections::connectUI();
-        HookConnections::connectModes();
+        TowerScreenFixture::SetUp();
         save = DataManager::shareDataManager()->getUserData();
         ASSERT_NE(nullptr, save);
-        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
-        m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
         m_listener = engine::Node::create();
         m_listener->retain();
         m_setStatus = AppHooks::shared().setGameStatus;
         AppHooks::shared().setGameStatus = [this](EnumGameSceneStatus status) { statuses.push_back(status); };
-        randomSeed(7);
     }
 
     void TearDown() override
@@ -62,7 +62,7 @@ protected:
         AppHooks::shared().setGameStatus = m_setStatus;
         engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
         m_listener->release();
-        engine::AutoreleasePool::getInstance()->clear();
+        TowerScreenFixture::TearDown();
     }
 
     template <typename Screen>
@@ -109,8 +109,6 @@ protected:
     static UIManager* ui() { return UIManager::shareManager(); }
     static std::vector<std::string> toasts() { return qvtest::toastTitles(); }
 
-    qvtest::TempDir m_dir;
-    qvtest::HeadlessEngine m_engine;
     UserData* save = nullptr;
     std::vector<EnumGameSceneStatus> statuses;
     std::vector<std::string> posts;
