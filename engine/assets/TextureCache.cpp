@@ -79,6 +79,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(job));
+        ++m_pending;
     }
     startWorker();
     m_wake.notify_one();
@@ -114,6 +115,7 @@ void TextureCache::workerLoop()
         Director::getInstance()->performInMainThread([this, shared, image, error] {
             complete(*shared, error.empty() ? image.get() : nullptr, error);
         });
+        --m_pending;
     }
 }
 

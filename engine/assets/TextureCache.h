@@ -2,6 +2,7 @@
 
 #include "engine/base/Selectors.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -43,6 +44,9 @@ public:
     // Decodes every cached texture again from its file (after the drawing context was lost).
     void reloadAllTextures();
     size_t getTextureCount() const { return m_textures.size(); }
+    // Asynchronous loads not yet handed to the main thread (queued or being decoded), so that a
+    // scripted run can let them finish before its next frame.
+    int getPendingAsyncCount() const { return m_pending; }
 
 private:
     struct Job {
@@ -62,6 +66,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
     std::thread m_worker;
+    std::atomic<int> m_pending{0};
 };
 
 } // namespace engine

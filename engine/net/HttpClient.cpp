@@ -227,6 +227,7 @@ void HttpClient::send(HttpRequest* request)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(job));
+        ++m_pending;
     }
     startWorker();
     m_wake.notify_one();
@@ -257,6 +258,7 @@ void HttpClient::workerLoop()
         // The job (and with it the request's reference) is released on the main thread, after
         // the callback, or when the queue is cleared without running.
         Director::getInstance()->performInMainThread([done = std::move(job)] { deliver(done); });
+        --m_pending;
     }
 }
 
@@ -267,6 +269,7 @@ void HttpClient::shutdown()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         dropped.swap(m_jobs);
+        m_pending -= static_cast<int>(dropped.size());
     }
     m_wake.notify_all();
     if (m_worker.joinable()) {

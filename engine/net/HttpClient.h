@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     float getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(float seconds) { m_readTimeout = seconds; }
     float getTimeoutForRead() const { return m_readTimeout; }
+    // Requests not yet handed to the main thread (queued or running), so that a scripted run can
+    // let them finish before its next frame.
+    int getPendingCount() const { return m_pending; }
 
     // Stops the worker after the transfer it is running, drops what was still queued (releasing
     // those requests without a callback) and joins it. A later send starts a new worker.
@@ -45,6 +49,7 @@ private:
     std::deque<std::shared_ptr<Job>> m_jobs;
     bool m_stopping = false;
     std::thread m_worker;
+    std::atomic<int> m_pending{0};
 };
 
 } // namespace engine

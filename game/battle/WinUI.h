@@ -15,4 +15,6 @@ public:
     }
 
     void tick(float dt) override { getScreen()->getPresenter()->tick(dt); }
+    // A settled battle's screen: the back key neither closes it nor pauses the battle below.
+    bool supportBackKey() override { return false; }
 };

@@ -12,4 +12,7 @@ public:
         : ScreenWrapper(screen, "MissionHeroResultUI", UIPlacement::Origin)
     {
     }
+
+    // A settled battle's screen: the back key neither closes it nor pauses the battle below.
+    bool supportBackKey() override { return false; }
 };

@@ -232,11 +232,12 @@ void GiftChargeLayer::addArrowsAndClose()
                                 engine::Point(background.width + 20, middle), "click.mp3",
                                 cccontrol_selector(GiftChargeLayer::onRight)},
                                this, 100, kButtonPriority);
-    addPictureButton(m_background,
+    engine::ControlButton* close = addPictureButton(m_background,
                      {"common/ui_common_X01.png", "common/ui_common_X01.png", engine::Size(88, 80),
                       engine::Point(background.width - 7, background.height - 14), "close.mp3",
                       cccontrol_selector(GiftChargeLayer::onClose)},
                      this, 100, kButtonPriority);
+    close->setName("btn_close");
 }
 
 void GiftChargeLayer::refreshView()

@@ -1,7 +1,9 @@
 package jvmsupport;
 
 import com.hollimar.desktop.AnswerQueue;
+import com.hollimar.desktop.BackKey;
 import com.hollimar.desktop.HostCallLog;
+import com.hollimar.desktop.HostClock;
 import com.hollimar.engine.GameRenderer;
 
 import java.nio.file.Files;
@@ -11,26 +13,95 @@ import java.util.List;
 import java.util.Map;
 import java.util.function.BooleanSupplier;
 
-/** Frames of the running game as the desktop host runs them: the due answers, then one frame of 1/30 s. */
+/**
+ * Frames of the running game as the desktop host runs them: the due answers, then one frame of
+ * 1/30 s. With fixed clocks (Screens.useFixedClock) each frame first lets the worker threads
+ * finish, and moves the host's clocks and the engine clock by its 1/30 s. The last input sent is kept for the messages of failures.
+ */
 public final class GameFrames {
     public static final float FRAME = 1.0f / 30;
+    private static boolean fixedClocks;
+    private static long frame;
+    private static String lastInput = "none";
+    private static final BackKey BACK_KEY = new BackKey();
 
     private GameFrames() {
     }
 
     public static void frames(int count) {
         for (int i = 0; i < count; i++) {
+            if (fixedClocks) {
+                Screens.awaitWorkers();
+                HostClock.startFrame(frame);
+            }
             AnswerQueue.runFrame();
             GameRenderer.nativeRender(FRAME);
+            if (fixedClocks) {
+                HostClock.advance(FRAME);
+                Screens.advanceClock(1000.0 / 30);
+            }
+            frame++;
         }
+    }
+
+    static void advanceEngineClock(boolean fixed) {
+        fixedClocks = fixed;
+    }
+
+    /** Frames run so far. */
+    public static long frame() {
+        return frame;
+    }
+
+    /** The last input sent, as "what at x,y (frame N)". */
+    public static String lastInput() {
+        return lastInput;
+    }
+
+    /** Notes an input sent another way than these helpers (the back key, typed text). */
+    public static void sent(String input) {
+        lastInput = input + " (frame " + frame + ")";
+    }
+
+    /** A press of the host's back key, then a frame. */
+    public static void back() {
+        sent("back key");
+        BACK_KEY.press(frame);
+        frames(1);
     }
 
     /** A finger down and up at a design point (origin bottom left) of a 640-point-high surface, a frame each. */
     public static void tap(float[] design) {
-        GameRenderer.nativeTouchesBegin(1, design[0], 640 - design[1]);
+        press(1, design);
         frames(1);
-        GameRenderer.nativeTouchesEnd(1, design[0], 640 - design[1]);
+        release(1, design);
         frames(1);
+    }
+
+    /** A finger down at a design point, held until release. */
+    public static void press(int finger, float[] design) {
+        sent("finger " + finger + " down at " + (int) design[0] + "," + (int) design[1]);
+        GameRenderer.nativeTouchesBegin(finger, design[0], 640 - design[1]);
+    }
+
+    public static void release(int finger, float[] design) {
+        sent("finger " + finger + " up at " + (int) design[0] + "," + (int) design[1]);
+        GameRenderer.nativeTouchesEnd(finger, design[0], 640 - design[1]);
+    }
+
+    /** A finger down at from, one move a frame along the line over steps frames, up at to. */
+    public static void drag(float[] from, float[] to, int steps) {
+        press(1, from);
+        frames(1);
+        for (int i = 1; i <= steps; i++) {
+            float x = from[0] + (to[0] - from[0]) * i / steps;
+            float y = from[1] + (to[1] - from[1]) * i / steps;
+            GameRenderer.nativeTouchesMove(new int[] {1}, new float[] {x}, new float[] {640 - y});
+            frames(1);
+        }
+        release(1, to);
+        frames(1);
+        sent("drag from " + (int) from[0] + "," + (int) from[1] + " to " + (int) to[0] + "," + (int) to[1]);
     }
 
     /** Runs frames until the condition holds or max frames ran; whether it held. */

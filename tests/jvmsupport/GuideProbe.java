@@ -40,6 +40,12 @@ public final class GuideProbe {
     /** The world centre of the confirm button of the reward (401) or the new-function popup (82). */
     public static native float[] buttonAt(int id);
 
+    /** A step's highlight is shown (a pause step has a guide layer without one). */
+    private static boolean highlighted() {
+        float[] centre = highlightCentre();
+        return centre[0] > 0 || centre[1] > 0;
+    }
+
     /** Runs frames until the step with the code runs. */
     public static boolean atStep(int code) {
         return framesUntil(() -> stepCode() == code, 120);
@@ -79,7 +85,7 @@ public final class GuideProbe {
     public static boolean playGuide(int maxSteps) {
         for (int steps = 0; steps < maxSteps; steps++) {
             if (!framesUntil(() -> stepCode() == 0 || isOpen(DIALOGUE) || isOpen(REWARD) || isOpen(NEW_FUNCTION)
-                    || highlightSettled(), 120)) {
+                    || (highlightSettled() && highlighted()), 120)) {
                 return false;
             }
             if (stepCode() == 0) {

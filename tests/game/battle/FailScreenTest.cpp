@@ -8,6 +8,7 @@
 #include "game/battle/VZFailedView.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/ShopHooks.h"
+#include "game/host/InterfaceManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 
@@ -132,6 +133,23 @@ TEST_F(FailScreen, QuitLeavesForTheCity)
     lose(1, "101");
     failed()->getPresenter()->onQuit(failed()->getBtnQuit(), engine::ui::TOUCH_EVENT_ENDED);
     EXPECT_EQ(root()->getCurrentStatus(), kGameSceneStatusCity);
+}
+
+// The back key over a settled battle: the result screens refuse it, so it neither pauses the
+// finished battle nor closes them.
+TEST_F(FailScreen, TheResultScreensRefuseTheBackKey)
+{
+    lose(1, "101");
+    ui()->showUIById(41, nullptr);
+    ui()->showUIById(218, nullptr);
+    for (int id : {VZFailedView::kUiId, 41, 218}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(ui()->getUIObject(id), nullptr);
+        EXPECT_FALSE(ui()->getUIObject(id)->supportBackKey());
+    }
+    EXPECT_TRUE(InterfaceManager::OnClickBackKeyOne()) << "taken, and nothing done";
+    EXPECT_FALSE(ui()->hasUIObject(80)) << "no pause screen over the result";
+    EXPECT_TRUE(ui()->hasUIObject(VZFailedView::kUiId));
 }
 
 } // namespace

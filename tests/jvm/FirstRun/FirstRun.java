@@ -13,22 +13,21 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.engine.GameRenderer;
+import jvmsupport.BattlePlayer;
 import jvmsupport.GuideProbe;
+import jvmsupport.Screens;
 
 import java.nio.file.Files;
 import java.nio.file.Path;
 
 /**
  * A new player's first run on the desktop host, played by taps where the tutorial shows them:
- * the first guided battle's dialogue and highlights, its victory guide (reward and quit button),
- * then the city's guide (dialogue, the menu's hero button, a line, the new-function popup and a
- * reward). Until the battle's controls and its victory screen are built, the probe makes the
- * victory screen's two calls (the tutorial check and the way back to the city). Screenshots of each kind of overlay
- * go to "screenshots/" of the working directory.
+ * the first guided battle's dialogue and highlights, the fight won with the HUD's buttons, the win
+ * screen's guide (reward and its quit button, which leads home), then the city's guide (dialogue,
+ * the menu's hero button, a line, the new-function popup and a reward). Screenshots of each kind
+ * of overlay go to "screenshots/" of the working directory.
  */
 public final class FirstRun {
-    private static final int CITY = 1;
-
     private FirstRun() {
     }
 
@@ -60,14 +59,15 @@ public final class FirstRun {
     }
 
     private static void victory() throws Exception {
-        FirstRunProbe.victory();
-        check("the victory opens the reward", () -> atStep(1101) && GuideProbe.isOpen(REWARD));
+        check("the HUD's buttons win the battle and its win screen opens the reward",
+                () -> new BattlePlayer().play(9000) == 1 && Screens.isOpen(Screens.WIN) && atStep(1101)
+                        && GuideProbe.isOpen(REWARD));
         frames(15);
         screenshot("guide-reward.png");
-        long coins = FirstRunProbe.coins();
+        long coins = Screens.currency(1);
         check("confirming grants 500 coins and highlights the quit button", () -> {
             tap(GuideProbe.buttonAt(REWARD));
-            return same("coins", FirstRunProbe.coins() - coins, 500L) && !GuideProbe.isOpen(REWARD)
+            return same("coins", Screens.currency(1) - coins, 500L) && !GuideProbe.isOpen(REWARD)
                     && atStep(1102);
         });
         check("a tap at the quit button ends the victory guide", () -> tapHighlight(1102)
@@ -76,9 +76,8 @@ public final class FirstRun {
     }
 
     private static void city() throws Exception {
-        FirstRunProbe.returnToCity();
-        check("the city starts its guide with a dialogue", () -> framesUntil(
-                () -> FirstRunProbe.status() == CITY && GuideProbe.stepCode() == 1201, 600));
+        check("the win screen's quit leads home, where the city starts its guide with a dialogue", () -> framesUntil(
+                () -> Screens.status() == Screens.CITY && GuideProbe.stepCode() == 1201, 900));
         check("two lines, then the menu's hero button highlighted", () -> readDialogue(2) && atStep(1202)
                 && framesUntil(GuideProbe::highlightSettled, 60));
         screenshot("guide-city-highlight.png");
@@ -86,13 +85,13 @@ public final class FirstRun {
         check("the new-function popup opens", () -> atStep(1204) && GuideProbe.isOpen(NEW_FUNCTION));
         frames(15);
         screenshot("guide-new-function.png");
-        long coins = FirstRunProbe.coins();
+        long coins = Screens.currency(1);
         check("its button, then the city's reward, end the tutorial", () -> {
             tap(GuideProbe.buttonAt(NEW_FUNCTION));
             if (!atStep(1205) || !confirm(REWARD)) {
                 return false;
             }
-            return same("coins", FirstRunProbe.coins() - coins, 1000L)
+            return same("coins", Screens.currency(1) - coins, 1000L)
                     && framesUntil(() -> GuideProbe.stepCode() == 0, 10)
                     && same("progress", GuideProbe.progress(), "3_5") && !GuideProbe.isOpen(DIALOGUE);
         });

@@ -1,0 +1,318 @@
+// Test-only entry points of the JVM tests' player (classes jvmsupport.Screens and
+// jvmsupport.BattleView): what is open, where a screen shows a button, what the save and the
+// settings store hold and what the battle's roles are doing. They only read, apart from the
+// engine clock, which a run fixes so that the game's time and chance repeat.
+#include "engine/assets/TextureCache.h"
+#include "engine/core/Clock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/platform/JniHelper.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Widget.h"
+#include "game/battle/FightControlLayer.h"
+#include "game/battle/VZControlButton.h"
+#include "game/battle/VZFailedView.h"
+#include "game/battle/VZMission.h"
+#include "game/battle/VZMissionManager.h"
+#include "game/battle/VZResultManager.h"
+#include "game/battle/VZRole.h"
+#include "game/battle/VZSkillControlButton.h"
+#include "game/battle/VZWinView.h"
+#include "game/common/StringUtils.h"
+#include "game/data/DBUtil.h"
+#include "game/heroes/VZMissionSelectRoleView.h"
+#include "game/data/DataManager.h"
+#include "game/data/UserData.h"
+#include "game/host/AppHooks.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+using engine::JniHelper;
+
+namespace {
+
+jfloatArray point(JNIEnv* env, const engine::Point& at)
+{
+    jfloatArray array = env->NewFloatArray(2);
+    const jfloat values[2] = {at.x, at.y};
+    env->SetFloatArrayRegion(array, 0, 2, values);
+    return array;
+}
+
+bool shown(const engine::Node* node)
+{
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The world centre of a node on show, (-1, -1) for none.
+engine::Point centreOf(const engine::Node* node)
+{
+    if (!node || !shown(node)) {
+        return engine::Point(-1, -1);
+    }
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+template <typename Screen>
+Screen* openScreen(int id)
+{
+    return screenOf<Screen>(UIManager::shareManager()->getUIObject(id));
+}
+
+using Finder = std::function<engine::Node*()>;
+
+template <typename Screen, typename Button>
+Finder on(int id, Button* (Screen::*get)() const)
+{
+    return [id, get]() -> engine::Node* {
+        Screen* screen = openScreen<Screen>(id);
+        return screen ? (screen->*get)() : nullptr;
+    };
+}
+
+// The buttons of the screens built in code, which carry no names.
+const std::map<std::string, Finder>& codeButtons()
+{
+    using Hud = FightControlLayer;
+    using Selection = VZMissionSelectRoleView;
+    static const std::map<std::string, Finder> buttons = {
+        {"0:left", on(0, &Hud::getBtnLeft)},
+        {"0:right", on(0, &Hud::getBtnRight)},
+        {"0:attack", on(0, &Hud::getBtnAttack)},
+        {"0:jump", on(0, &Hud::getBtnJump)},
+        {"0:pause", on(0, &Hud::getBtnPause)},
+        {"0:switch", on(0, &Hud::getBtnSwitch)},
+        {"11:sure", on(11, &Selection::getBtnSure)},
+        {"11:close", on(11, &Selection::getBtnClose)},
+        {"40:quit", on(40, &VZFailedView::getBtnQuit)},
+        {"40:relife", on(40, &VZFailedView::getBtnRelife)},
+        {"41:quit", on(41, &VZWinView::getContBtnQuit)},
+        {"41:again", on(41, &VZWinView::getContBtnAgain)},
+        {"41:next", on(41, &VZWinView::getContBtnNextMission)},
+    };
+    return buttons;
+}
+
+bool isButton(const engine::Node* node)
+{
+    return dynamic_cast<const engine::ControlButton*>(node) || dynamic_cast<const engine::ui::Button*>(node);
+}
+
+engine::Node* buttonTagged(engine::Node* node, int tag)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == tag && isButton(child)) {
+            return child;
+        }
+        if (engine::Node* found = buttonTagged(child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A button by the screen's accessor, "#N" a button tagged N, else a node by its name ("a/b": a
+// node b inside a node a).
+engine::Node* findButton(int id, const std::string& name)
+{
+    const auto found = codeButtons().find(std::to_string(id) + ":" + name);
+    if (found != codeButtons().end()) {
+        return found->second();
+    }
+    UIObject* ui = UIManager::shareManager()->getUIObject(id);
+    if (!ui || !ui->getLayer()) {
+        return nullptr;
+    }
+    if (name.size() > 1 && name[0] == '#') {
+        return buttonTagged(ui->getLayer(), std::atoi(name.c_str() + 1));
+    }
+    engine::Node* node = ui->getLayer();
+    for (const std::string& part : split(name, "/")) {
+        node = node ? node->getDescendantByName(part) : nullptr;
+    }
+    return node;
+}
+
+VZMissionManager* battle()
+{
+    VZMission* mission = VZMission::currentMission();
+    return mission && mission->isStarted() ? mission->getMissionManager() : nullptr;
+}
+
+// The live enemy nearest to the hero along the ground.
+VZRole* nearestEnemy(VZMissionManager* state, const VZRole* hero)
+{
+    VZRole* nearest = nullptr;
+    engine::Array* enemies = state->getArrayEnemy();
+    for (unsigned i = 0; enemies && i < enemies->count(); ++i) {
+        auto* enemy = dynamic_cast<VZRole*>(enemies->objectAtIndex(i));
+        if (!enemy || enemy->getisDie() || enemy->getLife() < 1) {
+            continue;
+        }
+        if (!nearest || std::fabs(enemy->getPositionX() - hero->getPositionX())
+                < std::fabs(nearest->getPositionX() - hero->getPositionX())) {
+            nearest = enemy;
+        }
+    }
+    return nearest;
+}
+
+std::string battleState()
+{
+    std::ostringstream out;
+    VZMissionManager* state = battle();
+    out << "result=" << VZResultManager::shareManager()->getResultState() << ";running=" << (state ? 1 : 0);
+    VZRole* hero = state ? state->getHero() : nullptr;
+    if (!hero) {
+        return out.str();
+    }
+    out << ";fighting=" << state->getISFighting() << ";end=" << state->getISMissionEnd()
+        << ";triggersOver=" << state->isTriggerOver() << ";heroX=" << static_cast<int>(hero->getPositionX())
+        << ";heroLife=" << hero->getLife() << ";range=" << static_cast<int>(hero->getAttackDistance());
+    if (VZRole* enemy = nearestEnemy(state, hero)) {
+        out << ";enemyX=" << static_cast<int>(enemy->getPositionX());
+    }
+    return out.str();
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_jvmsupport_Screens_fixClock(JNIEnv*, jclass, jlong milliseconds)
+{
+    engine::Clock::useManualTime(milliseconds);
+}
+
+JNIEXPORT void JNICALL Java_jvmsupport_Screens_advanceClock(JNIEnv*, jclass, jdouble milliseconds)
+{
+    engine::Clock::advanceManualTime(milliseconds);
+}
+
+// Waits (a millisecond at a time, ten seconds at most) until the texture loads and the requests of
+// the worker threads have been handed to the main thread, so that they complete in the next frame
+// however fast the machine is; whether they all were.
+JNIEXPORT jboolean JNICALL Java_jvmsupport_Screens_awaitWorkers(JNIEnv*, jclass)
+{
+    for (int waited = 0; waited < 10000; ++waited) {
+        if (engine::TextureCache::getInstance()->getPendingAsyncCount() == 0
+            && engine::HttpClient::getInstance()->getPendingCount() == 0) {
+            return JNI_TRUE;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return JNI_FALSE;
+}
+
+// The ids of the open screens, lowest id first.
+JNIEXPORT jintArray JNICALL Java_jvmsupport_Screens_open(JNIEnv* env, jclass)
+{
+    std::vector<jint> ids;
+    for (const UIIdEntry& entry : UIIdTable::entries()) {
+        if (UIManager::shareManager()->hasUIObject(entry.id)) {
+            ids.push_back(static_cast<jint>(entry.id));
+        }
+    }
+    jintArray array = env->NewIntArray(static_cast<jsize>(ids.size()));
+    env->SetIntArrayRegion(array, 0, static_cast<jsize>(ids.size()), ids.data());
+    return array;
+}
+
+// "id screen, ..." of the open screens, the last one opened first.
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_describe(JNIEnv*, jclass)
+{
+    UIManager* ui = UIManager::shareManager();
+    std::string text;
+    const int last = ui->getCurUIId();
+    for (const UIIdEntry& entry : UIIdTable::entries()) {
+        if (ui->hasUIObject(entry.id)) {
+            const std::string one = std::to_string(entry.id) + " " + entry.screen;
+            text = entry.id == last ? one + (text.empty() ? "" : ", " + text) : text + (text.empty() ? "" : ", ") + one;
+        }
+    }
+    return JniHelper::string2jstring(text.empty() ? "none" : text);
+}
+
+JNIEXPORT jboolean JNICALL Java_jvmsupport_Screens_isOpen(JNIEnv*, jclass, jint id)
+{
+    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jint JNICALL Java_jvmsupport_Screens_status(JNIEnv*, jclass)
+{
+    return AppHooks::shared().currentStatus();
+}
+
+// The world centre of a button (or any named node) of an open screen, (-1, -1) when not shown.
+JNIEXPORT jfloatArray JNICALL Java_jvmsupport_Screens_at(JNIEnv* env, jclass, jint id, jstring name)
+{
+    return point(env, centreOf(findButton(id, JniHelper::jstring2string(name))));
+}
+
+// A column of the save's user row.
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_save(JNIEnv*, jclass, jstring column)
+{
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    return JniHelper::string2jstring(save->getSqlResult(JniHelper::jstring2string(column)));
+}
+
+JNIEXPORT jlong JNICALL Java_jvmsupport_Screens_currency(JNIEnv*, jclass, jint id)
+{
+    return static_cast<jlong>(DataManager::shareDataManager()->getUserData()->getVirNumber(id));
+}
+
+// A column of the first row of a table of the save file whose key column holds the key.
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_saved(
+    JNIEnv*, jclass, jstring table, jstring column, jstring keyColumn, jstring key)
+{
+    sqlite3* db = DataManager::shareDataManager()->getUserData()->getUserInfoDB();
+    return JniHelper::string2jstring(DBUtil::select(db, JniHelper::jstring2string(table),
+        JniHelper::jstring2string(column),
+        JniHelper::jstring2string(keyColumn) + "=" + DBUtil::quoteText(JniHelper::jstring2string(key))));
+}
+
+// A currency as the save file holds it (its row, unmasked), -1 without a row.
+JNIEXPORT jlong JNICALL Java_jvmsupport_Screens_savedCurrency(JNIEnv*, jclass, jint id)
+{
+    sqlite3* db = DataManager::shareDataManager()->getUserData()->getUserInfoDB();
+    const std::string stored
+        = DBUtil::select(db, "virtualitem", "num", "itemid=" + DBUtil::quoteText(std::to_string(id)));
+    return stored.empty() ? -1 : static_cast<jlong>(std::strtoll(stored.c_str(), nullptr, 10) / QV_VIR_MASK);
+}
+
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_missionProgress(JNIEnv*, jclass)
+{
+    return JniHelper::string2jstring(DataManager::shareDataManager()->getUserData()->getMissionByType(1));
+}
+
+// A text of the settings store, "" when absent.
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_setting(JNIEnv*, jclass, jstring key)
+{
+    return JniHelper::string2jstring(
+        engine::UserDefault::getInstance()->getStringForKey(JniHelper::jstring2string(key).c_str(), ""));
+}
+
+// "key=value;..." of the battle: result, running, fighting, end, the hero's place, life and reach,
+// the nearest live enemy's place.
+JNIEXPORT jstring JNICALL Java_jvmsupport_BattleView_state(JNIEnv*, jclass)
+{
+    return JniHelper::string2jstring(battleState());
+}
+
+} // extern "C"

@@ -1,0 +1,73 @@
+package jvmsupport;
+
+/**
+ * What the running game shows, as the probe library (tests/jvmprobe/RoadProbe.cpp) reads it: the
+ * open screens, where a screen shows a button, the save and the settings store. Reading only,
+ * apart from the engine clock, which fixClock holds still until GameFrames advances it. With
+ * fixed clocks each frame also waits for the worker threads, so a run takes the same frames on
+ * any machine.
+ */
+public final class Screens {
+    public static final int HUD = 0;
+    public static final int CITY = 1;
+    public static final int MENU = 3;
+    public static final int FAILED = 40;
+    public static final int WIN = 41;
+
+    private Screens() {
+    }
+
+    /** Fixes the engine clock at the moment (milliseconds since 1970); each frame then moves it 1/30 s. */
+    public static void useFixedClock(long milliseconds) {
+        fixClock(milliseconds);
+        GameFrames.advanceEngineClock(true);
+    }
+
+    static native void fixClock(long milliseconds);
+
+    static native void advanceClock(double milliseconds);
+
+    /** Waits until the worker threads' loads and requests are handed to the engine's thread. */
+    static native boolean awaitWorkers();
+
+    /** The ids of the open screens, lowest id first. */
+    public static native int[] open();
+
+    public static native boolean isOpen(int id);
+
+    /** "id screen, ..." of the open screens, the one opened last first. */
+    public static native String describe();
+
+    /** The scene-flow status last asked for (1 the city, 2 a mission, ...). */
+    public static native int status();
+
+    /** The world centre of a button (or named node) of an open screen; x is -1 when not shown. */
+    public static native float[] at(int id, String name);
+
+    /** A column of the save's user row. */
+    public static native String save(String column);
+
+    public static native long currency(int id);
+
+    /** A column of the save file's first row of the table whose key column holds the key; "" for none. */
+    public static native String saved(String table, String column, String keyColumn, String key);
+
+    /** A column of a hero's saved row (lv, exp, soul, owen, star, Q, W, E, R). */
+    public static String hero(String id, String column) {
+        return saved("role", column, "roleid", id);
+    }
+
+    /** A currency as the save file holds it, -1 without its row. */
+    public static native long savedCurrency(int id);
+
+    /** The saved story progress, the id of the furthest mission open. */
+    public static native String missionProgress();
+
+    /** A text of the settings store, "" when absent. */
+    public static native String setting(String key);
+
+    /** Whether the screen shows the named button. */
+    public static boolean shows(int id, String name) {
+        return at(id, name)[0] >= 0;
+    }
+}
