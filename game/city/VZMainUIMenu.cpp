@@ -49,6 +49,7 @@
 
 namespace {
 
+const int kScreenTouchPriority = 1;
 const int kUiWelfare = 310;
 const int kUiNotice = 309;
 const int kUiEvents = 308;
@@ -258,6 +259,8 @@ engine::ControlButton* VZMainUIMenu::createMenuButton(const ActivityData& entry,
     const std::string down = picture(entry.id, "down");
     engine::ControlButton* button = createPictureButton(normal, disabledPicture ? "" : down, disabledPicture ? down : "");
     button->setTag(entry.id);
+    // At the priority of the screens' own buttons, so a screen opened over the menu is asked first.
+    button->setTouchPriority(kScreenTouchPriority);
     button->setAnchorPoint(engine::Point(1, 1));
     button->addTargetWithActionForControlEvents(this, entry.handler, engine::ControlEventTouchUpInside);
     addChild(button, kMenuZ);

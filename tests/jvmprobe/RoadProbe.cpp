@@ -287,6 +287,22 @@ JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_saved(
         JniHelper::jstring2string(keyColumn) + "=" + DBUtil::quoteText(JniHelper::jstring2string(key))));
 }
 
+// The save file's backpack rows, "item:count:level:wearer;" each, in row order.
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_backpack(JNIEnv*, jclass)
+{
+    sqlite3* db = DataManager::shareDataManager()->getUserData()->getUserInfoDB();
+    sqlite3_stmt* rows = DBUtil::prepare(db, "SELECT itemid, num, lv, roleid FROM backpack ORDER BY serial");
+    std::string text;
+    while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+        for (int column = 0; column < 4; ++column) {
+            const unsigned char* value = sqlite3_column_text(rows, column);
+            text += std::string(value ? reinterpret_cast<const char*>(value) : "") + (column < 3 ? ":" : ";");
+        }
+    }
+    sqlite3_finalize(rows);
+    return JniHelper::string2jstring(text);
+}
+
 // A currency as the save file holds it (its row, unmasked), -1 without a row.
 JNIEXPORT jlong JNICALL Java_jvmsupport_Screens_savedCurrency(JNIEnv*, jclass, jint id)
 {

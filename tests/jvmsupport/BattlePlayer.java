@@ -10,7 +10,8 @@ import java.util.function.BooleanSupplier;
 /**
  * A player who fights a battle with the HUD's buttons only: holds the direction button towards
  * the nearest enemy (right while none is in sight), and once one is within reach, lets go and
- * taps the attack button (or, told not to strike, just stands there). The places of the buttons and of the roles are read through BattleView
+ * taps the attack button (or, told not to strike, stands there, and walks off a little when nothing
+ * hurts him for a while). The places of the buttons and of the roles are read through BattleView
  * and Screens; the fingers are the host's touches.
  */
 public final class BattlePlayer {
@@ -19,9 +20,16 @@ public final class BattlePlayer {
     // Nearer than this (points along the ground) the hero stops and strikes.
     private static final int REACH = 110;
 
+    // Unhurt this long, a player who does not strike walks off for a while (an enemy may be stuck).
+    private static final int UNHURT_FRAMES = 150;
+    private static final int WALK_OFF_FRAMES = 30;
+
     private final boolean strikes;
     private String held = "";
     private boolean attacking;
+    private long lastLife = -1;
+    private int unhurt;
+    private int walkingOff;
 
     /** A player who strikes the enemies in reach. */
     public BattlePlayer() {
@@ -60,6 +68,10 @@ public final class BattlePlayer {
         }
         int hero = Integer.parseInt(state.get("heroX"));
         String enemy = state.get("enemyX");
+        if (!strikes && walksOff(Long.parseLong(state.get("heroLife")))) {
+            hold("right");
+            return;
+        }
         if (enemy == null) {
             stopAttack();
             hold("right");
@@ -75,6 +87,16 @@ public final class BattlePlayer {
         if (strikes) {
             toggleAttack();
         }
+    }
+
+    private boolean walksOff(long life) {
+        unhurt = life < lastLife ? 0 : unhurt + 1;
+        lastLife = life;
+        if (unhurt > UNHURT_FRAMES) {
+            unhurt = 0;
+            walkingOff = WALK_OFF_FRAMES;
+        }
+        return walkingOff-- > 0;
     }
 
     // Presses and lets go of the attack button on alternate frames.

@@ -57,6 +57,9 @@ public final class Screens {
         return saved("role", column, "roleid", id);
     }
 
+    /** The save file's backpack rows, "item:count:level:wearer;" each. */
+    public static native String backpack();
+
     /** A currency as the save file holds it, -1 without its row. */
     public static native long savedCurrency(int id);
 

@@ -171,3 +171,38 @@ TEST_F(MainMenu, AnAdRewardIsPaidAtOnceCappedAndOnlyOnce)
     ASSERT_EQ(2u, shown.size());
     EXPECT_EQ(0u, shown.front().find(tr("获得"))) << shown.front();
 }
+
+namespace {
+
+// A screen opened over the menu that claims every touch at the layout screens' priority.
+class ClaimingScreen : public engine::Layer {
+public:
+    int began = 0;
+    bool ccTouchBegan(engine::Touch*, engine::TouchEvent*) override
+    {
+        ++began;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(MainMenu, AScreenOpenedOverTheMenuTakesTheTapsOnTheMenusButtons)
+{
+    VZMainUIMenu* menu = openMenu();
+    m_engine.step(2);
+    auto* events = dynamic_cast<engine::ControlButton*>(menu->getChildByTag(2));
+    ASSERT_NE(events, nullptr);
+    ClaimingScreen* screen = new ClaimingScreen();
+    screen->init();
+    screen->autorelease();
+    screen->setTouchPriority(1);
+    screen->setTouchEnabled(true);
+    m_engine.scene()->addChild(screen);
+
+    tap(centreOf(events));
+    m_engine.step(2);
+    EXPECT_EQ(screen->began, 1);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(308)) << "the events screen stays shut";
+    screen->removeFromParent();
+}

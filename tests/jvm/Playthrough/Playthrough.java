@@ -39,8 +39,14 @@ public final class Playthrough {
     private static final int PAUSE = 80;
     private static final int SELECTION = 11;
     private static final int MENU_BATTLE = 8;
+    private static final int MENU_HEROES = 9;
+    private static final int HEROES = 50;
+    private static final int EQUIP_LIST = 305;
+    private static final int STAR_UP = 301;
     // Frames a screen takes to pop in.
     private static final int POP_IN = 15;
+    // Frames the city takes to open its notices after a return.
+    private static final int CITY_SETTLES = 300;
 
     private Playthrough() {
     }
@@ -59,6 +65,7 @@ public final class Playthrough {
         Road road = new Road();
         road.add(1, "first start to the city", Playthrough::firstStart);
         road.add(2, "the mission screen", Playthrough::missions);
+        road.add(3, "hero development", Playthrough::heroes);
         road.add(4, "towers", Playthrough::slot);
         road.add(7, "co-op", Playthrough::slot);
         check("the road was played to its end", road.run(List.of(args)));
@@ -126,6 +133,32 @@ public final class Playthrough {
                 && framesUntil(() -> Screens.status() == Screens.CITY && Screens.shows(Screens.MENU, "#" + MENU_BATTLE), 1500));
     }
 
+    /** Waits for the screens the city opens by itself (notices, calendars) and closes them with the back key. */
+    private static boolean settleCity() {
+        frames(CITY_SETTLES);
+        return backUntil(() -> Screens.describe().matches("(1|3) \\w+, (1|3) \\w+"));
+    }
+
+    private static void heroes(Road road) {
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        road.step("the menu's hero button opens the hero screen; its equipment tab", () -> tapOn(Screens.MENU, "#" + MENU_HEROES)
+                && framesUntil(() -> Screens.isOpen(HEROES), 60) && tapOn(HEROES, "btn_equip")
+                && !Screens.isOpen(GIFT_PACK));
+        road.step("an empty slot lists the items that fit; one is put on the first hero, saved; the list closes",
+                () -> tapOn(HEROES, "lay_empty/lay_touch") && tapOn(EQUIP_LIST, "btn_change")
+                        && framesUntil(() -> Screens.backpack().contains(":" + FIRST_HERO + ";"), 30)
+                        && tapOn(EQUIP_LIST, "btn_close") && framesUntil(() -> !Screens.isOpen(EQUIP_LIST), 60));
+        long coins = Screens.currency(COINS);
+        String level = Screens.hero(FIRST_HERO, "Q");
+        road.step("the skill tab raises the first skill for coins, saved", () -> tapOn(HEROES, "btn_skill")
+                && tapOn(HEROES, "btn_up") && framesUntil(() -> !Screens.hero(FIRST_HERO, "Q").equals(level), 30)
+                && Screens.currency(COINS) < coins
+                && same("saved coins", Screens.savedCurrency(COINS), Screens.currency(COINS)));
+        road.step("the star-up button opens star-up", () -> tapOn(HEROES, "btn_upStar")
+                && framesUntil(() -> Screens.isOpen(STAR_UP), 60));
+        System.out.println("DEBUG star " + Screens.hero(FIRST_HERO, "star") + " soul " + Screens.hero(FIRST_HERO, "soul"));
+    }
+
     private static void slot(Road road) {
         System.out.println("road: not played yet: its screens are not built");
     }
@@ -148,8 +181,8 @@ public final class Playthrough {
         road.step("the quit leads into the city, whose guide plays to the tutorial's end",
                 () -> framesUntil(() -> Screens.status() == Screens.CITY && GuideProbe.stepCode() == 1201, 900)
                         && GuideProbe.playGuide(10) && same("progress", GuideProbe.progress(), "3_5"));
-        road.step("the city and its menu are open, the coins of both rewards saved",
-                () -> Screens.isOpen(Screens.CITY) && Screens.isOpen(Screens.MENU)
+        road.step("the back key closes the hero screen the tutorial opened: the city and its menu, the coins of both rewards saved",
+                () -> settleCity()
                         && Screens.currency(COINS) - coins >= 1500
                         && same("saved coins", Screens.savedCurrency(COINS), Screens.currency(COINS)));
         frames(1);
