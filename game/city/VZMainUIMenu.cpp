@@ -449,6 +449,7 @@ void VZMainUIMenu::eventBuyHeroSucc()
 void VZMainUIMenu::initSettings()
 {
     engine::ControlButton* button = createPictureButton("main2/UI_main_BTN27.png", "main2/UI_main_BTN28.png", "");
+    button->setName("btn_setting");
     button->setPosition(engine::Point(60, 70));
     button->addTargetWithActionForControlEvents(this, cccontrol_selector(VZMainUIMenu::clickSetting),
                                                 engine::ControlEventTouchUpInside);

@@ -21,10 +21,17 @@
 #include "game/battle/VZWinView.h"
 #include "game/common/StringUtils.h"
 #include "game/data/DBUtil.h"
+#include "game/heroes/VZBuyRoleAlertView.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/host/AppHooks.h"
+#include "game/shop/NewChestView.h"
+#include "game/shop/NewChestViewItem.h"
+#include "game/shop/NewShopItem.h"
+#include "game/shop/NewShopLayer.h"
+#include "game/ui/VZPageLayer.h"
+#include "game/shop/VZChestOneTimeView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 
@@ -105,8 +112,59 @@ const std::map<std::string, Finder>& codeButtons()
         {"41:quit", on(41, &VZWinView::getContBtnQuit)},
         {"41:again", on(41, &VZWinView::getContBtnAgain)},
         {"41:next", on(41, &VZWinView::getContBtnNextMission)},
+        {"60:close", on(60, &NewChestView::getBtnClose)},
+        {"84:sure", on(84, &VZBuyRoleAlertView::getBtnSure)},
+        {"61:close", on(61, &VZChestOneTimeView::getBtnClose)},
     };
     return buttons;
+}
+
+// The first node below root (depth first) of the type that is on show.
+template <typename Type>
+Type* firstShown(engine::Node* root)
+{
+    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
+        if (auto* found = dynamic_cast<Type*>(child); found && shown(found)) {
+            return found;
+        }
+        if (Type* found = firstShown<Type>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Buttons of repeated cells: "70:cellN" the shop cell tagged N of the page in view, "212:heroN"
+// the hero of row N of recruiting, "60:one" the single draw of the first chest shown.
+engine::Node* cellButton(int id, const std::string& name)
+{
+    UIObject* ui = UIManager::shareManager()->getUIObject(id);
+    engine::Node* layer = ui ? ui->getLayer() : nullptr;
+    if (id == 70 && name.rfind("cell", 0) == 0) {
+        NewShopLayer* shop = openScreen<NewShopLayer>(70);
+        engine::Node* pages = shop ? shop->getPageLayer()->getContainer() : nullptr;
+        const engine::Point view = shop ? shop->getPageLayer()->convertToWorldSpace(engine::Point()) : engine::Point();
+        for (engine::Node* page : pages ? pages->getChildren() : std::vector<engine::Node*>()) {
+            const engine::Point origin = page->convertToWorldSpace(engine::Point());
+            auto* cell = dynamic_cast<NewShopItem*>(page->getChildByTag(std::atoi(name.c_str() + 4)));
+            if (cell && std::fabs(origin.x - view.x) < 1 && std::fabs(origin.y - view.y) < 1) {
+                return cell->getButton();
+            }
+        }
+    }
+    if (id == 212 && name.rfind("hero", 0) == 0) {
+        engine::Node* list = layer ? layer->getDescendantByName("scl_hero") : nullptr;
+        engine::Node* cell = list ? list->getDescendantByName("bg") : nullptr;
+        for (engine::Node* row = cell ? cell->getParent() : nullptr; row;) {
+            engine::Node* tagged = row->getChildByTag(std::atoi(name.c_str() + 4));
+            return tagged ? tagged->getChildByName("btn_hero") : nullptr;
+        }
+    }
+    if (id == 60 && name == "one") {
+        NewChestViewItem* chest = firstShown<NewChestViewItem>(layer);
+        return chest ? chest->getBtnOne() : nullptr;
+    }
+    return nullptr;
 }
 
 bool isButton(const engine::Node* node)
@@ -134,6 +192,9 @@ engine::Node* findButton(int id, const std::string& name)
     const auto found = codeButtons().find(std::to_string(id) + ":" + name);
     if (found != codeButtons().end()) {
         return found->second();
+    }
+    if (engine::Node* cell = cellButton(id, name)) {
+        return cell;
     }
     UIObject* ui = UIManager::shareManager()->getUIObject(id);
     if (!ui || !ui->getLayer()) {

@@ -1,5 +1,7 @@
 import static jvmsupport.GameFrames.back;
+import static jvmsupport.GameFrames.drag;
 import static jvmsupport.GameFrames.frames;
+import static jvmsupport.GameFrames.lastArguments;
 import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.tap;
@@ -12,9 +14,11 @@ import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
 import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
+import jvmsupport.GameFrames;
 import jvmsupport.GuideProbe;
 import jvmsupport.Screens;
 
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.ZoneOffset;
@@ -37,12 +41,22 @@ public final class Playthrough {
     private static final String REVIVE_VIDEO = "You_lose";
     private static final int GIFT_PACK = 210;
     private static final int PAUSE = 80;
+    private static final int SHOP = 70;
+    private static final int WHEEL = 215;
+    private static final int SETTINGS = 220;
+    private static final int CHESTS = 60;
+    private static final int CHEST_PRIZE = 61;
+    private static final String GIFT_CODE = "ROAD2027";
+    private static final String SOUL_STONE = "201";
     private static final int SELECTION = 11;
     private static final int MENU_BATTLE = 8;
     private static final int MENU_HEROES = 9;
     private static final int HEROES = 50;
     private static final int EQUIP_LIST = 305;
     private static final int STAR_UP = 301;
+    private static final int RECRUITING = 212;
+    private static final int ALERT = 84;
+    private static final String RECRUIT = "1004";
     // Frames a screen takes to pop in.
     private static final int POP_IN = 15;
     // Frames the city takes to open its notices after a return.
@@ -57,6 +71,9 @@ public final class Playthrough {
         HostClock.setServerStart(START);
         HostClock.setDeviceStart(START);
         Sandbox.setWritableDirectory(writable);
+        Path codes = writable.resolve("gift-codes.properties");
+        Files.writeString(codes, GIFT_CODE + " = " + SOUL_STONE + "_10;301_1;1_5000\n", StandardCharsets.UTF_8);
+        Sandbox.loadGiftCodes(codes);
         System.loadLibrary("quovarent_jvmprobe");
         Screens.useFixedClock(START * 1000);
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
@@ -65,6 +82,7 @@ public final class Playthrough {
         Road road = new Road();
         road.add(1, "first start to the city", Playthrough::firstStart);
         road.add(2, "the mission screen", Playthrough::missions);
+        road.add(6, "the shop", Playthrough::shop);
         road.add(3, "hero development", Playthrough::heroes);
         road.add(4, "towers", Playthrough::slot);
         road.add(7, "co-op", Playthrough::slot);
@@ -139,6 +157,64 @@ public final class Playthrough {
         return backUntil(() -> Screens.describe().matches("(1|3) \\w+, (1|3) \\w+"));
     }
 
+    /** Drags the city until the building's button is in view, then taps it. */
+    private static boolean tapBuilding(String key) {
+        String button = "btn_" + key;
+        for (int i = 0; i < 4; i++) {
+            float[] at = Screens.at(Screens.CITY, button);
+            if (at[0] >= 60 && at[0] <= 900) {
+                return tapOn(Screens.CITY, button);
+            }
+            float shift = Math.max(-400, Math.min(400, 480 - at[0]));
+            drag(new float[] {480, 320}, new float[] {480 + shift, 320}, 10);
+            frames(30);
+        }
+        System.out.println("  the city never shows " + button);
+        return false;
+    }
+
+    private static void shop(Road road) {
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        long diamonds = Screens.currency(DIAMONDS);
+        road.step("the shop building opens the shop; a diamond cell is bought from the sandbox store",
+                () -> tapBuilding("shop") && framesUntil(() -> Screens.isOpen(SHOP), 60) && tapOn(SHOP, "cell1")
+                        && framesUntil(() -> Screens.currency(DIAMONDS) > diamonds, 120)
+                        && same("payments", HostCallLog.count("gotoPay"), 1)
+                        && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS)));
+        road.step("the back key closes the shop", () -> backUntil(() -> !Screens.isOpen(SHOP)));
+        road.step("the menu's settings open on the gift-code tab, the code is typed and redeemed for the star-up's items",
+                () -> tapOn(Screens.MENU, "btn_setting") && framesUntil(() -> Screens.isOpen(SETTINGS), 60)
+                        && tapOn(SETTINGS, "BTN_cdk") && tapOn(SETTINGS, "TEXTFIELD_cdk") && type(GIFT_CODE)
+                        && tapOn(SETTINGS, "BTN_ok")
+                        && framesUntil(() -> (";" + Screens.backpack()).contains(";" + SOUL_STONE + ":10:"), 120)
+                        && same("code asked", lastArguments("useCdkey"), "[" + GIFT_CODE + "]"));
+        road.step("the back key closes the settings", () -> backUntil(() -> !Screens.isOpen(SETTINGS)));
+        long wealth = Screens.currency(COINS) + Screens.currency(DIAMONDS);
+        road.step("the chest building's single draw pays and opens its prize; the prize screen closes",
+                () -> tapBuilding("case") && framesUntil(() -> Screens.isOpen(CHESTS), 60) && tapOn(CHESTS, "one")
+                        && framesUntil(() -> Screens.isOpen(CHEST_PRIZE), 120)
+                        && Screens.currency(COINS) + Screens.currency(DIAMONDS) < wealth
+                        && tapOn(CHEST_PRIZE, "close") && framesUntil(() -> !Screens.isOpen(CHEST_PRIZE), 60));
+        road.step("the back key closes the chests", () -> backUntil(() -> !Screens.isOpen(CHESTS)));
+        String before = Screens.backpack() + Screens.currency(COINS) + ";" + Screens.currency(DIAMONDS);
+        road.step("the lucky wheel's spin pays and gives a prize, saved; its close button leaves",
+                () -> tapBuilding("soltmachine") && framesUntil(() -> Screens.isOpen(WHEEL), 60)
+                        && tapOn(WHEEL, "start")
+                        && framesUntil(() -> !before.equals(Screens.backpack() + Screens.currency(COINS) + ";"
+                                + Screens.currency(DIAMONDS)), 600)
+                        && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS))
+                        && tapOn(WHEEL, "Button_close") && framesUntil(() -> !Screens.isOpen(WHEEL), 60));
+    }
+
+    /** Typed text and the return key, as the host's keyboard sends them. */
+    private static boolean type(String text) {
+        GameFrames.sent("typed " + text);
+        GameRenderer.nativeInsertText(text);
+        GameRenderer.nativeFinishInput();
+        frames(2);
+        return true;
+    }
+
     private static void heroes(Road road) {
         road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
         road.step("the menu's hero button opens the hero screen; its equipment tab", () -> tapOn(Screens.MENU, "#" + MENU_HEROES)
@@ -154,9 +230,20 @@ public final class Playthrough {
                 && tapOn(HEROES, "btn_up") && framesUntil(() -> !Screens.hero(FIRST_HERO, "Q").equals(level), 30)
                 && Screens.currency(COINS) < coins
                 && same("saved coins", Screens.savedCurrency(COINS), Screens.currency(COINS)));
-        road.step("the star-up button opens star-up", () -> tapOn(HEROES, "btn_upStar")
-                && framesUntil(() -> Screens.isOpen(STAR_UP), 60));
-        System.out.println("DEBUG star " + Screens.hero(FIRST_HERO, "star") + " soul " + Screens.hero(FIRST_HERO, "soul"));
+        road.step("star-up takes the soul stones from the gift code and raises the first hero a star, saved",
+                () -> tapOn(HEROES, "btn_upStar") && framesUntil(() -> Screens.isOpen(STAR_UP), 60)
+                        && tapOn(STAR_UP, "btn_upStar") && framesUntil(() -> Screens.hero(FIRST_HERO, "star").equals("2"), 60)
+                        && !(";" + Screens.backpack()).contains(";" + SOUL_STONE + ":") && tapOn(STAR_UP, "btn_close")
+                        && framesUntil(() -> !Screens.isOpen(STAR_UP), 60));
+        road.step("the back key closes the hero screen", () -> backUntil(() -> !Screens.isOpen(HEROES)));
+        long diamonds = Screens.currency(DIAMONDS);
+        road.step("recruiting sells the mage for diamonds after the alert's confirm, saved as owned",
+                () -> tapBuilding("pub") && framesUntil(() -> Screens.isOpen(RECRUITING), 60)
+                        && tapOn(RECRUITING, "hero2") && tapOn(RECRUITING, "btn_buy") && tapOn(ALERT, "sure")
+                        && framesUntil(() -> Screens.hero(RECRUIT, "owen").equals("1"), 60)
+                        && Screens.currency(DIAMONDS) < diamonds
+                        && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS)));
+        road.step("the back key closes recruiting", () -> backUntil(() -> !Screens.isOpen(RECRUITING)));
     }
 
     private static void slot(Road road) {
