@@ -4,6 +4,7 @@
 // engine clock, which a run fixes so that the game's time and chance repeat.
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
@@ -20,6 +21,7 @@
 #include "game/battle/VZSkillControlButton.h"
 #include "game/battle/VZWinView.h"
 #include "game/common/StringUtils.h"
+#include "game/city/YunComLayer.h"
 #include "game/data/DBUtil.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
@@ -114,6 +116,7 @@ const std::map<std::string, Finder>& codeButtons()
         {"41:next", on(41, &VZWinView::getContBtnNextMission)},
         {"60:close", on(60, &NewChestView::getBtnClose)},
         {"84:sure", on(84, &VZBuyRoleAlertView::getBtnSure)},
+        {"207:confirm", on(207, &YunComLayer::getConfirmButton)},
         {"61:close", on(61, &VZChestOneTimeView::getBtnClose)},
     };
     return buttons;
@@ -310,6 +313,12 @@ JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_describe(JNIEnv*, jclass)
     return JniHelper::string2jstring(text.empty() ? "none" : text);
 }
 
+// The game has ended itself: the director runs no scene any more.
+JNIEXPORT jboolean JNICALL Java_jvmsupport_Screens_ended(JNIEnv*, jclass)
+{
+    return engine::Director::getInstance()->getRunningScene() ? JNI_FALSE : JNI_TRUE;
+}
+
 JNIEXPORT jboolean JNICALL Java_jvmsupport_Screens_isOpen(JNIEnv*, jclass, jint id)
 {
     return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
@@ -346,6 +355,11 @@ JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_saved(
     return JniHelper::string2jstring(DBUtil::select(db, JniHelper::jstring2string(table),
         JniHelper::jstring2string(column),
         JniHelper::jstring2string(keyColumn) + "=" + DBUtil::quoteText(JniHelper::jstring2string(key))));
+}
+
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_savePath(JNIEnv*, jclass)
+{
+    return JniHelper::string2jstring(DataManager::shareDataManager()->getUserData()->getUserDataPath());
 }
 
 // The save file's backpack rows, "item:count:level:wearer;" each, in row order.

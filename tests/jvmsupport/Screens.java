@@ -35,6 +35,9 @@ public final class Screens {
 
     public static native boolean isOpen(int id);
 
+    /** The game has ended itself (the director runs no scene). */
+    public static native boolean ended();
+
     /** "id screen, ..." of the open screens, the one opened last first. */
     public static native String describe();
 
@@ -56,6 +59,9 @@ public final class Screens {
     public static String hero(String id, String column) {
         return saved("role", column, "roleid", id);
     }
+
+    /** The save file's path. */
+    public static native String savePath();
 
     /** The save file's backpack rows, "item:count:level:wearer;" each. */
     public static native String backpack();

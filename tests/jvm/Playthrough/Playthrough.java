@@ -22,6 +22,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.ZoneOffset;
+import java.util.Arrays;
 import java.util.List;
 import java.util.function.BooleanSupplier;
 
@@ -33,7 +34,7 @@ import java.util.function.BooleanSupplier;
  * Arguments name the stages to play up to (all without any).
  */
 public final class Playthrough {
-    private static final long START = 1798761600L; // 2027-01-01 00:00:00 UTC
+    static final long START = 1798761600L; // 2027-01-01 00:00:00 UTC
     private static final int COINS = 1;
     private static final int DIAMONDS = 2;
     private static final int MISSIONS = 300;
@@ -42,6 +43,10 @@ public final class Playthrough {
     private static final int GIFT_PACK = 210;
     private static final int PAUSE = 80;
     private static final int SHOP = 70;
+    private static final int DATA_SAVE = 221;
+    private static final int EXIT = 222;
+    private static final int RESTORED = 207;
+    private static Path cloud;
     private static final int WHEEL = 215;
     private static final int SETTINGS = 220;
     private static final int CHESTS = 60;
@@ -71,6 +76,8 @@ public final class Playthrough {
         HostClock.setServerStart(START);
         HostClock.setDeviceStart(START);
         Sandbox.setWritableDirectory(writable);
+        cloud = Files.createTempDirectory("playthrough-cloud");
+        Sandbox.setCloudDirectory(cloud);
         Path codes = writable.resolve("gift-codes.properties");
         Files.writeString(codes, GIFT_CODE + " = " + SOUL_STONE + "_10;301_1;1_5000\n", StandardCharsets.UTF_8);
         Sandbox.loadGiftCodes(codes);
@@ -85,6 +92,7 @@ public final class Playthrough {
         road.add(6, "the shop", Playthrough::shop);
         road.add(3, "hero development", Playthrough::heroes);
         road.add(4, "towers", Playthrough::slot);
+        road.add(8, "cloud save, restore, the back key out and a second start", Playthrough::leaving);
         road.add(7, "co-op", Playthrough::slot);
         check("the road was played to its end", road.run(List.of(args)));
         finish();
@@ -152,7 +160,7 @@ public final class Playthrough {
     }
 
     /** Waits for the screens the city opens by itself (notices, calendars) and closes them with the back key. */
-    private static boolean settleCity() {
+    static boolean settleCity() {
         frames(CITY_SETTLES);
         return backUntil(() -> Screens.describe().matches("(1|3) \\w+, (1|3) \\w+"));
     }
@@ -244,6 +252,40 @@ public final class Playthrough {
                         && Screens.currency(DIAMONDS) < diamonds
                         && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS)));
         road.step("the back key closes recruiting", () -> backUntil(() -> !Screens.isOpen(RECRUITING)));
+    }
+
+    private static void leaving(Road road) throws Exception {
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        Path saveFile = Path.of(Screens.savePath());
+        road.step("two back-key presses ask to save; the dialog's save uploads the save to the cloud and says so",
+                () -> backTwice() && framesUntil(() -> Screens.isOpen(DATA_SAVE), 30) && tapOn(DATA_SAVE, "BTN_save")
+                        && framesUntil(() -> Screens.isOpen(EXIT), 60)
+                        && Arrays.equals(Files.readAllBytes(saveFile), Files.readAllBytes(cloud.resolve(saveFile.getFileName()))));
+        road.step("the exit dialog's way back returns to the city", () -> tapOn(EXIT, "BTN_fanhui")
+                && framesUntil(() -> !Screens.isOpen(EXIT), 60));
+        Path phone = Files.createTempDirectory("playthrough-restored");
+        road.step("on a new phone the settings' restore brings the cloud save back; its confirm ends the game",
+                () -> {
+                    Sandbox.setWritableDirectory(phone);
+                    return tapOn(Screens.MENU, "btn_setting") && tapOn(SETTINGS, "BTN_cloud")
+                            && tapOn(SETTINGS, "BTN_recover") && tapOn(RESTORED, "confirm")
+                            && framesUntil(Screens::ended, 30)
+                            && Arrays.equals(Files.readAllBytes(saveFile),
+                                    Files.readAllBytes(phone.resolve(saveFile.getFileName())))
+                            && same("is_restore", Screens.setting("is_restore"), "1");
+                });
+        String earned = Screens.currency(COINS) + " " + Screens.currency(DIAMONDS);
+        road.step("a second start on the new phone opens the city with everything earned",
+                () -> SecondStart.runIn(phone, earned));
+    }
+
+    /** Two back-key presses within the host's two seconds. */
+    static boolean backTwice() {
+        back();
+        frames(10);
+        back();
+        frames(2);
+        return true;
     }
 
     private static void slot(Road road) {
