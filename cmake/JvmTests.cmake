@@ -48,3 +48,7 @@ foreach(d ${QV_JVM_TEST_DIRS})
       -cp ${test_jar}:${host_jar} ${name})
   set_tests_properties(jvm.${name} PROPERTIES TIMEOUT 180 FAIL_REGULAR_EXPRESSION "[1-9][0-9]* failed")
 endforeach()
+# The whole road of a player runs longer than the other programs.
+if(TEST jvm.Playthrough)
+  set_tests_properties(jvm.Playthrough PROPERTIES TIMEOUT 300)
+endif()

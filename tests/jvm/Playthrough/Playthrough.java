@@ -91,9 +91,10 @@ public final class Playthrough {
         road.add(2, "the mission screen", Playthrough::missions);
         road.add(6, "the shop", Playthrough::shop);
         road.add(3, "hero development", Playthrough::heroes);
-        road.add(4, "towers", Playthrough::slot);
+        road.add(4, "towers", road4 -> notPlayed("the tower gate needs story progress past 4024, which the sample's chapters never reach"));
+        road.add(5, "the arena", road5 -> notPlayed("the arena needs story progress past 4025, which the sample's chapters never reach"));
+        road.add(7, "co-op", road7 -> notPlayed("the two-host co-op mission is jvm.CoopDevices' until it joins the road"));
         road.add(8, "cloud save, restore, the back key out and a second start", Playthrough::leaving);
-        road.add(7, "co-op", Playthrough::slot);
         check("the road was played to its end", road.run(List.of(args)));
         finish();
     }
@@ -288,8 +289,8 @@ public final class Playthrough {
         return true;
     }
 
-    private static void slot(Road road) {
-        System.out.println("road: not played yet: its screens are not built");
+    private static void notPlayed(String why) {
+        System.out.println("road: not played yet: " + why);
     }
 
     private static void firstStart(Road road) {
