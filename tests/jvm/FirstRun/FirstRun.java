@@ -28,12 +28,16 @@ import java.nio.file.Path;
  * of overlay go to "screenshots/" of the working directory.
  */
 public final class FirstRun {
+    private static final long START_MILLISECONDS = 1798761600000L;
     private FirstRun() {
     }
 
     public static void main(String[] args) throws Exception {
         Path writable = Files.createTempDirectory("first-run");
         System.loadLibrary("quovarent_jvmprobe");
+        // Fixed clocks: each frame lets the loading threads finish first, so a busy machine takes
+        // the same frames to reach the battle.
+        Screens.useFixedClock(START_MILLISECONDS);
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, 640);
         firstBattle();
