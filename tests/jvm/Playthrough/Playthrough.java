@@ -190,6 +190,12 @@ public final class Playthrough {
                         && framesUntil(() -> Screens.currency(DIAMONDS) > diamonds, 120)
                         && same("payments", HostCallLog.count("gotoPay"), 1)
                         && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS)));
+        String wealth0 = Screens.currency(COINS) + ";" + Screens.currency(DIAMONDS);
+        int videos = HostCallLog.count("startAdBuy");
+        road.step("the shop's video button plays a rewarded video, which pays",
+                () -> tapOn(SHOP, "Shop")
+                        && framesUntil(() -> !wealth0.equals(Screens.currency(COINS) + ";" + Screens.currency(DIAMONDS)), 120)
+                        && same("videos asked", HostCallLog.count("startAdBuy"), videos + 1));
         road.step("the back key closes the shop", () -> backUntil(() -> !Screens.isOpen(SHOP)));
         road.step("the menu's settings open on the gift-code tab, the code is typed and redeemed for the star-up's items",
                 () -> tapOn(Screens.MENU, "btn_setting") && framesUntil(() -> Screens.isOpen(SETTINGS), 60)
