@@ -158,10 +158,8 @@ engine::Node* cellButton(int id, const std::string& name)
     if (id == 212 && name.rfind("hero", 0) == 0) {
         engine::Node* list = layer ? layer->getDescendantByName("scl_hero") : nullptr;
         engine::Node* cell = list ? list->getDescendantByName("bg") : nullptr;
-        for (engine::Node* row = cell ? cell->getParent() : nullptr; row;) {
-            engine::Node* tagged = row->getChildByTag(std::atoi(name.c_str() + 4));
-            return tagged ? tagged->getChildByName("btn_hero") : nullptr;
-        }
+        engine::Node* row = cell ? cell->getParent()->getChildByTag(std::atoi(name.c_str() + 4)) : nullptr;
+        return row ? row->getChildByName("btn_hero") : nullptr;
     }
     if (id == 60 && name == "one") {
         NewChestViewItem* chest = firstShown<NewChestViewItem>(layer);

@@ -16,7 +16,8 @@ import java.util.function.BooleanSupplier;
 /**
  * Frames of the running game as the desktop host runs them: the due answers, then one frame of
  * 1/30 s. With fixed clocks (Screens.useFixedClock) each frame first lets the worker threads
- * finish, and moves the host's clocks and the engine clock by its 1/30 s. The last input sent is kept for the messages of failures.
+ * finish, and moves the host's clocks and the engine clock by its 1/30 s. The last input sent is
+ * kept for the messages of failures.
  */
 public final class GameFrames {
     public static final float FRAME = 1.0f / 30;

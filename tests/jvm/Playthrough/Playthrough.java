@@ -1,8 +1,8 @@
 import static jvmsupport.GameFrames.back;
 import static jvmsupport.GameFrames.drag;
 import static jvmsupport.GameFrames.frames;
-import static jvmsupport.GameFrames.lastArguments;
 import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.lastArguments;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.tap;
 import static jvmsupport.JvmCheck.check;
@@ -46,7 +46,6 @@ public final class Playthrough {
     private static final int DATA_SAVE = 221;
     private static final int EXIT = 222;
     private static final int RESTORED = 207;
-    private static Path cloud;
     private static final int WHEEL = 215;
     private static final int SETTINGS = 220;
     private static final int CHESTS = 60;
@@ -66,6 +65,8 @@ public final class Playthrough {
     private static final int POP_IN = 15;
     // Frames the city takes to open its notices after a return.
     private static final int CITY_SETTLES = 300;
+    private static final String NO_STORY_PROGRESS = "needs story progress past %d, which the sample's chapters never reach";
+    private static Path cloud;
 
     private Playthrough() {
     }
@@ -91,9 +92,9 @@ public final class Playthrough {
         road.add(2, "the mission screen", Playthrough::missions);
         road.add(6, "the shop", Playthrough::shop);
         road.add(3, "hero development", Playthrough::heroes);
-        road.add(4, "towers", road4 -> notPlayed("the tower gate needs story progress past 4024, which the sample's chapters never reach"));
-        road.add(5, "the arena", road5 -> notPlayed("the arena needs story progress past 4025, which the sample's chapters never reach"));
-        road.add(7, "co-op", road7 -> notPlayed("the two-host co-op mission is jvm.CoopDevices' until it joins the road"));
+        road.add(4, "towers", stage -> notPlayed("the tower gate " + String.format(NO_STORY_PROGRESS, 4024)));
+        road.add(5, "the arena", stage -> notPlayed("the arena " + String.format(NO_STORY_PROGRESS, 4025)));
+        road.add(7, "co-op", stage -> notPlayed("the two-host co-op mission is jvm.CoopDevices' until it joins the road"));
         road.add(8, "cloud save, restore, the back key out and a second start", Playthrough::leaving);
         check("the road was played to its end", road.run(List.of(args)));
         finish();
@@ -157,7 +158,8 @@ public final class Playthrough {
         road.step("the revived hero wins it", () -> new BattlePlayer().play(9000) == 1
                 && framesUntil(() -> Screens.shows(Screens.WIN, "quit"), 300));
         road.step("the win screen's quit leads home", () -> tapOn(Screens.WIN, "quit")
-                && framesUntil(() -> Screens.status() == Screens.CITY && Screens.shows(Screens.MENU, "#" + MENU_BATTLE), 1500));
+                && framesUntil(() -> Screens.status() == Screens.CITY
+                        && Screens.shows(Screens.MENU, "#" + MENU_BATTLE), 1500));
     }
 
     /** Waits for the screens the city opens by itself (notices, calendars) and closes them with the back key. */
@@ -232,7 +234,8 @@ public final class Playthrough {
 
     private static void heroes(Road road) {
         road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
-        road.step("the menu's hero button opens the hero screen; its equipment tab", () -> tapOn(Screens.MENU, "#" + MENU_HEROES)
+        road.step("the menu's hero button opens the hero screen; its equipment tab",
+                () -> tapOn(Screens.MENU, "#" + MENU_HEROES)
                 && framesUntil(() -> Screens.isOpen(HEROES), 60) && tapOn(HEROES, "btn_equip")
                 && !Screens.isOpen(GIFT_PACK));
         road.step("an empty slot lists the items that fit; one is put on the first hero, saved; the list closes",
@@ -247,7 +250,8 @@ public final class Playthrough {
                 && same("saved coins", Screens.savedCurrency(COINS), Screens.currency(COINS)));
         road.step("star-up takes the soul stones from the gift code and raises the first hero a star, saved",
                 () -> tapOn(HEROES, "btn_upStar") && framesUntil(() -> Screens.isOpen(STAR_UP), 60)
-                        && tapOn(STAR_UP, "btn_upStar") && framesUntil(() -> Screens.hero(FIRST_HERO, "star").equals("2"), 60)
+                        && tapOn(STAR_UP, "btn_upStar")
+                        && framesUntil(() -> Screens.hero(FIRST_HERO, "star").equals("2"), 60)
                         && !(";" + Screens.backpack()).contains(";" + SOUL_STONE + ":") && tapOn(STAR_UP, "btn_close")
                         && framesUntil(() -> !Screens.isOpen(STAR_UP), 60));
         road.step("the back key closes the hero screen", () -> backUntil(() -> !Screens.isOpen(HEROES)));
@@ -267,7 +271,8 @@ public final class Playthrough {
         road.step("two back-key presses ask to save; the dialog's save uploads the save to the cloud and says so",
                 () -> backTwice() && framesUntil(() -> Screens.isOpen(DATA_SAVE), 30) && tapOn(DATA_SAVE, "BTN_save")
                         && framesUntil(() -> Screens.isOpen(EXIT), 60)
-                        && Arrays.equals(Files.readAllBytes(saveFile), Files.readAllBytes(cloud.resolve(saveFile.getFileName()))));
+                        && Arrays.equals(Files.readAllBytes(saveFile),
+                                Files.readAllBytes(cloud.resolve(saveFile.getFileName()))));
         road.step("the exit dialog's way back returns to the city", () -> tapOn(EXIT, "BTN_fanhui")
                 && framesUntil(() -> !Screens.isOpen(EXIT), 60));
         Path phone = Files.createTempDirectory("playthrough-restored");
@@ -317,7 +322,8 @@ public final class Playthrough {
         road.step("the quit leads into the city, whose guide plays to the tutorial's end",
                 () -> framesUntil(() -> Screens.status() == Screens.CITY && GuideProbe.stepCode() == 1201, 900)
                         && GuideProbe.playGuide(10) && same("progress", GuideProbe.progress(), "3_5"));
-        road.step("the back key closes the hero screen the tutorial opened: the city and its menu, the coins of both rewards saved",
+        road.step("the back key closes the hero screen the tutorial opened: the city and its menu, "
+                + "the coins of both rewards saved",
                 () -> settleCity()
                         && Screens.currency(COINS) - coins >= 1500
                         && same("saved coins", Screens.savedCurrency(COINS), Screens.currency(COINS)));
