@@ -17,6 +17,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/support/ArenaTeams.h"
+#include "tests/jvmprobe/PilotDriver.h"
 #include "tests/support/BattleScript.h"
 
 #include <array>
@@ -30,17 +31,9 @@ using engine::JniHelper;
 
 namespace {
 
-const long kSeed = 20261227;
-
 std::unique_ptr<qvtest::BattleScript> g_script;
 std::unique_ptr<qvtest::AutoPilot> g_pilot;
 int g_frame = 0;
-
-VZMissionManager* battle()
-{
-    VZMission* mission = VZMission::currentMission();
-    return mission && mission->isStarted() ? mission->getMissionManager() : nullptr;
-}
 
 EnumGameSceneStatus statusOf(int missionType)
 {
@@ -110,7 +103,7 @@ JNIEXPORT jboolean JNICALL Java_BattleProbe_drive(JNIEnv*, jclass, jstring path)
 // Before each frame of a running battle: the driver's codes for the battle's frame.
 JNIEXPORT void JNICALL Java_BattleProbe_beforeFrame(JNIEnv*, jclass)
 {
-    VZMissionManager* state = battle();
+    VZMissionManager* state = jvmprobe::runningBattle();
     if (!state) {
         return;
     }
@@ -122,15 +115,9 @@ JNIEXPORT void JNICALL Java_BattleProbe_beforeFrame(JNIEnv*, jclass)
     ++g_frame;
 }
 
-// Asked before each frame while a battle loads: until it runs, every frame begins with the same
-// chance, so the battle starts alike however long its loading took.
 JNIEXPORT jboolean JNICALL Java_BattleProbe_running(JNIEnv*, jclass)
 {
-    if (battle()) {
-        return JNI_TRUE;
-    }
-    srand48(kSeed);
-    return JNI_FALSE;
+    return jvmprobe::seededUntilRunning() ? JNI_TRUE : JNI_FALSE;
 }
 
 // 0 until the settlement ran, then 1 won, 2 failed, 3 drawn.

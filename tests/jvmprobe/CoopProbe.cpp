@@ -18,6 +18,7 @@
 #include "game/data/VZMissionRewardData.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/jvmprobe/PilotDriver.h"
 
 #include <sqlite3.h>
 
@@ -28,12 +29,6 @@ using engine::JniHelper;
 namespace {
 
 const int kUiWin = 41;
-
-VZMissionManager* battle()
-{
-    VZMission* mission = VZMission::currentMission();
-    return mission && mission->isStarted() ? mission->getMissionManager() : nullptr;
-}
 
 // "id:count;" for each row of a two-column query of the save database.
 std::string savedRows(const char* sql)
@@ -66,7 +61,7 @@ JNIEXPORT void JNICALL Java_CoopProbe_hostGame(JNIEnv*, jclass, jstring mission,
 // "uid:roleId;" for every role of the running battle's hero side, "-" before a battle runs.
 JNIEXPORT jstring JNICALL Java_CoopProbe_heroSide(JNIEnv*, jclass)
 {
-    VZMissionManager* state = battle();
+    VZMissionManager* state = jvmprobe::runningBattle();
     if (!state) {
         return JniHelper::string2jstring("-");
     }
@@ -82,7 +77,7 @@ JNIEXPORT jstring JNICALL Java_CoopProbe_heroSide(JNIEnv*, jclass)
 // The unique number of the battle's steered hero; 0 with none.
 JNIEXPORT jint JNICALL Java_CoopProbe_steeredHero(JNIEnv*, jclass)
 {
-    VZMissionManager* state = battle();
+    VZMissionManager* state = jvmprobe::runningBattle();
     return state && state->getHero() ? state->getHero()->getUniqID() : 0;
 }
 
@@ -101,7 +96,7 @@ JNIEXPORT jfloatArray JNICALL Java_CoopProbe_replayAt(JNIEnv* env, jclass)
 
 JNIEXPORT jboolean JNICALL Java_CoopProbe_mirrors(JNIEnv*, jclass)
 {
-    return dynamic_cast<VZBlueMissionManager*>(battle()) ? JNI_TRUE : JNI_FALSE;
+    return dynamic_cast<VZBlueMissionManager*>(jvmprobe::runningBattle()) ? JNI_TRUE : JNI_FALSE;
 }
 
 // "id:count;" for every item the open win screen lists, in its order; "-" while it is not open.

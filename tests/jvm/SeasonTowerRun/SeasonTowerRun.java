@@ -1,0 +1,112 @@
+import static jvmsupport.GameFrames.frames;
+import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.pairs;
+import static jvmsupport.GameFrames.same;
+import static jvmsupport.GameFrames.screenshot;
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
+import com.hollimar.Quovarent.Quovarent;
+import com.hollimar.desktop.HostClock;
+import com.hollimar.desktop.Leaderboards;
+import com.hollimar.desktop.Sandbox;
+import com.hollimar.engine.GameRenderer;
+import jvmsupport.ReturningPlayer;
+import jvmsupport.TowerRun;
+import jvmsupport.TowerRunProbe;
+
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.time.ZoneOffset;
+import java.util.Map;
+
+/**
+ * A run of the season tower on the desktop host, played by taps (jvmsupport.TowerRun): the hub's
+ * season button asks the host for the server time and opens the season entry, whose fight opens
+ * the first floor; a mission won with the hero selection, the boss taken from the next-mission
+ * screen in the same battle (status 10), its season chests in the bag; the rank panel's
+ * leaderboard filled by the host's answer; then from the city the season chest bag, where a
+ * chest opens with a key. Screenshots of the season floor screen and the chest opening go to
+ * "screenshots/".
+ */
+public final class SeasonTowerRun {
+    // A player who reached the towers has heroes of this level.
+    private static final int HERO_LEVEL = 20;
+    private static final String SEEDED_BOARD = "RVQ_SEASON_SCORE_1 = Mira, CN, 4194350\n"
+            + "RVQ_SEASON_SCORE_1 = Tomas, DE, 8388650\n";
+
+    private SeasonTowerRun() {
+    }
+
+    public static void main(String[] args) throws Exception {
+        HostClock.setZone(ZoneOffset.UTC);
+        HostClock.setServerStart(HostClock.parse("2026-03-08 10:00:00"));
+        Sandbox.setRemoteSetting("season_now", "1,2026-01-01 00:00:00,2026-12-31 23:59:59");
+        Path writable = Files.createTempDirectory("season-tower-run");
+        Path seed = writable.resolve("leaderboard-seed.properties");
+        Files.writeString(seed, SEEDED_BOARD, StandardCharsets.UTF_8);
+        Leaderboards.loadSeed(seed);
+        ReturningPlayer.seedRestored(writable);
+        System.loadLibrary("quovarent_jvmprobe");
+        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
+        GameRenderer.nativeInit(960, 640);
+        Quovarent.loginSucc(true, "{\"token\":\"tok\",\"unid\":\"u1\",\"nick_name\":\"n\"}", false);
+        check("the game reaches the main city", () -> framesUntil(() -> TowerRunProbe.isOpen(TowerRun.CITY), 900));
+        TowerRunProbe.setProgress("4025");
+        TowerRunProbe.levelHeroes(HERO_LEVEL);
+
+        TowerRun run = TowerRun.season();
+        check("the hub's season button, answered with the server time, and the entry's fight open the first floor",
+                () -> TowerRun.openHub() && run.enter() && same("floor", run.floor().get("floor"), "0"));
+        frames(45);
+        screenshot("season-run-floor.png");
+
+        String[] layer = {""};
+        check("a mission of the floor: the hero selection starts it and the auto pilot wins it", () -> {
+            boolean started = run.startFromFloor(false);
+            layer[0] = pairs(TowerRunProbe.battleLayer()).get("layer");
+            return started && same("result", TowerRun.fight(), 1) && TowerRunProbe.isOpen(TowerRun.NEXT_MISSION);
+        });
+        check("the next-mission screen loads the boss in the same battle: status 10 keeps the layer", () -> {
+            boolean loaded = run.nextMission(true);
+            Map<String, String> kept = pairs(TowerRunProbe.battleLayer());
+            return loaded && same("layer", kept.get("layer"), layer[0])
+                    & same("textures kept", Integer.parseInt(kept.get("textures")) > 0, true);
+        });
+        check("the won boss ends the floor: back on the floor screen with season chests in the bag", () ->
+                same("result", TowerRun.fight(), 1) & run.backOnFloorScreen()
+                        & same("chests", run.chests().isEmpty(), false));
+
+        check("the rank panel opens the season leaderboard, whose rows the host's answer fills", () ->
+                TowerRun.tapWhenShown(run.floorScreen(), "btn_rank_detail")
+                        && framesUntil(() -> TowerRunProbe.boardRows(run.boardScreen()) >= 2, 300)
+                        || same("rows", TowerRunProbe.boardRows(run.boardScreen()), 2));
+
+        check("in the city's season chest bag a chest opens with a key: one key and one chest fewer", () -> {
+            int keys = TowerRunProbe.keys();
+            int chests = count(run);
+            boolean shown = TowerRun.close(run.boardScreen()) && TowerRun.close(run.floorScreen())
+                    && closeHubIfOpen() && TowerRun.showSeasonChest() && TowerRun.openChest(TowerRun.SEASON_OPEN_CHEST);
+            return shown && framesUntil(() -> count(run) == chests - 1, 300)
+                    & same("keys", TowerRunProbe.keys(), keys - 1);
+        });
+        frames(20);
+        screenshot("season-run-chest.png");
+        finish();
+    }
+
+    private static boolean closeHubIfOpen() {
+        return !TowerRunProbe.isOpen(TowerRun.HUB) || TowerRun.close(TowerRun.HUB);
+    }
+
+    // Season chests held, of every type.
+    private static int count(TowerRun run) {
+        int total = 0;
+        for (String entry : run.chests().split(";")) {
+            String[] parts = entry.split(",");
+            total += parts.length == 2 ? Integer.parseInt(parts[1]) : 0;
+        }
+        return total;
+    }
+}

@@ -1,0 +1,114 @@
+import static jvmsupport.GameFrames.frames;
+import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.pairs;
+import static jvmsupport.GameFrames.same;
+import static jvmsupport.GameFrames.screenshot;
+import static jvmsupport.JvmCheck.check;
+import static jvmsupport.JvmCheck.finish;
+
+import com.hollimar.Quovarent.Quovarent;
+import com.hollimar.desktop.HostClock;
+import com.hollimar.desktop.Leaderboards;
+import com.hollimar.desktop.Sandbox;
+import com.hollimar.engine.GameRenderer;
+import jvmsupport.ReturningPlayer;
+import jvmsupport.TowerRun;
+import jvmsupport.TowerRunProbe;
+
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.time.ZoneOffset;
+import java.util.Map;
+
+/**
+ * A run of the endless tower on the desktop host, played by taps (jvmsupport.TowerRun): the city's
+ * tower building opens the hub, which names the season from the host's server time; the entry
+ * screen starts a run once the host answered the day's runs; a mission of the first floor is won
+ * with the hero selection, the next one is taken from the next-mission screen in the same battle
+ * (status 8), the boss ends the floor with chests in the bag, its button opens the next floor, a
+ * chest of the bag is opened, and the rank panel opens the leaderboard that the host's answer
+ * fills. Screenshots of the hub, the floor screen and the chest opening go to "screenshots/".
+ */
+public final class TowerRuns {
+    // A player who reached the towers has heroes of this level.
+    private static final int HERO_LEVEL = 20;
+    private static final String SEEDED_BOARD = "RVQ_SCROE_new = Mira, CN, 4194350, friend\n"
+            + "RVQ_SCROE_new = Tomas, DE, 8388650, friend\n";
+
+    private TowerRuns() {
+    }
+
+    public static void main(String[] args) throws Exception {
+        HostClock.setZone(ZoneOffset.UTC);
+        HostClock.setServerStart(HostClock.parse("2026-03-08 10:00:00"));
+        Sandbox.setRemoteSetting("season_now", "1,2026-01-01 00:00:00,2026-12-31 23:59:59");
+        Path writable = Files.createTempDirectory("tower-runs");
+        Path seed = writable.resolve("leaderboard-seed.properties");
+        Files.writeString(seed, SEEDED_BOARD, StandardCharsets.UTF_8);
+        Leaderboards.loadSeed(seed);
+        ReturningPlayer.seedRestored(writable);
+        System.loadLibrary("quovarent_jvmprobe");
+        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
+        GameRenderer.nativeInit(960, 640);
+        Quovarent.loginSucc(true, "{\"token\":\"tok\",\"unid\":\"u1\",\"nick_name\":\"n\"}", false);
+        check("the game reaches the main city", () -> framesUntil(() -> TowerRunProbe.isOpen(TowerRun.CITY), 900));
+        TowerRunProbe.setProgress("4025");
+        TowerRunProbe.levelHeroes(HERO_LEVEL);
+
+        TowerRun run = TowerRun.endless();
+        check("the tower building opens the hub, which asks the host for the time", () -> TowerRun.openHub());
+        frames(45);
+        screenshot("tower-run-hub.png");
+        check("the hub's endless button and the entry's fight open the first floor of a new run", () -> run.enter()
+                && same("floor", run.floor().get("floor"), "0"));
+
+        String[] layer = {""};
+        check("a mission of the floor: the hero selection starts it and the auto pilot wins it", () -> {
+            boolean started = run.startFromFloor(false);
+            layer[0] = pairs(TowerRunProbe.battleLayer()).get("layer");
+            return started && same("result", TowerRun.fight(), 1) && TowerRunProbe.isOpen(TowerRun.NEXT_MISSION);
+        });
+        check("the next-mission screen loads the boss in the same battle: status 8 keeps the layer and the textures",
+                () -> {
+                    boolean loaded = run.nextMission(true);
+                    Map<String, String> kept = pairs(TowerRunProbe.battleLayer());
+                    return loaded && same("layer", kept.get("layer"), layer[0])
+                            & same("textures kept", Integer.parseInt(kept.get("textures")) > 0, true);
+                });
+        check("the won boss ends the floor: back on the floor screen with chests in the bag", () ->
+                same("result", TowerRun.fight(), 1) & run.backOnFloorScreen()
+                        & same("chests", run.chests().isEmpty(), false));
+        frames(45);
+        screenshot("tower-run-floor.png");
+
+        check("the boss's button opens the second floor", () -> run.nextFloor()
+                && same("floor", run.floor().get("floor"), "1"));
+
+        check("a chest of the bag opens: one chest fewer and its rewards paid", () -> {
+            int type = Integer.parseInt(run.chests().split(",")[0]);
+            int before = held(run, type);
+            return run.showChest(type) && TowerRun.openChest(TowerRun.OPEN_CHEST)
+                    && framesUntil(() -> held(run, type) == before - 1, 300);
+        });
+        frames(20);
+        screenshot("tower-run-chest.png");
+
+        check("the rank panel opens the leaderboard, whose rows the host's answer fills", () ->
+                TowerRun.tapWhenShown(TowerRun.OPEN_CHEST, "btn_close")
+                        && TowerRun.tapWhenShown(run.floorScreen(), "btn_rank_detail")
+                        && framesUntil(() -> TowerRunProbe.boardRows(run.boardScreen()) >= 2, 300)
+                        || same("rows", TowerRunProbe.boardRows(run.boardScreen()), 2));
+        finish();
+    }
+
+    private static int held(TowerRun run, int type) {
+        for (String entry : run.chests().split(";")) {
+            String[] parts = entry.split(",");
+            if (parts.length == 2 && Integer.parseInt(parts[0]) == type) {
+                return Integer.parseInt(parts[1]);
+            }
+        }
+        return 0;
+    }
+}

@@ -1,0 +1,286 @@
+// Test-only entry points of the JVM tests' tower player (class jvmsupport.TowerRunProbe): where the
+// tower screens show what to tap, the run's saves (floor, chest bag, keys), the scene status, and
+// the auto pilot that fights the battles.
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Array.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/platform/JniHelper.h"
+#include "engine/scene/Node.h"
+#include "game/app/VZGameScene.h"
+#include "game/battle/VZMission.h"
+#include "game/battle/VZResultManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/RoleData.h"
+#include "game/data/UserData.h"
+#include "game/heroes/HeroSelection.h"
+#include "game/heroes/VZMissionSelectRoleItemPresenter.h"
+#include "game/heroes/VZMissionSelectRoleItemView.h"
+#include "game/heroes/VZMissionSelectRoleView.h"
+#include "game/modes/EndlessChestUserData.h"
+#include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/SeasonChestItem.h"
+#include "game/modes/SeasonKeyData.h"
+#include "game/modes/TowerRankingLayer.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
+#include "tests/jvmprobe/PilotDriver.h"
+#include "tests/support/BattleScript.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::JniHelper;
+
+namespace {
+
+const int kHeroSelection = 11;
+const int kSeasonChestBag = 443;
+
+std::unique_ptr<qvtest::AutoPilot> g_pilot;
+int g_frame = 0;
+
+jfloatArray point(JNIEnv* env, const engine::Point& at)
+{
+    jfloatArray array = env->NewFloatArray(2);
+    const jfloat values[2] = {at.x, at.y};
+    env->SetFloatArrayRegion(array, 0, 2, values);
+    return array;
+}
+
+engine::Point centreOf(const engine::Node* node)
+{
+    if (!node) {
+        return engine::Point(-1, -1);
+    }
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+bool shown(const engine::Node* node)
+{
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool matches(const engine::Node* node, const std::string& name)
+{
+    const bool byTag = !name.empty() && name[0] == '#';
+    return byTag ? std::to_string(node->getTag()) == name.substr(1) : node->getName() == name;
+}
+
+// The first shown node of that name ("#N": of tag N) below the node, depth first.
+engine::Node* named(engine::Node* node, const std::string& name)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (matches(child, name) && child->isVisible()) {
+            return child;
+        }
+        if (engine::Node* found = child->isVisible() ? named(child, name) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Node* screenLayer(int id)
+{
+    UIObject* ui = UIManager::shareManager()->getUIObject(id);
+    return ui ? ui->getLayer() : nullptr;
+}
+
+// The node the "/"-separated names lead to, each found below the one before.
+engine::Node* byPath(int id, const std::string& path)
+{
+    engine::Node* node = screenLayer(id);
+    std::size_t start = 0;
+    while (node && start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        node = named(node, path.substr(start, end - start));
+        start = end + 1;
+    }
+    return node;
+}
+
+template <typename Wanted>
+void collect(engine::Node* node, std::vector<Wanted*>& found)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* wanted = dynamic_cast<Wanted*>(child)) {
+            found.push_back(wanted);
+        }
+        collect(child, found);
+    }
+}
+
+VZMissionSelectRoleView* heroSelection()
+{
+    return screenOf<VZMissionSelectRoleView>(UIManager::shareManager()->getUIObject(kHeroSelection));
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_jvmsupport_TowerRunProbe_isOpen(JNIEnv*, jclass, jint id)
+{
+    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The world centre of the node the path names on the open screen; (-1, -1) when it is not shown.
+JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_at(JNIEnv* env, jclass, jint id, jstring path)
+{
+    engine::Node* node = byPath(id, JniHelper::jstring2string(path));
+    return point(env, shown(node) ? centreOf(node) : engine::Point(-1, -1));
+}
+
+// The first chest the open season chest bag lists; (-1, -1) without one.
+JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_seasonChestAt(JNIEnv* env, jclass)
+{
+    std::vector<SeasonChestItem*> chests;
+    if (engine::Node* bag = screenLayer(kSeasonChestBag)) {
+        collect(bag, chests);
+    }
+    for (SeasonChestItem* chest : chests) {
+        if (shown(chest) && chest->getSpriteItem()) {
+            return point(env, centreOf(chest));
+        }
+    }
+    return point(env, engine::Point(-1, -1));
+}
+
+// The heroes the hero selection has picked, ";"-separated.
+JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_pickedHeroes(JNIEnv*, jclass)
+{
+    std::string ids;
+    for (const std::string& id : HeroSelection::heroIds()) {
+        ids += (ids.empty() ? "" : ";") + id;
+    }
+    return JniHelper::string2jstring(ids);
+}
+
+// The hero selection's button of an owned hero, or with "" its challenge button.
+JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_heroAt(JNIEnv* env, jclass, jstring hero)
+{
+    VZMissionSelectRoleView* view = heroSelection();
+    const std::string id = JniHelper::jstring2string(hero);
+    if (!view) {
+        return point(env, engine::Point(-1, -1));
+    }
+    if (id.empty()) {
+        return point(env, centreOf(view->getBtnSure()));
+    }
+    std::vector<VZMissionSelectRoleItemView*> cells;
+    collect(view, cells);
+    for (VZMissionSelectRoleItemView* cell : cells) {
+        RoleData* role = cell->getPresenter() ? cell->getPresenter()->getRoleData() : nullptr;
+        if (role && role->getISOwen() && role->getRoleID() == id && shown(cell)) {
+            return point(env, centreOf(cell->getBtnRole()));
+        }
+    }
+    return point(env, engine::Point(-1, -1));
+}
+
+// The run's open floor: "floor=<id>;missions=<id>_<status>_<type>,... in slot order;next=<count>;score=<score>".
+JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_floor(JNIEnv*, jclass, jint mode)
+{
+    EndlessFloorUserData* store = getEndlessFloorUserData(mode);
+    if (!store) {
+        return JniHelper::string2jstring("none");
+    }
+    const EndlessFloorLocalData floor = store->getData();
+    std::string missions;
+    for (const EndlessMissionLocalData& mission : floor.missions) {
+        missions += (missions.empty() ? "" : ",") + mission.getData() + "_" +
+                    std::to_string(floor.getMissionType(mission.missionId, mode));
+    }
+    return JniHelper::string2jstring("floor=" + std::to_string(floor.floor) + ";missions=" + missions +
+                                     ";next=" + std::to_string(store->getNextMissions()) +
+                                     ";score=" + std::to_string(store->getScoreMissions()));
+}
+
+// The mode's chest bag as "type,count;" for each held type.
+JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_chests(JNIEnv*, jclass, jint mode)
+{
+    EndlessChestUserData* bag = getEndlessChestUserData(mode);
+    return JniHelper::string2jstring(bag ? getChestsString(bag->getAllChest(false)) : "none");
+}
+
+JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_keys(JNIEnv*, jclass)
+{
+    return SeasonKeyData::sharedManager()->getTotalKeyCount();
+}
+
+// The scene status last asked for.
+JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_status(JNIEnv*, jclass)
+{
+    return VZGameScene::shareGameScene()->getCurrentStatus();
+}
+
+// What a next mission keeps: "layer=<battle layer's address>;textures=<textures cached>".
+JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_battleLayer(JNIEnv*, jclass)
+{
+    const auto layer = reinterpret_cast<std::uintptr_t>(VZMission::currentMission());
+    return JniHelper::string2jstring("layer=" + std::to_string(layer) + ";textures=" +
+                                     std::to_string(engine::TextureCache::getInstance()->getTextureCount()));
+}
+
+// The rows the open leaderboard (405 or 442) lists, -1 while it is not open.
+JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_boardRows(JNIEnv*, jclass, jint id)
+{
+    auto* board = screenOf<TowerRankingLayer>(UIManager::shareManager()->getUIObject(id));
+    return board && board->getRows() ? static_cast<jint>(board->getRows()->count()) : -1;
+}
+
+// The auto pilot steers the hero of every battle from now on.
+// and the settlement's result is cleared for it.
+JNIEXPORT void JNICALL Java_jvmsupport_TowerRunProbe_pilot(JNIEnv*, jclass)
+{
+    g_pilot.reset(new qvtest::AutoPilot());
+    g_frame = 0;
+    VZResultManager::shareManager()->setResultState(0);
+}
+
+// The saved story progress: from mission 4025 the city's tower building opens the hub.
+JNIEXPORT void JNICALL Java_jvmsupport_TowerRunProbe_setProgress(JNIEnv*, jclass, jstring mission)
+{
+    DataManager::shareDataManager()->getUserData()->setMission(JniHelper::jstring2string(mission), 1);
+}
+
+// Before each frame: the pilot's codes for a running battle, the fixed chance while one loads.
+JNIEXPORT jboolean JNICALL Java_jvmsupport_TowerRunProbe_beforeFrame(JNIEnv*, jclass)
+{
+    if (!jvmprobe::seededUntilRunning()) {
+        return JNI_FALSE;
+    }
+    if (g_pilot) {
+        g_pilot->beforeStep(g_frame++, jvmprobe::runningBattle());
+    }
+    return JNI_TRUE;
+}
+
+// 0 until a settlement ran, then 1 won, 2 failed, 3 drawn.
+JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_result(JNIEnv*, jclass)
+{
+    return VZResultManager::shareManager()->getResultState();
+}
+
+// The owned heroes at that level, in memory only: a player strong enough for the towers' bosses.
+JNIEXPORT void JNICALL Java_jvmsupport_TowerRunProbe_levelHeroes(JNIEnv*, jclass, jint level)
+{
+    engine::Array* roles = DataManager::shareDataManager()->getUserData()->getArrayRoleData();
+    for (unsigned int i = 0; roles && i < roles->count(); ++i) {
+        auto* role = dynamic_cast<RoleData*>(roles->objectAtIndex(i));
+        if (role && role->getISOwen()) {
+            role->setLV(level);
+        }
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,60 @@
+package jvmsupport;
+
+/**
+ * The towers as the probe library (tests/jvmprobe/TowerRunProbe.cpp) shows them: where a screen
+ * shows what to tap, the run's saves, the scene status, and the auto pilot that fights.
+ */
+public final class TowerRunProbe {
+    private TowerRunProbe() {
+    }
+
+    public static native boolean isOpen(int id);
+
+    /**
+     * The world centre of the node that the "/"-separated names ("#N" a tag) lead to on the screen,
+     * each found below the one before; x -1 when not shown.
+     */
+    public static native float[] at(int id, String path);
+
+    /** The hero selection's button of an owned hero, with "" its challenge button; x -1 when not shown. */
+    public static native float[] heroAt(String hero);
+
+    /** The first chest the open season chest bag (443) lists; x -1 without one. */
+    public static native float[] seasonChestAt();
+
+    /** The heroes the hero selection has picked, ";"-separated. */
+    public static native String pickedHeroes();
+
+    /** "floor=<id>;missions=<id>_<status>_<type>,...;next=<count>;score=<score>" of the mode's run. */
+    public static native String floor(int mode);
+
+    /** The mode's chest bag, "type,count;" per held type. */
+    public static native String chests(int mode);
+
+    /** The season keys held. */
+    public static native int keys();
+
+    /** The scene status last asked for (1 the city, 5 and 6 a tower mission, 8 and 10 their next one). */
+    public static native int status();
+
+    /** "layer=<the battle layer>;textures=<textures cached>". */
+    public static native String battleLayer();
+
+    /** The rows the open leaderboard (405, 442) lists; -1 while it is closed. */
+    public static native int boardRows(int id);
+
+    /** The auto pilot steers every battle from now on; the last settlement's result is cleared. */
+    public static native void pilot();
+
+    /** Before each frame: the pilot's codes, or while a battle loads the fixed chance; whether one runs. */
+    public static native boolean beforeFrame();
+
+    /** 0 until a settlement ran, then 1 won, 2 failed, 3 drawn. */
+    public static native int result();
+
+    /** The saved story progress (from 4025 the city's tower building opens the hub). */
+    public static native void setProgress(String mission);
+
+    /** The owned heroes at that level, in memory only: strong enough for the towers' bosses. */
+    public static native void levelHeroes(int level);
+}
