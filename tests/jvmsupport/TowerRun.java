@@ -252,7 +252,6 @@ public final class TowerRun {
                 picked++;
             }
         }
-        System.out.println("DEBUG picked " + TowerRunProbe.pickedHeroes());
         return said(!TowerRunProbe.pickedHeroes().isEmpty(), "no hero picked");
     }
 

@@ -79,7 +79,7 @@ public final class SeasonTowerRun {
                         & same("chests", run.chests().isEmpty(), false));
 
         check("the rank panel opens the season leaderboard, whose rows the host's answer fills", () ->
-                TowerRun.tapWhenShown(run.floorScreen(), "btn_rank_detail")
+                TowerRun.tapWhenShown(run.floorScreen(), "lay_rank_detail")
                         && framesUntil(() -> TowerRunProbe.boardRows(run.boardScreen()) >= 2, 300)
                         || same("rows", TowerRunProbe.boardRows(run.boardScreen()), 2));
 

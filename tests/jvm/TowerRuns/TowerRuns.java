@@ -87,6 +87,7 @@ public final class TowerRuns {
 
         check("a chest of the bag opens: one chest fewer and its rewards paid", () -> {
             int type = Integer.parseInt(run.chests().split(",")[0]);
+
             int before = held(run, type);
             return run.showChest(type) && TowerRun.openChest(TowerRun.OPEN_CHEST)
                     && framesUntil(() -> held(run, type) == before - 1, 300);
@@ -96,7 +97,7 @@ public final class TowerRuns {
 
         check("the rank panel opens the leaderboard, whose rows the host's answer fills", () ->
                 TowerRun.tapWhenShown(TowerRun.OPEN_CHEST, "btn_close")
-                        && TowerRun.tapWhenShown(run.floorScreen(), "btn_rank_detail")
+                        && TowerRun.tapWhenShown(run.floorScreen(), "lay_rank_detail")
                         && framesUntil(() -> TowerRunProbe.boardRows(run.boardScreen()) >= 2, 300)
                         || same("rows", TowerRunProbe.boardRows(run.boardScreen()), 2));
         finish();
