@@ -140,6 +140,8 @@ void TowerRankingLayer::addFrame()
         addButton("newRes/ui/common/ui_common_X01.png", "newRes/ui/common/ui_common_X02.png", engine::Size(88, 80),
                   engine::Point(centre.x + size.width / 2 - 5, centre.y + size.height / 2 - 5), "close.mp3", this);
     close->setAnchorPoint(engine::Point(1, 1));
+    // The name the layout screens give their close button.
+    close->setName("btn_close");
     close->addTargetWithActionForControlEvents(this, cccontrol_selector(TowerRankingLayer::onClose),
                                                engine::ControlEventTouchUpInside);
     m_table = VZTableView::create();

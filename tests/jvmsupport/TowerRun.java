@@ -32,6 +32,7 @@ public final class TowerRun {
     public static final int SEASON_BAG = 443;
     public static final int SEASON_OPEN_CHEST = 444;
     private static final int CITY_STATUS = 1;
+    private static final int NETWORK_WAIT = 500;
     private static final int SEASON_CHEST_BUTTON = 11;
     private static final float SURFACE_WIDTH = 960;
     private static final float SURFACE_HEIGHT = 640;
@@ -108,7 +109,7 @@ public final class TowerRun {
 
     /** The hub's button of this tower, then the entry screen's fight once the day's runs are answered. */
     public boolean enter() {
-        if (!tapWhenShown(HUB, hubButton) || !waitOpen(entry)) {
+        if (!answered() || !tapWhenShown(HUB, hubButton) || !waitOpen(entry)) {
             return false;
         }
         // The fight button starts a run once the host's answer showed runs left (the buy button hides).
@@ -187,8 +188,11 @@ public final class TowerRun {
 
     /** From the city: the menu's season chest button opens the bag, a chest touched there its open screen (444). */
     public static boolean showSeasonChest() {
-        return tapWhenShown(MENU, "#" + SEASON_CHEST_BUTTON) && waitOpen(SEASON_BAG)
-                && tapWhen(TowerRunProbe::seasonChestAt, "a chest of the season bag") && waitOpen(SEASON_OPEN_CHEST);
+        if (!tapWhenShown(MENU, "#" + SEASON_CHEST_BUTTON) || !waitOpen(SEASON_BAG)) {
+            return false;
+        }
+        frames(POP_IN);
+        return tapWhen(TowerRunProbe::seasonChestAt, "a chest of the season bag") && waitOpen(SEASON_OPEN_CHEST);
     }
 
     /** Closes the screen by its close button. */
@@ -214,6 +218,13 @@ public final class TowerRun {
         }
         tap(where.get());
         return true;
+    }
+
+    // The network-wait overlay of a host question is gone and the screens under it stand still.
+    private static boolean answered() {
+        boolean closed = framesUntil(() -> !TowerRunProbe.isOpen(NETWORK_WAIT), WAIT);
+        frames(POP_IN);
+        return said(closed, "the host left a question unanswered");
     }
 
     private static boolean onSurface(float[] at) {

@@ -85,7 +85,7 @@ public final class TowerRuns {
         check("the boss's button opens the second floor", () -> run.nextFloor()
                 && same("floor", run.floor().get("floor"), "1"));
 
-        check("a chest of the bag opens: one chest fewer and its rewards paid", () -> {
+        check("a chest of the bag opens: the bag holds one chest fewer", () -> {
             int type = Integer.parseInt(run.chests().split(",")[0]);
 
             int before = held(run, type);
