@@ -7,18 +7,10 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.Quovarent.Quovarent;
-import com.hollimar.desktop.HostClock;
-import com.hollimar.desktop.Leaderboards;
-import com.hollimar.desktop.Sandbox;
-import com.hollimar.engine.GameRenderer;
-import jvmsupport.ReturningPlayer;
+import jvmsupport.TowerPlayer;
 import jvmsupport.TowerRun;
 import jvmsupport.TowerRunProbe;
 
-import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
-import java.nio.file.Path;
-import java.time.ZoneOffset;
 import java.util.Map;
 
 /**
@@ -31,8 +23,6 @@ import java.util.Map;
  * fills. Screenshots of the hub, the floor screen and the chest opening go to "screenshots/".
  */
 public final class TowerRuns {
-    // A player who reached the towers has heroes of this level.
-    private static final int HERO_LEVEL = 20;
     private static final String SEEDED_BOARD = "RVQ_SCROE_new = Mira, CN, 4194350, friend\n"
             + "RVQ_SCROE_new = Tomas, DE, 8388650, friend\n";
 
@@ -40,21 +30,10 @@ public final class TowerRuns {
     }
 
     public static void main(String[] args) throws Exception {
-        HostClock.setZone(ZoneOffset.UTC);
-        HostClock.setServerStart(HostClock.parse("2026-03-08 10:00:00"));
-        Sandbox.setRemoteSetting("season_now", "1,2026-01-01 00:00:00,2026-12-31 23:59:59");
-        Path writable = Files.createTempDirectory("tower-runs");
-        Path seed = writable.resolve("leaderboard-seed.properties");
-        Files.writeString(seed, SEEDED_BOARD, StandardCharsets.UTF_8);
-        Leaderboards.loadSeed(seed);
-        ReturningPlayer.seedRestored(writable);
-        System.loadLibrary("quovarent_jvmprobe");
-        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
-        GameRenderer.nativeInit(960, 640);
-        Quovarent.loginSucc(true, "{\"token\":\"tok\",\"unid\":\"u1\",\"nick_name\":\"n\"}", false);
+        TowerPlayer.start("tower-runs", SEEDED_BOARD);
+        Quovarent.loginSucc(true, TowerPlayer.LOGIN, false);
         check("the game reaches the main city", () -> framesUntil(() -> TowerRunProbe.isOpen(TowerRun.CITY), 900));
-        TowerRunProbe.setProgress("4025");
-        TowerRunProbe.levelHeroes(HERO_LEVEL);
+        TowerPlayer.reachTowers();
 
         TowerRun run = TowerRun.endless();
         check("the tower building opens the hub, which asks the host for the time", () -> TowerRun.openHub());

@@ -7,14 +7,8 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.Quovarent.Quovarent;
-import com.hollimar.desktop.HostClock;
-import com.hollimar.desktop.Sandbox;
-import com.hollimar.engine.GameRenderer;
-import jvmsupport.ReturningPlayer;
+import jvmsupport.TowerPlayer;
 
-import java.nio.file.Files;
-import java.nio.file.Path;
-import java.time.ZoneOffset;
 import java.util.Map;
 
 /**
@@ -32,15 +26,8 @@ public final class TowerScreens {
     }
 
     public static void main(String[] args) throws Exception {
-        HostClock.setZone(ZoneOffset.UTC);
-        HostClock.setServerStart(HostClock.parse("2026-03-08 10:00:00"));
-        Sandbox.setRemoteSetting("season_now", "1,2026-01-01 00:00:00,2026-12-31 23:59:59");
-        Path writable = Files.createTempDirectory("tower-screens");
-        ReturningPlayer.seedRestored(writable);
-        System.loadLibrary("quovarent_jvmprobe");
-        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
-        GameRenderer.nativeInit(960, 640);
-        Quovarent.loginSucc(true, "{\"token\":\"tok\",\"unid\":\"u1\",\"nick_name\":\"n\"}", false);
+        TowerPlayer.start("tower-screens", "");
+        Quovarent.loginSucc(true, TowerPlayer.LOGIN, false);
         check("the game reaches the main city", () -> framesUntil(TowerScreensProbe::cityReady, 900));
 
         check("the hub names the running season from the host's server time", () -> {
