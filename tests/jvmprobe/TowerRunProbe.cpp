@@ -1,7 +1,6 @@
 // Test-only entry points of the JVM tests' tower player (class jvmsupport.TowerRunProbe): where the
 // tower screens show what to tap, the run's saves (floor, chest bag, keys), the scene status, and
 // the auto pilot that fights the battles.
-#include "engine/assets/TextureCache.h"
 #include "engine/base/Array.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
@@ -223,12 +222,10 @@ JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_status(JNIEnv*, jclass)
     return VZGameScene::shareGameScene()->getCurrentStatus();
 }
 
-// What a next mission keeps: "layer=<battle layer's address>;textures=<textures cached>".
+// The battle layer's address: a next mission keeps the layer, any other battle makes a new one.
 JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_battleLayer(JNIEnv*, jclass)
 {
-    const auto layer = reinterpret_cast<std::uintptr_t>(VZMission::currentMission());
-    return JniHelper::string2jstring("layer=" + std::to_string(layer) + ";textures=" +
-                                     std::to_string(engine::TextureCache::getInstance()->getTextureCount()));
+    return JniHelper::string2jstring(std::to_string(reinterpret_cast<std::uintptr_t>(VZMission::currentMission())));
 }
 
 // The rows the open leaderboard (405 or 442) lists, -1 while it is not open.

@@ -37,7 +37,7 @@ public final class TowerRunProbe {
     /** The scene status last asked for (1 the city, 5 and 6 a tower mission, 8 and 10 their next one). */
     public static native int status();
 
-    /** "layer=<the battle layer>;textures=<textures cached>". */
+    /** The battle layer's address: a next mission keeps the layer, any other battle makes a new one. */
     public static native String battleLayer();
 
     /** The rows the open leaderboard (405, 442) lists; -1 while it is closed. */

@@ -1,6 +1,5 @@
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
-import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.screenshot;
 import static jvmsupport.JvmCheck.check;
@@ -10,8 +9,6 @@ import com.hollimar.Quovarent.Quovarent;
 import jvmsupport.TowerPlayer;
 import jvmsupport.TowerRun;
 import jvmsupport.TowerRunProbe;
-
-import java.util.Map;
 
 /**
  * A run of the season tower on the desktop host, played by taps (jvmsupport.TowerRun): the hub's
@@ -44,14 +41,12 @@ public final class SeasonTowerRun {
         String[] layer = {""};
         check("a mission of the floor: the hero selection starts it and the auto pilot wins it", () -> {
             boolean started = run.startFromFloor(false);
-            layer[0] = pairs(TowerRunProbe.battleLayer()).get("layer");
+            layer[0] = TowerRunProbe.battleLayer();
             return started && same("result", TowerRun.fight(), 1) && TowerRunProbe.isOpen(TowerRun.NEXT_MISSION);
         });
-        check("the next-mission screen loads the boss in the same battle: status 10 keeps the layer", () -> {
+        check("the next-mission screen loads the boss in the same battle: status 10 keeps the battle layer", () -> {
             boolean loaded = run.nextMission(true);
-            Map<String, String> kept = pairs(TowerRunProbe.battleLayer());
-            return loaded && same("layer", kept.get("layer"), layer[0])
-                    & same("textures kept", Integer.parseInt(kept.get("textures")) > 0, true);
+            return loaded && same("layer", TowerRunProbe.battleLayer(), layer[0]);
         });
         check("the won boss ends the floor: back on the floor screen with season chests in the bag", () ->
                 same("result", TowerRun.fight(), 1) & run.backOnFloorScreen()

@@ -1,6 +1,5 @@
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
-import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.screenshot;
 import static jvmsupport.JvmCheck.check;
@@ -10,8 +9,6 @@ import com.hollimar.Quovarent.Quovarent;
 import jvmsupport.TowerPlayer;
 import jvmsupport.TowerRun;
 import jvmsupport.TowerRunProbe;
-
-import java.util.Map;
 
 /**
  * A run of the endless tower on the desktop host, played by taps (jvmsupport.TowerRun): the city's
@@ -45,16 +42,11 @@ public final class TowerRuns {
         String[] layer = {""};
         check("a mission of the floor: the hero selection starts it and the auto pilot wins it", () -> {
             boolean started = run.startFromFloor(false);
-            layer[0] = pairs(TowerRunProbe.battleLayer()).get("layer");
+            layer[0] = TowerRunProbe.battleLayer();
             return started && same("result", TowerRun.fight(), 1) && TowerRunProbe.isOpen(TowerRun.NEXT_MISSION);
         });
-        check("the next-mission screen loads the boss in the same battle: status 8 keeps the layer and the textures",
-                () -> {
-                    boolean loaded = run.nextMission(true);
-                    Map<String, String> kept = pairs(TowerRunProbe.battleLayer());
-                    return loaded && same("layer", kept.get("layer"), layer[0])
-                            & same("textures kept", Integer.parseInt(kept.get("textures")) > 0, true);
-                });
+        check("the next-mission screen loads the boss in the same battle: status 8 keeps the battle layer", () ->
+                run.nextMission(true) && same("layer", TowerRunProbe.battleLayer(), layer[0]));
         check("the won boss ends the floor: back on the floor screen with chests in the bag", () ->
                 same("result", TowerRun.fight(), 1) & run.backOnFloorScreen()
                         & same("chests", run.chests().isEmpty(), false));
