@@ -1,11 +1,10 @@
 package jvmsupport;
 
+import static jvmsupport.GameFrames.drag;
 import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.tap;
-
-import com.hollimar.engine.GameRenderer;
 
 import java.util.ArrayList;
 import java.util.List;
@@ -35,7 +34,6 @@ public final class TowerRun {
     private static final int NETWORK_WAIT = 500;
     private static final int SEASON_CHEST_BUTTON = 11;
     private static final float SURFACE_WIDTH = 960;
-    private static final float SURFACE_HEIGHT = 640;
     // The city is dragged right to left along this line, a few times at most.
     private static final float DRAG_FROM = 860;
     private static final float DRAG_TO = 160;
@@ -100,7 +98,7 @@ public final class TowerRun {
     /** From the city: the city is dragged until the tower building shows, whose tap opens the hub. */
     public static boolean openHub() {
         for (int i = 0; i < CITY_DRAGS && !onSurface(TowerRunProbe.at(CITY, "btn_tower")); i++) {
-            drag(new float[] {DRAG_FROM, DRAG_Y}, new float[] {DRAG_TO, DRAG_Y});
+            drag(new float[] {DRAG_FROM, DRAG_Y}, new float[] {DRAG_TO, DRAG_Y}, DRAG_STEPS);
             frames(POP_IN);
         }
         return said(onSurface(TowerRunProbe.at(CITY, "btn_tower")), "the tower building stays off the surface")
@@ -229,20 +227,6 @@ public final class TowerRun {
 
     private static boolean onSurface(float[] at) {
         return at[0] >= 0 && at[0] < SURFACE_WIDTH;
-    }
-
-    // A finger down at from, a move a frame along the line, up at to.
-    private static void drag(float[] from, float[] to) {
-        GameRenderer.nativeTouchesBegin(1, from[0], SURFACE_HEIGHT - from[1]);
-        frames(1);
-        for (int i = 1; i <= DRAG_STEPS; i++) {
-            float x = from[0] + (to[0] - from[0]) * i / DRAG_STEPS;
-            float y = from[1] + (to[1] - from[1]) * i / DRAG_STEPS;
-            GameRenderer.nativeTouchesMove(new int[] {1}, new float[] {x}, new float[] {SURFACE_HEIGHT - y});
-            frames(1);
-        }
-        GameRenderer.nativeTouchesEnd(1, to[0], SURFACE_HEIGHT - to[1]);
-        frames(1);
     }
 
     private static boolean waitOpen(int id) {

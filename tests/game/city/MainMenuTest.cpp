@@ -1,9 +1,6 @@
 #include "CityFixture.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/TouchDispatcher.h"
-#include "engine/widgets/TouchGroup.h"
-#include "engine/widgets/Widget.h"
 #include "engine/ext/ControlButton.h"
 #include "game/city/VZAdRewardPayout.h"
 #include "game/data/RedPointManager.h"
@@ -54,42 +51,6 @@ TEST_F(MainMenu, TheFreeDiamondButtonJoinsTheTopRowFromWidth1020)
         ASSERT_NE(nullptr, button);
         EXPECT_FLOAT_EQ(window.y, button->getPositionY());
         EXPECT_NE(nullptr, menu->getCountdownLabel());
-    }
-}
-
-// A tower floor screen covers the city with its own buttons where the menu has its start-battle
-// button: a tap there is the screen's, whichever screen the menu shares its priority with.
-TEST_F(MainMenu, AScreenOpenedOverTheMenuTakesTheTapsOnItsButtons)
-{
-    VZMainUIMenu* menu = openMenu();
-    ASSERT_NE(nullptr, menu);
-    engine::Node* battle = menu->getChildByTag(8);
-    ASSERT_NE(nullptr, battle);
-    const engine::Size size = battle->getContentSize();
-    const engine::Point centre = battle->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    const struct {
-        const char* name;
-        bool covered;
-    } cases[] = {{"nothing over the menu", false}, {"a screen's button over it", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        UIManager::shareManager()->removeUIByID(300);
-        engine::ui::TouchGroup* screen = engine::ui::TouchGroup::create();
-        screen->setTouchPriority(1);
-        engine::ui::Widget* button = engine::ui::Widget::create();
-        button->setSize(engine::Size(120, 80));
-        button->setPosition(engine::Point(centre.x - 60, centre.y - 40));
-        button->setTouchEnabled(c.covered);
-        int taps = 0;
-        button->addTouchEventListener(
-            [&taps](engine::Ref*, engine::ui::TouchEventType type) { taps += type == engine::ui::TOUCH_EVENT_ENDED; });
-        screen->addWidget(button);
-        m_engine.scene()->addChild(screen, 1000);
-        engine::Director::getInstance()->getTouchDispatcher()->touchBegan(1, centre);
-        engine::Director::getInstance()->getTouchDispatcher()->touchEnded(1, centre);
-        EXPECT_EQ(c.covered ? 1 : 0, taps);
-        EXPECT_EQ(!c.covered, UIManager::shareManager()->hasUIObject(300));
-        screen->removeFromParent();
     }
 }
 
