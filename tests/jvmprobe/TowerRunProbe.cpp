@@ -1,6 +1,6 @@
-// Test-only entry points of the JVM tests' tower player (class jvmsupport.TowerRunProbe): where the
-// tower screens show what to tap, the run's saves (floor, chest bag, keys), the scene status, and
-// the auto pilot that fights the battles.
+// Test-only entry points of the JVM tests' tower player (class jvmsupport.TowerRunProbe): the cells
+// of the hero selection and the season chest bag, the run's saves (floor, chest bag, keys), the
+// scene status, and the auto pilot that fights the battles.
 #include "engine/base/Array.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
@@ -25,7 +25,6 @@
 #include "tests/jvmprobe/PilotDriver.h"
 #include "tests/support/BattleScript.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,43 +67,10 @@ bool shown(const engine::Node* node)
     return true;
 }
 
-bool matches(const engine::Node* node, const std::string& name)
-{
-    const bool byTag = !name.empty() && name[0] == '#';
-    return byTag ? std::to_string(node->getTag()) == name.substr(1) : node->getName() == name;
-}
-
-// The first shown node of that name ("#N": of tag N) below the node, depth first.
-engine::Node* named(engine::Node* node, const std::string& name)
-{
-    for (engine::Node* child : node->getChildren()) {
-        if (matches(child, name) && child->isVisible()) {
-            return child;
-        }
-        if (engine::Node* found = child->isVisible() ? named(child, name) : nullptr) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 engine::Node* screenLayer(int id)
 {
     UIObject* ui = UIManager::shareManager()->getUIObject(id);
     return ui ? ui->getLayer() : nullptr;
-}
-
-// The node the "/"-separated names lead to, each found below the one before.
-engine::Node* byPath(int id, const std::string& path)
-{
-    engine::Node* node = screenLayer(id);
-    std::size_t start = 0;
-    while (node && start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        node = named(node, path.substr(start, end - start));
-        start = end + 1;
-    }
-    return node;
 }
 
 template <typename Wanted>
@@ -130,13 +96,6 @@ extern "C" {
 JNIEXPORT jboolean JNICALL Java_jvmsupport_TowerRunProbe_isOpen(JNIEnv*, jclass, jint id)
 {
     return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
-}
-
-// The world centre of the node the path names on the open screen; (-1, -1) when it is not shown.
-JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_at(JNIEnv* env, jclass, jint id, jstring path)
-{
-    engine::Node* node = byPath(id, JniHelper::jstring2string(path));
-    return point(env, shown(node) ? centreOf(node) : engine::Point(-1, -1));
 }
 
 // The first chest the open season chest bag lists; (-1, -1) without one.

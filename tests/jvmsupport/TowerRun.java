@@ -97,11 +97,11 @@ public final class TowerRun {
 
     /** From the city: the city is dragged until the tower building shows, whose tap opens the hub. */
     public static boolean openHub() {
-        for (int i = 0; i < CITY_DRAGS && !onSurface(TowerRunProbe.at(CITY, "btn_tower")); i++) {
+        for (int i = 0; i < CITY_DRAGS && !onSurface(Screens.at(CITY, "btn_tower")); i++) {
             drag(new float[] {DRAG_FROM, DRAG_Y}, new float[] {DRAG_TO, DRAG_Y}, DRAG_STEPS);
             frames(POP_IN);
         }
-        return said(onSurface(TowerRunProbe.at(CITY, "btn_tower")), "the tower building stays off the surface")
+        return said(onSurface(Screens.at(CITY, "btn_tower")), "the tower building stays off the surface")
                 && tapWhenShown(CITY, "btn_tower") && waitOpen(HUB);
     }
 
@@ -111,8 +111,8 @@ public final class TowerRun {
             return false;
         }
         // The fight button starts a run once the host's answer showed runs left (the buy button hides).
-        boolean answered = framesUntil(() -> TowerRunProbe.at(entry, "btn_fight")[0] >= 0
-                && TowerRunProbe.at(entry, "btn_add")[0] < 0, WAIT);
+        boolean answered = framesUntil(() -> Screens.at(entry, "btn_fight")[0] >= 0
+                && Screens.at(entry, "btn_add")[0] < 0, WAIT);
         frames(POP_IN);
         return said(answered, "no run left on the entry screen " + entry)
                 && tapWhenShown(entry, "btn_fight") && waitOpen(floors);
@@ -207,7 +207,7 @@ public final class TowerRun {
 
     /** Taps the node's centre once the screen shows it. */
     public static boolean tapWhenShown(int id, String path) {
-        return tapWhen(() -> TowerRunProbe.at(id, path), path + " of " + id);
+        return tapWhen(() -> Screens.at(id, path), path + " of " + id);
     }
 
     private static boolean tapWhen(Supplier<float[]> where, String what) {

@@ -1,20 +1,15 @@
 package jvmsupport;
 
 /**
- * The towers as the probe library (tests/jvmprobe/TowerRunProbe.cpp) shows them: where a screen
- * shows what to tap, the run's saves, the scene status, and the auto pilot that fights.
+ * The towers as the probe library (tests/jvmprobe/TowerRunProbe.cpp) shows them: the hero
+ * selection's and the season bag's cells, the run's saves, the scene status, and the auto pilot
+ * that fights (the buttons of the screens are found through Screens.at).
  */
 public final class TowerRunProbe {
     private TowerRunProbe() {
     }
 
     public static native boolean isOpen(int id);
-
-    /**
-     * The world centre of the node that the "/"-separated names ("#N" a tag) lead to on the screen,
-     * each found below the one before; x -1 when not shown.
-     */
-    public static native float[] at(int id, String path);
 
     /** The hero selection's button of an owned hero, with "" its challenge button; x -1 when not shown. */
     public static native float[] heroAt(String hero);
