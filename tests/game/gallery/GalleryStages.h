@@ -18,7 +18,7 @@ inline const std::vector<GalleryStage>& galleryStages()
         {"Story", 1, "101", {"1002", "1003"}},
         {"Reward", 2, "8001", {"1002", "1003"}},
         {"EndMode", 3, "3001", {"1002", "1003"}},
-        {"HeroDungeon", 4, "4001", {"1002", "1003"}},
+        {"HeroDungeon", 4, "20001", {"1002", "1003"}},
         {"EndlessFloor", 5, "5001", {"1002", "1003"}},
         {"SeasonFloor", 6, "6001", {"1002", "1003"}},
         {"Arena", 7, "7001", {}},

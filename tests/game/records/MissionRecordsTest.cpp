@@ -167,7 +167,7 @@ TEST_F(SampleMissions, TowersTakeTheInspirePercentAndKeyDropsByKind)
 TEST_F(SampleMissions, HeroMissionFightsTheDungeonHeroAndDropsItsSoul)
 {
     DataManager::shareDataManager()->setHeroCopyRoleId("1003");
-    VZMissionData* mission = loadBattle("4001");
+    VZMissionData* mission = loadBattle("20001");
     EXPECT_NE(mission->getMissionCache()->getDicMonsterDataCache()->objectForKey("1003"), nullptr);
     const VZDropData* boss = static_cast<VZDropData*>(mission->getDropBossData()->objectAtIndex(0));
     EXPECT_EQ(static_cast<VZDropItemData*>(boss->getArrayDropItems()->objectAtIndex(0))->getItemID(), 202);
@@ -243,7 +243,7 @@ TEST_F(SampleMissions, SaveReachesMonsterAndChapterRecordsThroughItsHooks)
     const std::vector<DataHooks::Chapter> chapters = DataHooks::shared().currentChapters();
     ASSERT_EQ(chapters.size(), 1u);
     EXPECT_EQ(chapters[0].first, "1");
-    EXPECT_EQ(chapters[0].second, (std::vector<std::string>{"101", "102"}));
+    EXPECT_EQ(chapters[0].second, (std::vector<std::string>{"101", "102", "4001", "4025", "4026"}));
 }
 
 } // namespace
