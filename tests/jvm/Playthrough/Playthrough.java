@@ -65,7 +65,9 @@ public final class Playthrough {
     private static final int POP_IN = 15;
     // Frames the city takes to open its notices after a return.
     private static final int CITY_SETTLES = 300;
-    private static final String NO_STORY_PROGRESS = "needs story progress past %d, which the sample's chapters never reach";
+    private static final int TOWER_HUB = 414;
+    private static final int PARTNER_AD = 504;
+    private static final String SEASON = "1,2027-01-01 00:00:00,2027-12-31 23:59:59";
     private static Path cloud;
 
     private Playthrough() {
@@ -92,8 +94,8 @@ public final class Playthrough {
         road.add(2, "the mission screen", Playthrough::missions);
         road.add(6, "the shop", Playthrough::shop);
         road.add(3, "hero development", Playthrough::heroes);
-        road.add(4, "towers", stage -> notPlayed("the tower gate " + String.format(NO_STORY_PROGRESS, 4024)));
-        road.add(5, "the arena", stage -> notPlayed("the arena " + String.format(NO_STORY_PROGRESS, 4025)));
+        road.add(4, "towers", Playthrough::towers);
+        road.add(5, "the arena", Playthrough::arena);
         road.add(7, "co-op", stage -> notPlayed("the two-host co-op mission is jvm.CoopDevices' until it joins the road"));
         road.add(8, "cloud save, restore, the back key out and a second start", Playthrough::leaving);
         check("the road was played to its end", road.run(List.of(args)));
@@ -160,6 +162,56 @@ public final class Playthrough {
         road.step("the win screen's quit leads home", () -> tapOn(Screens.WIN, "quit")
                 && framesUntil(() -> Screens.status() == Screens.CITY
                         && Screens.shows(Screens.MENU, "#" + MENU_BATTLE), 1500));
+    }
+
+    /** A story mission won from the mission screen by the HUD, home by the win screen's quit: the progress saved after it. */
+    private static void winStory(Road road, String mission, String reached) {
+        long diamonds = Screens.currency(DIAMONDS);
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        road.step("mission " + mission + ", the story's furthest, is won by the HUD from the mission screen",
+                () -> same("progress", Screens.missionProgress(), mission) && enterMission(mission)
+                        && new BattlePlayer().play(9000) == 1 && framesUntil(() -> Screens.shows(Screens.WIN, "quit"), 300));
+        road.step("the win saves the progress " + reached + " and pays the first pass's diamonds; its quit (and the partner's interstitial it may show) leads home",
+                () -> same("saved progress", Screens.save("mission"), reached) && Screens.currency(DIAMONDS) > diamonds
+                        && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS))
+                        && tapOn(Screens.WIN, "quit") && closePartnerAd() && framesUntil(() -> Screens.status() == Screens.CITY
+                                && Screens.shows(Screens.MENU, "#" + MENU_BATTLE), 1500));
+    }
+
+    /** The partner's interstitial, when the win screen's quit opens it, shut by its close button once that shows. */
+    private static boolean closePartnerAd() {
+        if (!framesUntil(() -> Screens.isOpen(PARTNER_AD), POP_IN)) {
+            return true;
+        }
+        return framesUntil(() -> Screens.shows(PARTNER_AD, "btn_close"), 600) && tapOn(PARTNER_AD, "btn_close")
+                && framesUntil(() -> !Screens.isOpen(PARTNER_AD), 60);
+    }
+
+    private static void towers(Road road) {
+        winStory(road, "4001", "4025");
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        road.step("the tower building lets the player past the story's gate into the tower hub "
+                + "(after the host's login when it asks for one); the back key closes it", () -> {
+                    Sandbox.setRemoteSetting("season_now", SEASON);
+                    int logins = HostCallLog.count("startLogin");
+                    if (!tapBuilding("tower") || !framesUntil(() -> Screens.isOpen(TOWER_HUB)
+                            || HostCallLog.count("startLogin") > logins, 120)) {
+                        return false;
+                    }
+                    if (!Screens.isOpen(TOWER_HUB)) {
+                        frames(30);
+                        if (!tapBuilding("tower")) {
+                            return false;
+                        }
+                    }
+                    return framesUntil(() -> Screens.isOpen(TOWER_HUB), 120) && backUntil(() -> !Screens.isOpen(TOWER_HUB));
+                });
+        notPlayed("a tower floor fought, the next floor, a chest and the season tower with a key");
+    }
+
+    private static void arena(Road road) {
+        winStory(road, "4025", "4026");
+        notPlayed("the arena (open from the progress 4026 now saved) against the account server and a second player");
     }
 
     /** Waits for the screens the city opens by itself (notices, calendars) and closes them with the back key. */
@@ -291,10 +343,19 @@ public final class Playthrough {
                 () -> SecondStart.runIn(phone, earned));
     }
 
-    /** Two back-key presses within the host's two seconds. */
+    /**
+     * Two back-key presses within the host's two seconds. The city swallows a first press while it
+     * still lists screens that closed by their own buttons (it clears the list), so that one is
+     * pressed again.
+     */
     static boolean backTwice() {
+        int unhandled = HostCallLog.count("exitMessageCallback");
         back();
         frames(10);
+        if (HostCallLog.count("exitMessageCallback") == unhandled) {
+            back();
+            frames(10);
+        }
         back();
         frames(2);
         return true;
