@@ -17,6 +17,7 @@ import jvmsupport.BattleView;
 import jvmsupport.GameFrames;
 import jvmsupport.GuideProbe;
 import jvmsupport.Screens;
+import jvmsupport.TowerRun;
 
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -191,7 +192,7 @@ public final class Playthrough {
         winStory(road, "4001", "4025");
         road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
         road.step("the tower building lets the player past the story's gate into the tower hub "
-                + "(after the host's login when it asks for one); the back key closes it", () -> {
+                + "(after the host's login when it asks for one)", () -> {
                     Sandbox.setRemoteSetting("season_now", SEASON);
                     int logins = HostCallLog.count("startLogin");
                     if (!tapBuilding("tower") || !framesUntil(() -> Screens.isOpen(TOWER_HUB)
@@ -204,9 +205,50 @@ public final class Playthrough {
                             return false;
                         }
                     }
-                    return framesUntil(() -> Screens.isOpen(TOWER_HUB), 120) && backUntil(() -> !Screens.isOpen(TOWER_HUB));
+                    return framesUntil(() -> Screens.isOpen(TOWER_HUB), 120);
                 });
-        notPlayed("a tower floor fought, the next floor, a chest and the season tower with a key");
+        TowerRun run = TowerRun.endless();
+        road.step("the hub's endless button and the entry's fight open the first floor of a new run",
+                () -> run.enter() && same("floor", run.floor().get("floor"), "0"));
+        road.step("a mission of the floor: the hero selection starts it, the HUD's buttons win it, the next-mission screen opens",
+                () -> run.startFromFloor(false) && new BattlePlayer().playUntil(() -> Screens.isOpen(TowerRun.NEXT_MISSION), 9000));
+        road.step("the next-mission screen loads the floor's boss, won by the HUD: back on the floor screen with chests in the bag",
+                () -> run.nextMission(true) && new BattlePlayer().playUntil(() -> Screens.status() == Screens.CITY
+                        && Screens.isOpen(run.floorScreen()), 9000) && run.backOnFloorScreen()
+                        && same("chests", run.chests().isEmpty(), false));
+        road.step("the boss's button opens the second floor", () -> run.nextFloor()
+                && same("floor", run.floor().get("floor"), "1"));
+        road.step("a chest of the bag opens: the bag holds one chest fewer; its close button shuts it", () -> {
+            int type = Integer.parseInt(run.chests().split(",")[0]);
+            int before = chestsHeld(run, type);
+            return run.showChest(type) && TowerRun.openChest(TowerRun.OPEN_CHEST)
+                    && framesUntil(() -> chestsHeld(run, type) == before - 1, 300) && TowerRun.close(TowerRun.OPEN_CHEST);
+        });
+        TowerRun season = TowerRun.season();
+        road.step("the floor screen's close button leads back to the hub, whose season button opens the season tower's "
+                + "first floor", () -> TowerRun.close(run.floorScreen())
+                        && (Screens.isOpen(TOWER_HUB) || TowerRun.openHub())
+                        && season.enter() && same("floor", season.floor().get("floor"), "0"));
+        road.step("a season mission: the hero selection starts it, the HUD's buttons win it, the next-mission screen opens",
+                () -> season.startFromFloor(false)
+                        && new BattlePlayer().playUntil(() -> Screens.isOpen(TowerRun.NEXT_MISSION), 9000));
+        road.step("the next-mission screen's back button leads home to the season floor screen; its close button "
+                + "and the hub's shut them", () -> TowerRun.tapWhenShown(TowerRun.NEXT_MISSION, "btn_back")
+                        && framesUntil(() -> Screens.status() == Screens.CITY && Screens.isOpen(season.floorScreen()), 1500)
+                        && TowerRun.close(season.floorScreen())
+                        && (!Screens.isOpen(TOWER_HUB) || TowerRun.close(TOWER_HUB)));
+        notPlayed("a season chest opened with a key");
+    }
+
+    /** Chests of the type the tower's bag holds. */
+    private static int chestsHeld(TowerRun run, int type) {
+        for (String entry : run.chests().split(";")) {
+            String[] parts = entry.split(",");
+            if (parts.length == 2 && Integer.parseInt(parts[0]) == type) {
+                return Integer.parseInt(parts[1]);
+            }
+        }
+        return 0;
     }
 
     private static void arena(Road road) {
