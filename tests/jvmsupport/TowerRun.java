@@ -95,6 +95,17 @@ public final class TowerRun {
         return TowerRunProbe.chests(mode);
     }
 
+    /** Chests of the type the run's bag holds. */
+    public int held(int type) {
+        for (String entry : chests().split(";")) {
+            String[] parts = entry.split(",");
+            if (parts.length == 2 && Integer.parseInt(parts[0]) == type) {
+                return Integer.parseInt(parts[1]);
+            }
+        }
+        return 0;
+    }
+
     /** From the city: the city is dragged until the tower building shows, whose tap opens the hub. */
     public static boolean openHub() {
         for (int i = 0; i < CITY_DRAGS && !onSurface(Screens.at(CITY, "btn_tower")); i++) {

@@ -220,9 +220,9 @@ public final class Playthrough {
                 && same("floor", run.floor().get("floor"), "1"));
         road.step("a chest of the bag opens: the bag holds one chest fewer; its close button shuts it", () -> {
             int type = Integer.parseInt(run.chests().split(",")[0]);
-            int before = chestsHeld(run, type);
+            int before = run.held(type);
             return run.showChest(type) && TowerRun.openChest(TowerRun.OPEN_CHEST)
-                    && framesUntil(() -> chestsHeld(run, type) == before - 1, 300) && TowerRun.close(TowerRun.OPEN_CHEST);
+                    && framesUntil(() -> run.held(type) == before - 1, 300) && TowerRun.close(TowerRun.OPEN_CHEST);
         });
         TowerRun season = TowerRun.season();
         road.step("the floor screen's close button leads back to the hub, whose season button opens the season tower's "
@@ -238,17 +238,6 @@ public final class Playthrough {
                         && TowerRun.close(season.floorScreen())
                         && (!Screens.isOpen(TOWER_HUB) || TowerRun.close(TOWER_HUB)));
         notPlayed("a season chest opened with a key");
-    }
-
-    /** Chests of the type the tower's bag holds. */
-    private static int chestsHeld(TowerRun run, int type) {
-        for (String entry : run.chests().split(";")) {
-            String[] parts = entry.split(",");
-            if (parts.length == 2 && Integer.parseInt(parts[0]) == type) {
-                return Integer.parseInt(parts[1]);
-            }
-        }
-        return 0;
     }
 
     private static void arena(Road road) {

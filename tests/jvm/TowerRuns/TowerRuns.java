@@ -59,9 +59,9 @@ public final class TowerRuns {
         check("a chest of the bag opens: the bag holds one chest fewer", () -> {
             int type = Integer.parseInt(run.chests().split(",")[0]);
 
-            int before = held(run, type);
+            int before = run.held(type);
             return run.showChest(type) && TowerRun.openChest(TowerRun.OPEN_CHEST)
-                    && framesUntil(() -> held(run, type) == before - 1, 300);
+                    && framesUntil(() -> run.held(type) == before - 1, 300);
         });
         frames(20);
         screenshot("tower-run-chest.png");
@@ -72,15 +72,5 @@ public final class TowerRuns {
                         && framesUntil(() -> TowerRunProbe.boardRows(run.boardScreen()) >= 2, 300)
                         || same("rows", TowerRunProbe.boardRows(run.boardScreen()), 2));
         finish();
-    }
-
-    private static int held(TowerRun run, int type) {
-        for (String entry : run.chests().split(";")) {
-            String[] parts = entry.split(",");
-            if (parts.length == 2 && Integer.parseInt(parts[0]) == type) {
-                return Integer.parseInt(parts[1]);
-            }
-        }
-        return 0;
     }
 }
