@@ -33,7 +33,7 @@ foreach(d ${QV_JVM_TEST_DIRS})
   add_jar(jvm_${name} SOURCES ${srcs} ${QV_JVM_SUPPORT_SOURCES} INCLUDE_JARS quovarent_host OUTPUT_NAME jvm-${name})
   get_target_property(test_jar jvm_${name} JAR_FILE)
   get_target_property(host_jar quovarent_host JAR_FILE)
-  add_dependencies(jvm_${name} quovarent quovarent_jvmprobe)
+  add_dependencies(jvm_${name} quovarent quovarent_jvmprobe qv_account_server)
   if(TARGET package)
     add_dependencies(jvm_${name} package)
   endif()
@@ -44,6 +44,7 @@ foreach(d ${QV_JVM_TEST_DIRS})
   add_test(NAME jvm.${name}
     COMMAND ${display} ${CMAKE_COMMAND} -E env ${QV_JVM_ENV}
       QV_PACKAGE_DIR=${QV_PACKAGE_DIR} QV_FIXTURES_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures
+      QV_ACCOUNT_SERVER_PROGRAM=$<TARGET_FILE:qv_account_server>
       ${Java_JAVA_EXECUTABLE} -Xss4m -Djava.library.path=$<TARGET_FILE_DIR:quovarent>
       -cp ${test_jar}:${host_jar} ${name})
   set_tests_properties(jvm.${name} PROPERTIES TIMEOUT 180 FAIL_REGULAR_EXPRESSION "[1-9][0-9]* failed")

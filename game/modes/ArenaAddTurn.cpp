@@ -55,11 +55,11 @@ bool ArenaAddTurn::init()
     arenaui::setTitle(m_rootWidget, "btn_buy", lang("购买"));
     m_step = std::atoi(InterfaceManager::getOnlineConfig("Arena_TurnPrice", "10000", true).c_str());
     m_count = 1;
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_add", true, this, toucheventselector(ArenaAddTurn::onAdd));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_reduce", true, this,
+    arenaui::onPress(m_rootWidget, "btn_add", true, this, toucheventselector(ArenaAddTurn::onAdd));
+    arenaui::onPress(m_rootWidget, "btn_reduce", true, this,
                                           toucheventselector(ArenaAddTurn::onReduce));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_buy", true, this, toucheventselector(ArenaAddTurn::onBuy));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_close", true, this,
+    arenaui::onPress(m_rootWidget, "btn_buy", true, this, toucheventselector(ArenaAddTurn::onBuy));
+    arenaui::onPress(m_rootWidget, "btn_close", true, this,
                                           toucheventselector(ArenaAddTurn::onClose));
     updataUI();
     return true;

@@ -55,7 +55,7 @@ bool ArenaMain::init()
         {"btn_close", toucheventselector(ArenaMain::onClose)},
     };
     for (const auto& entry : buttons) {
-        WidgetUtils::btnAddTouchEventListener(m_rootWidget, entry.name, true, this, entry.handler);
+        arenaui::onPress(m_rootWidget, entry.name, true, this, entry.handler);
     }
     updataUI();
     return true;

@@ -122,7 +122,7 @@ bool ArenaMatching::init()
         {"btn_close", toucheventselector(ArenaMatching::onClose)},
     };
     for (const auto& entry : buttons) {
-        WidgetUtils::btnAddTouchEventListener(m_rootWidget, entry.name, true, this, entry.handler);
+        arenaui::onPress(m_rootWidget, entry.name, true, this, entry.handler);
     }
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, [this](engine::Ref* object) { updataEnemyState(object); },

@@ -84,11 +84,11 @@ bool ArenaRank::init()
         if (engine::ui::Widget* tab = m_rootWidget->seekWidgetByName(kTabs[type - 1])) {
             tab->setTag(type);
         }
-        WidgetUtils::btnAddTouchEventListener(m_rootWidget, kTabs[type - 1], true, this,
+        arenaui::onPress(m_rootWidget, kTabs[type - 1], true, this,
                                               toucheventselector(ArenaRank::onTab));
     }
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_close", true, this, toucheventselector(ArenaRank::onClose));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_receive", true, this,
+    arenaui::onPress(m_rootWidget, "btn_close", true, this, toucheventselector(ArenaRank::onClose));
+    arenaui::onPress(m_rootWidget, "btn_receive", true, this,
                                           toucheventselector(ArenaRank::onReceive));
     arenaui::setText(m_rootWidget, "lab_date", arena->getArenaDate("", false));
     arenaui::setText(m_rootWidget, "lab_count_down", arena->getOpenSurplusTime());

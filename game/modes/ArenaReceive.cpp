@@ -60,11 +60,11 @@ bool ArenaReceive::init()
     for (int i = 0; i < static_cast<int>(m_rewards->count()); ++i) {
         createItem(i);
     }
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_receive", true, this,
+    arenaui::onPress(m_rootWidget, "btn_receive", true, this,
                                           toucheventselector(ArenaReceive::onReceive));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_share", true, this,
+    arenaui::onPress(m_rootWidget, "btn_share", true, this,
                                           toucheventselector(ArenaReceive::onShare));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_close", true, this,
+    arenaui::onPress(m_rootWidget, "btn_close", true, this,
                                           toucheventselector(ArenaReceive::onClose));
     return true;
 }

@@ -67,8 +67,8 @@ bool ArenaResult::init()
     arenaui::setText(m_rootWidget, "lab_time_title", lang("战斗用时"));
     arenaui::setTitle(m_rootWidget, "btn_sure", lang("确定"));
     arenaui::setTitle(m_rootWidget, "btn_share", lang("分享"));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_sure", true, this, toucheventselector(ArenaResult::onSure));
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_share", true, this,
+    arenaui::onPress(m_rootWidget, "btn_sure", true, this, toucheventselector(ArenaResult::onSure));
+    arenaui::onPress(m_rootWidget, "btn_share", true, this,
                                           toucheventselector(ArenaResult::onShare));
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref*) { endCountDown(); }, "EVENT_ARENA_RESULT_END", nullptr);

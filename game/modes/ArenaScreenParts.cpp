@@ -30,6 +30,15 @@ engine::ui::Button* button(engine::ui::Widget* root, const std::string& name)
     return root ? dynamic_cast<engine::ui::Button*>(root->seekWidgetByName(name)) : nullptr;
 }
 
+void onPress(engine::ui::Widget* root, const std::string& name, bool pressedZoom, engine::Ref* target,
+             engine::ui::SEL_TouchEvent handler)
+{
+    if (engine::ui::Button* found = button(root, name)) {
+        found->addTouchEventListener(target, handler);
+        found->setPressedActionEnabled(pressedZoom);
+    }
+}
+
 void setText(engine::ui::Widget* root, const std::string& name, const std::string& text)
 {
     if (engine::ui::Label* found = label(root, name)) {

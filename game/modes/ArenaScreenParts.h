@@ -23,6 +23,9 @@ std::string lang(const std::string& key);
 
 engine::ui::Label* label(engine::ui::Widget* root, const std::string& name);
 engine::ui::Button* button(engine::ui::Widget* root, const std::string& name);
+// Binds the named button anywhere under root (the layouts nest them in panels), zooming when pressed.
+void onPress(engine::ui::Widget* root, const std::string& name, bool pressedZoom, engine::Ref* target,
+             engine::ui::SEL_TouchEvent handler);
 // Sets the text of the label of that name, when the layout has it.
 void setText(engine::ui::Widget* root, const std::string& name, const std::string& text);
 void setTitle(engine::ui::Widget* root, const std::string& name, const std::string& text);

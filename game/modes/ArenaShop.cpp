@@ -137,7 +137,7 @@ bool ArenaShop::init()
     updataArenaCoin(nullptr);
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { updataArenaCoin(object); }, "EVENT_VIRTUAL_UPDATE", nullptr);
-    WidgetUtils::btnAddTouchEventListener(m_rootWidget, "btn_close", true, this, toucheventselector(ArenaShop::onClose));
+    arenaui::onPress(m_rootWidget, "btn_close", true, this, toucheventselector(ArenaShop::onClose));
     return true;
 }
 

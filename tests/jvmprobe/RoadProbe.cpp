@@ -397,6 +397,13 @@ JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_setting(JNIEnv*, jclass, jstri
         engine::UserDefault::getInstance()->getStringForKey(JniHelper::jstring2string(key).c_str(), ""));
 }
 
+// Stores a text in the settings store, as the player's settings would (a server's address).
+JNIEXPORT void JNICALL Java_jvmsupport_Screens_setSetting(JNIEnv*, jclass, jstring key, jstring value)
+{
+    engine::UserDefault::getInstance()->setStringForKey(JniHelper::jstring2string(key).c_str(),
+                                                        JniHelper::jstring2string(value));
+}
+
 // "key=value;..." of the battle: result, running, fighting, end, the hero's place, life and reach,
 // the nearest live enemy's place.
 JNIEXPORT jstring JNICALL Java_jvmsupport_BattleView_state(JNIEnv*, jclass)

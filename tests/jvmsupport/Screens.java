@@ -75,6 +75,9 @@ public final class Screens {
     /** A text of the settings store, "" when absent. */
     public static native String setting(String key);
 
+    /** Stores a text in the settings store. */
+    public static native void setSetting(String key, String value);
+
     /** Whether the screen shows the named button. */
     public static boolean shows(int id, String name) {
         return at(id, name)[0] >= 0;

@@ -68,6 +68,8 @@ public final class Playthrough {
     private static final int CITY_SETTLES = 300;
     private static final int TOWER_HUB = 414;
     private static final int PARTNER_AD = 504;
+    private static final int ARENA_MAIN = 311;
+    private static final int ARENA_MATCHING = 312;
     private static final String SEASON = "1,2027-01-01 00:00:00,2027-12-31 23:59:59";
     private static Path cloud;
 
@@ -240,9 +242,25 @@ public final class Playthrough {
         notPlayed("a season chest opened with a key");
     }
 
-    private static void arena(Road road) {
+    private static void arena(Road road) throws Exception {
         winStory(road, "4025", "4026");
-        notPlayed("the arena (open from the progress 4026 now saved) against the account server and a second player");
+        AccountServerProcess server = AccountServerProcess.start();
+        Screens.setSetting("account_server", server.address());
+        Sandbox.setRemoteSetting("Arena_IsOpen", "true");
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        road.step("the tower hub's arena button opens the arena, its promotion button the matching screen",
+                () -> enterArena() && same("phase asked", server.count("pvpinfo.json"), 1)
+                        && same("own arena data asked", server.count("findpvpobject.json"), 1));
+        road.step("the back key leaves the matching screen and the hub", () -> backUntil(
+                () -> !Screens.isOpen(ARENA_MATCHING) && !Screens.isOpen(TOWER_HUB)));
+        notPlayed("the arena's line-up upload and a match against a second player");
+        server.stop();
+    }
+
+    private static boolean enterArena() {
+        return tapBuilding("tower") && framesUntil(() -> Screens.isOpen(TOWER_HUB), 120)
+                && tapOn(TOWER_HUB, "btn_arena") && framesUntil(() -> Screens.isOpen(ARENA_MAIN), 300)
+                && tapOn(ARENA_MAIN, "btn_promition") && framesUntil(() -> Screens.isOpen(ARENA_MATCHING), 300);
     }
 
     /** Waits for the screens the city opens by itself (notices, calendars) and closes them with the back key. */
