@@ -53,3 +53,7 @@ endforeach()
 if(TEST jvm.Playthrough)
   set_tests_properties(jvm.Playthrough PROPERTIES TIMEOUT 300)
 endif()
+# The road's co-op stage runs CoopDevices' client device from that test's jar.
+if(TARGET jvm_Playthrough AND TARGET jvm_CoopDevices)
+  add_dependencies(jvm_Playthrough jvm_CoopDevices)
+endif()

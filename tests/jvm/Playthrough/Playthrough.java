@@ -99,7 +99,7 @@ public final class Playthrough {
         road.add(3, "hero development", Playthrough::heroes);
         road.add(4, "towers", Playthrough::towers);
         road.add(5, "the arena", Playthrough::arena);
-        road.add(7, "co-op", stage -> notPlayed("the two-host co-op mission is jvm.CoopDevices' until it joins the road"));
+        road.add(7, "co-op", CoopStage::play);
         road.add(8, "cloud save, restore, the back key out and a second start", Playthrough::leaving);
         check("the road was played to its end", road.run(List.of(args)));
         finish();
@@ -131,7 +131,7 @@ public final class Playthrough {
     }
 
     /** From the city's menu into a story mission's battle: the mission screen, the mission, the line-up. */
-    private static boolean enterMission(String mission) {
+    static boolean enterMission(String mission) {
         return tapOn(Screens.MENU, "#" + MENU_BATTLE) && framesUntil(() -> Screens.isOpen(MISSIONS), 60)
                 && tapOn(MISSIONS, mission) && tapOn(SELECTION, "sure")
                 && framesUntil(() -> Screens.isOpen(Screens.HUD) && BattleView.state().contains("heroX"), 1500);

@@ -1,0 +1,85 @@
+import static jvmsupport.GameFrames.framesUntil;
+import static jvmsupport.GameFrames.same;
+
+import com.hollimar.desktop.CoopLink;
+import com.hollimar.desktop.HostCallLog;
+import jvmsupport.BattlePlayer;
+import jvmsupport.ReturningPlayer;
+import jvmsupport.Screens;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.concurrent.TimeUnit;
+
+/**
+ * The road's co-op stage: the road's host becomes the link's host device and CoopDevices' client
+ * device joins it from a process of its own while the win screen of a mission won alone shows.
+ * The win screen's replay then twice calls the client into
+ * the co-op battle, won by the HUD on both devices; the client checks that its win screen and save
+ * took the host's drops and ends by itself, which drops the link.
+ */
+final class CoopStage {
+    private static final long CLIENT_SECONDS = 120;
+    private static final int ROUNDS = 2;
+
+    private CoopStage() {
+    }
+
+    static void play(Road road) throws Exception {
+        Path dir = Files.createTempDirectory("playthrough-coop");
+        Path clientWritable = Files.createDirectories(dir.resolve("client"));
+        ReturningPlayer.seedRestored(clientWritable);
+        Path port = dir.resolve("link-port");
+        CoopLink.listen(port);
+        road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
+        road.step("mission 101 from the mission screen is won by the HUD",
+                () -> Playthrough.enterMission("101") && new BattlePlayer().play(9000) == 1
+                        && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300));
+        Process client = startClient(dir, clientWritable, port);
+        road.step("over the win screen a second desktop host joins over the link and reaches its city",
+                () -> awaitFile(dir.resolve("ready"), client)
+                        && framesUntil(() -> HostCallLog.count("connectCallback") == 1, 300));
+        for (int round = 0; round < ROUNDS; round++) {
+            int sent = drops();
+            road.step("the win screen's replay calls the client into the co-op battle, won by the HUD; the win screen "
+                    + "sends the client its drops", () -> Playthrough.tapOn(Screens.WIN, "again")
+                            && framesUntil(() -> !Screens.isOpen(Screens.WIN), 300)
+                            && new BattlePlayer().play(9000) == 1
+                            && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300)
+                            && same("drops sent", drops(), sent + 1));
+        }
+        road.step("the win screen's quit leads home", () -> Playthrough.tapOn(Screens.WIN, "quit")
+                && framesUntil(() -> Screens.status() == Screens.CITY && !Screens.isOpen(Screens.WIN), 1500));
+        road.step("the client device reached the win screen of both co-op battles with the host's drops in its save "
+                + "and ended by itself, which drops the link", () -> client.waitFor(CLIENT_SECONDS, TimeUnit.SECONDS)
+                        && client.exitValue() == 0 && framesUntil(() -> HostCallLog.count("disConnectCallback") == 1, 300));
+        if (client.isAlive()) {
+            client.destroyForcibly();
+        }
+    }
+
+    /** CoopDevices' client device, from that test's jar beside this one. */
+    private static Process startClient(Path dir, Path writable, Path port) throws Exception {
+        String[] classPath = System.getProperty("java.class.path").split(":", 2);
+        Path ownJar = Path.of(classPath[0]);
+        String clientJar = ownJar.resolveSibling(ownJar.getFileName().toString().replace("Playthrough", "CoopDevices"))
+                .toString();
+        return new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xss4m",
+                "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
+                clientJar + ":" + classPath[1], "CoopClient", System.getenv("QV_PACKAGE_DIR"), writable.toString(),
+                port.toString(), dir.toString()).inheritIO().start();
+    }
+
+    /** The other process's signal file; false when it ended or never wrote it. */
+    private static boolean awaitFile(Path file, Process other) throws InterruptedException {
+        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(CLIENT_SECONDS);
+        while (!Files.exists(file) && other.isAlive() && System.nanoTime() < deadline) {
+            other.waitFor(100, TimeUnit.MILLISECONDS);
+        }
+        return Files.exists(file);
+    }
+
+    private static int drops() {
+        return (int) HostCallLog.calls("writeDataToConnect").stream().filter(c -> c.toString().contains("\"GD\"")).count();
+    }
+}
