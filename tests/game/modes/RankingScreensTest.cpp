@@ -20,6 +20,7 @@
 #include "game/ui/UIObject.h"
 #include "game/ui/VZGridView.h"
 #include "game/ui/VZTableView.h"
+#include "tests/game/modes/TowerRun.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
@@ -50,20 +51,19 @@ std::string list(const std::vector<std::string>& rows)
 
 // The package's hub and save on a headless scene with the screen registry, the towers' screens
 // bound as the library binds them.
-class RankingScreens : public ::testing::Test {
+class RankingScreens : public towertest::TowerScreenFixture {
 protected:
+    RankingScreens()
+        : TowerScreenFixture(1)
+    {
+    }
+
     void SetUp() override
     {
-        qvtest::useSamplePackage(m_dir.path());
-        HookConnections::connectData();
-        HookConnections::connectUI();
+        TowerScreenFixture::SetUp();
         HookConnections::connectHost();
-        HookConnections::connectModes();
-        ASSERT_NE(nullptr, DataManager::shareDataManager());
-        m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
         InterfaceManager::setFacebookStatus(false);
     }
-    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
     template <typename Screen>
     static Screen* open(int uiId)
@@ -92,8 +92,6 @@ protected:
         button->sendActionsForControlEvents(engine::ControlEventTouchUpInside);
     }
 
-    qvtest::TempDir m_dir;
-    qvtest::HeadlessEngine m_engine;
 };
 
 TEST_F(RankingScreens, FriendsListEndsWithTheInviteRowAndOtherListsDropZeroScores)
