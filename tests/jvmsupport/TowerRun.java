@@ -30,6 +30,7 @@ public final class TowerRun {
     public static final int OPEN_CHEST = 408;
     public static final int SEASON_BAG = 443;
     public static final int SEASON_OPEN_CHEST = 444;
+    public static final int MESSAGE_BOX = 501;
     private static final int CITY_STATUS = 1;
     private static final int NETWORK_WAIT = 500;
     private static final int SEASON_CHEST_BUTTON = 11;
@@ -104,6 +105,16 @@ public final class TowerRun {
             }
         }
         return 0;
+    }
+
+    /** Chests the run's bag holds, of every type. */
+    public int heldAll() {
+        int total = 0;
+        for (String entry : chests().split(";")) {
+            String[] parts = entry.split(",");
+            total += parts.length == 2 ? Integer.parseInt(parts[1]) : 0;
+        }
+        return total;
     }
 
     /** From the city: the city is dragged until the tower building shows, whose tap opens the hub. */
@@ -197,11 +208,29 @@ public final class TowerRun {
 
     /** From the city: the menu's season chest button opens the bag, a chest touched there its open screen (444). */
     public static boolean showSeasonChest() {
-        if (!tapWhenShown(MENU, "#" + SEASON_CHEST_BUTTON) || !waitOpen(SEASON_BAG)) {
+        return openSeasonBag() && touchSeasonChest();
+    }
+
+    /** From the city: the menu's season chest button opens the bag (443). */
+    public static boolean openSeasonBag() {
+        return tapWhenShown(MENU, "#" + SEASON_CHEST_BUTTON) && waitOpen(SEASON_BAG);
+    }
+
+    /** On the open bag: a chest touched opens its open screen (444). */
+    public static boolean touchSeasonChest() {
+        frames(POP_IN);
+        return tapWhen(TowerRunProbe::seasonChestAt, "a chest of the season bag") && waitOpen(SEASON_OPEN_CHEST);
+    }
+
+    /** On the open bag: its key offer, whose yes buys a key for diamonds and closes the offer. */
+    public static boolean buySeasonKey() {
+        frames(POP_IN);
+        if (!tapWhenShown(SEASON_BAG, "btn_buy") || !waitOpen(MESSAGE_BOX)) {
             return false;
         }
         frames(POP_IN);
-        return tapWhen(TowerRunProbe::seasonChestAt, "a chest of the season bag") && waitOpen(SEASON_OPEN_CHEST);
+        return tapWhenShown(MESSAGE_BOX, "btn_right") && (framesUntil(() -> !TowerRunProbe.isOpen(MESSAGE_BOX), WAIT)
+                || said(false, "the key offer stayed open"));
     }
 
     /** Closes the screen by its close button. */

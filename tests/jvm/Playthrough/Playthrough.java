@@ -71,6 +71,9 @@ public final class Playthrough {
     private static final int ARENA_MAIN = 311;
     private static final int ARENA_MATCHING = 312;
     private static final String SEASON = "1,2027-01-01 00:00:00,2027-12-31 23:59:59";
+    // The season data file's key price in diamonds and key maximum.
+    private static final int KEY_PRICE = 10;
+    private static final int KEY_MAX = 10;
     private static Path cloud;
 
     private Playthrough() {
@@ -239,7 +242,38 @@ public final class Playthrough {
                         && framesUntil(() -> Screens.status() == Screens.CITY && Screens.isOpen(season.floorScreen()), 1500)
                         && TowerRun.close(season.floorScreen())
                         && (!Screens.isOpen(TOWER_HUB) || TowerRun.close(TOWER_HUB)));
-        notPlayed("a season chest opened with a key");
+        seasonChest(road, season);
+    }
+
+    /** In the city's season chest bag a key bought for diamonds, then a chest of the bag opened with a key. */
+    private static void seasonChest(Road road, TowerRun season) {
+        long diamonds = Screens.currency(DIAMONDS);
+        road.step("the menu's season chest button opens the bag, whose key offer sells a key for " + KEY_PRICE
+                + " diamonds: a new player's full " + KEY_MAX + " keys and one more, saved",
+                () -> same("keys stored before", savedKeys(), "") && TowerRun.openSeasonBag() && TowerRun.buySeasonKey()
+                        && same("saved keys", savedKeys(), String.valueOf(KEY_MAX + 1))
+                        && same("diamonds", Screens.currency(DIAMONDS), diamonds - KEY_PRICE)
+                        && same("saved diamonds", Screens.savedCurrency(DIAMONDS), Screens.currency(DIAMONDS)));
+        int chests = season.heldAll();
+        String wealth = savedWealth();
+        road.step("a chest of the bag opens with a key: one key and one chest fewer in the save, the chest's reward "
+                + "saved; the opening screen and the bag close", () -> same("chests held", chests > 0, true)
+                        && TowerRun.touchSeasonChest() && TowerRun.openChest(TowerRun.SEASON_OPEN_CHEST)
+                        && framesUntil(() -> season.heldAll() == chests - 1, 300)
+                        && same("saved keys", savedKeys(), String.valueOf(KEY_MAX))
+                        && same("reward saved", savedWealth().equals(wealth), false)
+                        && same("saved coins", Screens.savedCurrency(COINS), Screens.currency(COINS))
+                        && TowerRun.close(TowerRun.SEASON_OPEN_CHEST) && TowerRun.close(TowerRun.SEASON_BAG));
+    }
+
+    // The season keys stored in the save ("" while none is: a new player holds the key maximum).
+    private static String savedKeys() {
+        return Screens.saved("season_key", "column2", "column1", "9999");
+    }
+
+    // The saved coins, diamonds and backpack, which a chest's reward adds to.
+    private static String savedWealth() {
+        return Screens.savedCurrency(COINS) + ";" + Screens.savedCurrency(DIAMONDS) + ";" + Screens.backpack();
     }
 
     private static void arena(Road road) throws Exception {

@@ -59,10 +59,10 @@ public final class SeasonTowerRun {
 
         check("in the city's season chest bag a chest opens with a key: one key and one chest fewer", () -> {
             int keys = TowerRunProbe.keys();
-            int chests = count(run);
+            int chests = run.heldAll();
             boolean shown = TowerRun.close(run.boardScreen()) && TowerRun.close(run.floorScreen())
                     && closeHubIfOpen() && TowerRun.showSeasonChest() && TowerRun.openChest(TowerRun.SEASON_OPEN_CHEST);
-            return shown && framesUntil(() -> count(run) == chests - 1, 300)
+            return shown && framesUntil(() -> run.heldAll() == chests - 1, 300)
                     & same("keys", TowerRunProbe.keys(), keys - 1);
         });
         frames(20);
@@ -72,15 +72,5 @@ public final class SeasonTowerRun {
 
     private static boolean closeHubIfOpen() {
         return !TowerRunProbe.isOpen(TowerRun.HUB) || TowerRun.close(TowerRun.HUB);
-    }
-
-    // Season chests held, of every type.
-    private static int count(TowerRun run) {
-        int total = 0;
-        for (String entry : run.chests().split(";")) {
-            String[] parts = entry.split(",");
-            total += parts.length == 2 ? Integer.parseInt(parts[1]) : 0;
-        }
-        return total;
     }
 }
