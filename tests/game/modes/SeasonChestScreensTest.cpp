@@ -1,10 +1,12 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Array.h"
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "game/common/EndlessChestLocalData.h"
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessDefines.h"
@@ -154,6 +156,10 @@ TEST_F(SeasonChestScreens, WithoutKeysAChestTouchOffersAKeyForItsPrice)
     ASSERT_NE(nullptr, offer);
     EXPECT_EQ(offer->getMode(), int{CommonMessageBoxLayer::kModeBuyKey});
     EXPECT_EQ(text(offer->getRootWidget(), "txt_title"), formatted(tr("是否花费%d钻石购买"), 10));
+    auto* key = dynamic_cast<engine::ui::ImageView*>(offer->getRootWidget()->seekWidgetByName("img_reward"));
+    ASSERT_NE(nullptr, key);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(key->getTextureFile()))
+        << "the package has no picture of the key on offer: " << key->getTextureFile();
     EXPECT_FALSE(ui()->hasUIObject(SeasonOpenChest::kUiId));
 }
 
