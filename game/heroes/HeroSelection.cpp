@@ -7,6 +7,8 @@
 #include "game/data/MissionSelectHeroData.h"
 #include "game/data/VZMissionData.h"
 
+#include <algorithm>
+
 namespace {
 
 VZMissionData* missionRecord()
@@ -70,10 +72,12 @@ bool HeroSelection::isSelected(int missionType, const std::string& heroId)
     return heroes && heroes->objectForKey(heroId) != nullptr;
 }
 
+// A record may ask for more heroes than its opener allows (the arena's slot takes one): the
+// maximum is then the minimum too, or no confirm could ever pass.
 int HeroSelection::minHeros()
 {
     VZMissionData* mission = missionRecord();
-    return mission ? mission->getMinHeros() : 1;
+    return mission ? std::min(mission->getMinHeros(), mission->getMaxHeros()) : 1;
 }
 
 int HeroSelection::maxHeros()

@@ -25,7 +25,8 @@ public:
     static std::string arenaHero();
     // Whether the hero is selected: for the arena the slot's hero, else a key.
     static bool isSelected(int missionType, const std::string& heroId);
-    // The current mission record's minimum and maximum; 1 and 3 without a record (logged).
+    // The current mission record's minimum (never above its maximum) and maximum; 1 and 3 without
+    // a record (logged).
     static int minHeros();
     static int maxHeros();
     // The endless tower (5) and the season tower (6), where heroes can die in the run.

@@ -8,6 +8,10 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Label.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Widget.h"
@@ -211,6 +215,33 @@ engine::Node* findButton(int id, const std::string& name)
     return node;
 }
 
+// What a node shows: the text of a label or the image file of a sprite, "" for others.
+std::string shownContent(const engine::Node* node)
+{
+    if (const auto* label = dynamic_cast<const engine::ui::Label*>(node)) {
+        return label->getStringValue();
+    }
+    if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node)) {
+        return label->getString();
+    }
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && sprite->getTexture() ? sprite->getTexture()->getFilePath() : std::string();
+}
+
+// The texts and images on show of the node and below it, depth first, "|"-separated.
+void collectContent(const engine::Node* node, std::string& text)
+{
+    const std::string one = shownContent(node);
+    if (!one.empty()) {
+        text += (text.empty() ? "" : "|") + one;
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        if (child->isVisible()) {
+            collectContent(child, text);
+        }
+    }
+}
+
 VZMissionManager* battle()
 {
     VZMission* mission = VZMission::currentMission();
@@ -331,6 +362,20 @@ JNIEXPORT jint JNICALL Java_jvmsupport_Screens_status(JNIEnv*, jclass)
 JNIEXPORT jfloatArray JNICALL Java_jvmsupport_Screens_at(JNIEnv* env, jclass, jint id, jstring name)
 {
     return point(env, centreOf(findButton(id, JniHelper::jstring2string(name))));
+}
+
+// The texts and images shown by a named node of an open screen and below it (the whole screen for ""),
+// "|"-separated; "" when it is not shown.
+JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_content(JNIEnv*, jclass, jint id, jstring name)
+{
+    const std::string wanted = JniHelper::jstring2string(name);
+    UIObject* ui = UIManager::shareManager()->getUIObject(id);
+    engine::Node* node = wanted.empty() ? (ui ? ui->getLayer() : nullptr) : findButton(id, wanted);
+    std::string text;
+    if (node && shown(node)) {
+        collectContent(node, text);
+    }
+    return JniHelper::string2jstring(text);
 }
 
 // A column of the save's user row.

@@ -47,6 +47,9 @@ public final class Screens {
     /** The world centre of a button (or named node) of an open screen; x is -1 when not shown. */
     public static native float[] at(int id, String name);
 
+    /** The texts and images ("|"-separated) a named node of a screen and those below it show; "" names the screen. */
+    public static native String content(int id, String name);
+
     /** A column of the save's user row. */
     public static native String save(String column);
 

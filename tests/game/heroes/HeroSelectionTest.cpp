@@ -246,8 +246,9 @@ protected:
         saveLineUp(7, savedText);
         hub->setCurrentMissionType(7);
         VZMissionData* mission = VZMissionData::create();
+        // As the matching screen opens it: the package's arena record asks for three heroes, the
+        // slot allows one.
         mission->initWith("7001");
-        mission->setMinHeros(1);
         mission->setMaxHeros(1);
         hub->setCurrentMissionData(mission);
         MissionSelectHeroData* lineUp = MissionSelectHeroData::create();

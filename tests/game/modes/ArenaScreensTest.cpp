@@ -91,6 +91,29 @@ TEST_F(ArenaScreens, TheHubNamesTheMatchOfThePhaseAndStartsIt)
     EXPECT_EQ(2u, targets("findpvpobject.json").size());
 }
 
+// The layouts nest every button in a panel: a finger on a close button must reach it.
+TEST_F(ArenaScreens, CloseButtonsInsidePanelsAnswerATap)
+{
+    const int screens[] = {ArenaMain::kUiId, ArenaMatching::kUiId, ArenaRank::kUiId, ArenaAddTurn::kUiId};
+    for (const int id : screens) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(ui()->showUIById(id, nullptr));
+        m_engine.step(15);
+        UIObject* shown = ui()->getUIObject(id);
+        ASSERT_NE(nullptr, shown);
+        engine::Node* close = shown->getLayer()->getDescendantByName("btn_close");
+        ASSERT_NE(nullptr, close);
+        ASSERT_EQ(0u, close->getParent()->getName().rfind("panel_bg", 0));
+        const engine::Size size = close->getContentSize();
+        const engine::Point at = close->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        dispatcher()->touchBegan(1, at);
+        dispatcher()->touchEnded(1, at);
+        m_engine.step(2);
+        EXPECT_FALSE(ui()->hasUIObject(id));
+        ui()->removeUIByID(id);
+    }
+}
+
 TEST_F(ArenaScreens, TheWorldButtonNeedsTheWorldPhaseAndTheQualification)
 {
     const struct {

@@ -68,8 +68,6 @@ public final class Playthrough {
     private static final int CITY_SETTLES = 300;
     private static final int TOWER_HUB = 414;
     private static final int PARTNER_AD = 504;
-    private static final int ARENA_MAIN = 311;
-    private static final int ARENA_MATCHING = 312;
     private static final String SEASON = "1,2027-01-01 00:00:00,2027-12-31 23:59:59";
     // The season data file's key price in diamonds and key maximum.
     private static final int KEY_PRICE = 10;
@@ -283,18 +281,35 @@ public final class Playthrough {
         Sandbox.setRemoteSetting("Arena_IsOpen", "true");
         road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
         road.step("the tower hub's arena button opens the arena, its promotion button the matching screen",
-                () -> enterArena() && same("phase asked", server.count("pvpinfo.json"), 1)
+                () -> ArenaPlayer.openMatching() && same("phase asked", server.count("pvpinfo.json"), 1)
                         && same("own arena data asked", server.count("findpvpobject.json"), 1));
-        road.step("the back key leaves the matching screen and the hub", () -> backUntil(
-                () -> !Screens.isOpen(ARENA_MATCHING) && !Screens.isOpen(TOWER_HUB)));
-        notPlayed("the arena's line-up upload and a match against a second player");
+        road.step("the first team slot's hero selection puts a hero in the slot: saved, shown on the matching screen",
+                () -> ArenaPlayer.putHero(1, FIRST_HERO, "1;" + FIRST_HERO + ";2;;3;"));
+        road.step("the match button uploads the team; with no other team on the server the nameless stand-by opponent is "
+                + "matched and the count-down starts the arena battle", () -> same("opponent", ArenaPlayer.match(), ArenaPlayer.STAND_BY)
+                        && same("uploads", server.count("uploadpvpscore.json"), 1));
+        long coins = Screens.currency(ArenaPlayer.ARENA_COINS);
+        int[] result = new int[1];
+        road.step("the HUD fights it to the result screen, which pays the arena coins (saved) and reports the result",
+                () -> (result[0] = ArenaPlayer.fight()) != 0
+                        && same("arena coins", Screens.currency(ArenaPlayer.ARENA_COINS) - coins, ArenaPlayer.coinsFor(result[0]))
+                        && same("saved arena coins", Screens.savedCurrency(ArenaPlayer.ARENA_COINS),
+                                Screens.currency(ArenaPlayer.ARENA_COINS))
+                        && framesUntil(() -> server.count("dopvpresult.json") == 1, 60));
+        road.step("the result's confirm leads home, where the matching screen opens again",
+                () -> ArenaPlayer.leaveResult() && framesUntil(() -> Screens.isOpen(ArenaPlayer.MATCHING), 300));
+        road.step("a second phone restored from a copy of this save signs in as another player, is matched against "
+                + "the uploaded team, fights it and sees its result", () -> ArenaRival.runOn(Sandbox.writableDirectory(),
+                        Sandbox.nickName()) && same("uploads", server.count("uploadpvpscore.json"), 2)
+                        && same("results", server.count("dopvpresult.json"), 2));
+        road.step("the matching screen's rank button lists the rival's row with the score the server now holds",
+                () -> tapOn(ArenaPlayer.MATCHING, "btn_rank") && framesUntil(() -> Screens.content(ArenaPlayer.RANKS, "")
+                        .matches(".*\\|" + ArenaRival.USER + "\\|Power:\\|\\d+\\|" + ArenaRival.SCORE + "\\|.*"), 300));
+        road.step("the close buttons leave the rank list and the matching screen",
+                () -> tapOn(ArenaPlayer.RANKS, "btn_close") && framesUntil(() -> !Screens.isOpen(ArenaPlayer.RANKS), 60)
+                        && tapOn(ArenaPlayer.MATCHING, "btn_close")
+                        && framesUntil(() -> !Screens.isOpen(ArenaPlayer.MATCHING), 60));
         server.stop();
-    }
-
-    private static boolean enterArena() {
-        return tapBuilding("tower") && framesUntil(() -> Screens.isOpen(TOWER_HUB), 120)
-                && tapOn(TOWER_HUB, "btn_arena") && framesUntil(() -> Screens.isOpen(ARENA_MAIN), 300)
-                && tapOn(ARENA_MAIN, "btn_promition") && framesUntil(() -> Screens.isOpen(ARENA_MATCHING), 300);
     }
 
     /** Waits for the screens the city opens by itself (notices, calendars) and closes them with the back key. */
@@ -304,7 +319,7 @@ public final class Playthrough {
     }
 
     /** Drags the city until the building's button is in view, then taps it. */
-    private static boolean tapBuilding(String key) {
+    static boolean tapBuilding(String key) {
         String button = "btn_" + key;
         for (int i = 0; i < 4; i++) {
             float[] at = Screens.at(Screens.CITY, button);
