@@ -73,6 +73,7 @@ public final class Playthrough {
     private static final int KEY_PRICE = 10;
     private static final int KEY_MAX = 10;
     private static Path cloud;
+    private static AccountServerProcess accountServer;
 
     private Playthrough() {
     }
@@ -92,6 +93,9 @@ public final class Playthrough {
         Screens.useFixedClock(START * 1000);
         GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
         GameRenderer.nativeInit(960, 640);
+        // Up before the first login, which uploads the arena team.
+        accountServer = AccountServerProcess.start();
+        Screens.setSetting("account_server", accountServer.address());
 
         Road road = new Road();
         road.add(1, "first start to the city", Playthrough::firstStart);
@@ -275,9 +279,9 @@ public final class Playthrough {
     }
 
     private static void arena(Road road) throws Exception {
+        AccountServerProcess server = accountServer;
+        road.step("the first login uploaded the arena team", () -> same("uploads", server.count("uploadpvpscore.json"), 1));
         winStory(road, "4025", "4026");
-        AccountServerProcess server = AccountServerProcess.start();
-        Screens.setSetting("account_server", server.address());
         Sandbox.setRemoteSetting("Arena_IsOpen", "true");
         road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
         road.step("the tower hub's arena button opens the arena, its promotion button the matching screen",
@@ -287,7 +291,7 @@ public final class Playthrough {
                 () -> ArenaPlayer.putHero(1, FIRST_HERO, "1;" + FIRST_HERO + ";2;;3;"));
         road.step("the match button uploads the team; with no other team on the server the nameless stand-by opponent is "
                 + "matched and the count-down starts the arena battle", () -> same("opponent", ArenaPlayer.match(), ArenaPlayer.STAND_BY)
-                        && same("uploads", server.count("uploadpvpscore.json"), 1));
+                        && same("uploads", server.count("uploadpvpscore.json"), 2));
         long coins = Screens.currency(ArenaPlayer.ARENA_COINS);
         int[] result = new int[1];
         road.step("the HUD fights it to the result screen, which pays the arena coins (saved) and reports the result",
@@ -300,7 +304,7 @@ public final class Playthrough {
                 () -> ArenaPlayer.leaveResult() && framesUntil(() -> Screens.isOpen(ArenaPlayer.MATCHING), 300));
         road.step("a second phone restored from a copy of this save signs in as another player, is matched against "
                 + "the uploaded team, fights it and sees its result", () -> ArenaRival.runOn(Sandbox.writableDirectory(),
-                        Sandbox.nickName()) && same("uploads", server.count("uploadpvpscore.json"), 2)
+                        Sandbox.nickName()) && same("uploads", server.count("uploadpvpscore.json"), 3)
                         && same("results", server.count("dopvpresult.json"), 2));
         road.step("the matching screen's rank button lists the rival's row with the score the server now holds",
                 () -> tapOn(ArenaPlayer.MATCHING, "btn_rank") && framesUntil(() -> Screens.content(ArenaPlayer.RANKS, "")
