@@ -41,7 +41,8 @@ public final class ArenaRival {
         String season = Sandbox.remoteSetting(SEASON, "");
         Path writable = Files.createTempDirectory("playthrough-rival");
         try (Stream<Path> files = Files.walk(playerWritable)) {
-            files.filter(Files::isRegularFile).forEach(file -> copy(file, writable.resolve(playerWritable.relativize(file))));
+            files.filter(Files::isRegularFile)
+                    .forEach(file -> copy(file, writable.resolve(playerWritable.relativize(file))));
         }
         Process child = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
                 "-Xss4m", "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",

@@ -290,13 +290,15 @@ public final class Playthrough {
         road.step("the first team slot's hero selection puts a hero in the slot: saved, shown on the matching screen",
                 () -> ArenaPlayer.putHero(1, FIRST_HERO, "1;" + FIRST_HERO + ";2;;3;"));
         road.step("the match button uploads the team; with no other team on the server the nameless stand-by opponent is "
-                + "matched and the count-down starts the arena battle", () -> same("opponent", ArenaPlayer.match(), ArenaPlayer.STAND_BY)
+                + "matched and the count-down starts the arena battle",
+                () -> same("opponent", ArenaPlayer.match(), ArenaPlayer.STAND_BY)
                         && same("uploads", server.count("uploadpvpscore.json"), 2));
         long coins = Screens.currency(ArenaPlayer.ARENA_COINS);
         int[] result = new int[1];
         road.step("the HUD fights it to the result screen, which pays the arena coins (saved) and reports the result",
                 () -> (result[0] = ArenaPlayer.fight()) != 0
-                        && same("arena coins", Screens.currency(ArenaPlayer.ARENA_COINS) - coins, ArenaPlayer.coinsFor(result[0]))
+                        && same("arena coins", Screens.currency(ArenaPlayer.ARENA_COINS) - coins,
+                                ArenaPlayer.coinsFor(result[0]))
                         && same("saved arena coins", Screens.savedCurrency(ArenaPlayer.ARENA_COINS),
                                 Screens.currency(ArenaPlayer.ARENA_COINS))
                         && framesUntil(() -> server.count("dopvpresult.json") == 1, 60));
@@ -461,10 +463,6 @@ public final class Playthrough {
         back();
         frames(2);
         return true;
-    }
-
-    private static void notPlayed(String why) {
-        System.out.println("road: not played yet: " + why);
     }
 
     private static void firstStart(Road road) {
