@@ -2,6 +2,7 @@
 // co-op battle as its win screen's replay would, and either device reads what its battle, its win
 // screen and its save database hold.
 #include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
 #include "game/battle/BluetoothHelper.h"
@@ -14,6 +15,7 @@
 #include "game/data/BackPackItemData.h"
 #include "game/data/DBUtil.h"
 #include "game/data/DataManager.h"
+#include "game/data/MissionSelectHeroData.h"
 #include "game/data/UserData.h"
 #include "game/data/VZMissionRewardData.h"
 #include "game/ui/UIManager.h"
@@ -74,6 +76,13 @@ JNIEXPORT jstring JNICALL Java_CoopProbe_heroSide(JNIEnv*, jclass)
     return JniHelper::string2jstring(text);
 }
 
+// The enemies the running battle holds; 0 before a battle runs.
+JNIEXPORT jint JNICALL Java_CoopProbe_enemies(JNIEnv*, jclass)
+{
+    VZMissionManager* state = jvmprobe::runningBattle();
+    return state && state->getArrayEnemy() ? static_cast<jint>(state->getArrayEnemy()->count()) : 0;
+}
+
 // The unique number of the battle's steered hero; 0 with none.
 JNIEXPORT jint JNICALL Java_CoopProbe_steeredHero(JNIEnv*, jclass)
 {
@@ -121,6 +130,21 @@ JNIEXPORT jstring JNICALL Java_CoopProbe_saved(JNIEnv*, jclass)
         savedRows(("select itemid, num / " + std::to_string(QV_VIR_MASK) + " from virtualitem where itemid = 1").c_str());
     return JniHelper::string2jstring(
         coins + savedRows("select itemid, sum(num) from backpack group by itemid order by itemid"));
+}
+
+JNIEXPORT jstring JNICALL Java_CoopProbe_lineUp(JNIEnv*, jclass)
+{
+    MissionSelectHeroData* lineUp = DataManager::shareDataManager()->getMissionSelectHeroData();
+    if (!lineUp) {
+        return JniHelper::string2jstring("-");
+    }
+    std::string text;
+    for (engine::Ref* key : *lineUp->getDicHeros()->allKeys()) {
+        if (auto* heroId = dynamic_cast<engine::String*>(key)) {
+            text += heroId->getString() + ";";
+        }
+    }
+    return JniHelper::string2jstring(text);
 }
 
 JNIEXPORT jlong JNICALL Java_CoopProbe_winCoins(JNIEnv*, jclass)

@@ -28,7 +28,10 @@
 #include "game/city/YunComLayer.h"
 #include "game/data/DBUtil.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
+#include "game/heroes/VZMissionSelectRoleItemPresenter.h"
+#include "game/heroes/VZMissionSelectRoleItemView.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
+#include "game/data/RoleData.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/host/AppHooks.h"
@@ -126,15 +129,15 @@ const std::map<std::string, Finder>& codeButtons()
     return buttons;
 }
 
-// The first node below root (depth first) of the type that is on show.
+// The first node below root (depth first) of the type that is on show and passes the test.
 template <typename Type>
-Type* firstShown(engine::Node* root)
+Type* firstShown(engine::Node* root, const std::function<bool(Type*)>& passes = [](Type*) { return true; })
 {
     for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
-        if (auto* found = dynamic_cast<Type*>(child); found && shown(found)) {
+        if (auto* found = dynamic_cast<Type*>(child); found && shown(found) && passes(found)) {
             return found;
         }
-        if (Type* found = firstShown<Type>(child)) {
+        if (Type* found = firstShown<Type>(child, passes)) {
             return found;
         }
     }
@@ -142,7 +145,8 @@ Type* firstShown(engine::Node* root)
 }
 
 // Buttons of repeated cells: "70:cellN" the shop cell tagged N of the page in view, "212:heroN"
-// the hero of row N of recruiting, "60:one" the single draw of the first chest shown.
+// the hero of row N of recruiting, "60:one" the single draw of the first chest shown, "11:heroID"
+// the hero ID's cell of the line-up's table.
 engine::Node* cellButton(int id, const std::string& name)
 {
     UIObject* ui = UIManager::shareManager()->getUIObject(id);
@@ -164,6 +168,15 @@ engine::Node* cellButton(int id, const std::string& name)
         engine::Node* cell = list ? list->getDescendantByName("bg") : nullptr;
         engine::Node* row = cell ? cell->getParent()->getChildByTag(std::atoi(name.c_str() + 4)) : nullptr;
         return row ? row->getChildByName("btn_hero") : nullptr;
+    }
+    if (id == VZMissionSelectRoleView::kUiId && name.rfind("hero", 0) == 0) {
+        const std::string heroId = name.substr(4);
+        VZMissionSelectRoleItemView* cell = firstShown<VZMissionSelectRoleItemView>(
+            layer, [&heroId](VZMissionSelectRoleItemView* item) {
+                RoleData* role = item->getPresenter() ? item->getPresenter()->getRoleData() : nullptr;
+                return role && role->getRoleID() == heroId;
+            });
+        return cell ? cell->getBtnRole() : nullptr;
     }
     if (id == 60 && name == "one") {
         NewChestViewItem* chest = firstShown<NewChestViewItem>(layer);

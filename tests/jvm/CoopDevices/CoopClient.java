@@ -2,6 +2,7 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.desktop.DesktopMain;
+import jvmsupport.Screens;
 
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -13,11 +14,17 @@ import java.util.TreeMap;
  * by the loopback link. It says when it is in the city (the file "ready"), follows the host into
  * its two co-op battles, mirrors each to the win screen and checks its save against the host's
  * loot, then says it is done (the file "done") and ends.
- * Arguments: package root, writable directory, the link's port file, the folder of the two files.
+ * With "choose" it first follows the host's mission choice: the hero selection that the host's
+ * ESG opens gets the client's hero and its confirm by taps, and once that battle runs the file
+ * "battle" says so; the host's battle then shows in it up to the win screen.
+ * Arguments: package root, writable directory, the link's port file, the folder of the files,
+ * optionally "choose".
  */
 public final class CoopClient {
     private static final long WAIT_NANOS = 150_000_000_000L;
-    private static final int ROUNDS = 2;
+    private static final int REPLAYS = 2;
+    private static final int SELECTION = 11;
+    private static final String HERO = "1003";
 
     /** What the client saw of one co-op battle. */
     private static final class Round {
@@ -26,6 +33,7 @@ public final class CoopClient {
         String heroes = "-";
         String win = "-";
         int steered;
+        int enemies;
         long winCoins;
     }
 
@@ -34,8 +42,17 @@ public final class CoopClient {
 
     public static void main(String[] args) throws Exception {
         Path signals = Path.of(args[3]);
+        boolean choose = args.length > 4 && args[4].equals("choose");
+        int first = choose ? 1 : 0;
+        int count = first + REPLAYS;
         long deadline = System.nanoTime() + WAIT_NANOS;
-        Round[] rounds = {new Round(), new Round()};
+        Round[] rounds = new Round[count];
+        for (int r = 0; r < count; r++) {
+            rounds[r] = new Round();
+        }
+        Presses taps = new Presses(SELECTION, "hero" + HERO, "sure");
+        boolean[] chosen = {!choose};
+        String[] lineUp = {"-", "-"};
         boolean[] ready = {false};
         boolean[] mirroring = {false};
         boolean[] winShown = {false};
@@ -44,9 +61,22 @@ public final class CoopClient {
             if (!ready[0] && BattleProbe.inCity()) {
                 ready[0] = signal(signals.resolve("ready"));
             }
+            if (!chosen[0] && BattleProbe.isOpen(SELECTION)) {
+                if ("-".equals(lineUp[0])) {
+                    lineUp[0] = CoopProbe.lineUp();
+                }
+                chosen[0] = taps.beforeFrame();
+            }
             boolean mirrors = CoopProbe.mirrors();
-            if (mirrors && !mirroring[0] && round[0] + 1 < ROUNDS) {
+            if (mirrors && !mirroring[0] && round[0] + 1 < count) {
                 rounds[++round[0]].before.putAll(Drops.ofList(CoopProbe.saved()));
+                if (choose && round[0] == 0) {
+                    signal(signals.resolve("battle"));
+                }
+            }
+            if (mirrors) {
+                Round seen = rounds[round[0]];
+                seen.enemies = Math.max(seen.enemies, CoopProbe.enemies());
             }
             mirroring[0] = mirrors;
             boolean win = mirrors && BattleProbe.isOpen(41);
@@ -57,7 +87,10 @@ public final class CoopClient {
                 seen.steered = CoopProbe.steeredHero();
                 seen.after.putAll(Drops.ofList(CoopProbe.saved()));
                 seen.winCoins = CoopProbe.winCoins();
-                if (round[0] + 1 == ROUNDS) {
+                if (round[0] == 0) {
+                    lineUp[1] = Screens.saved("mission_heros", "heros", "type", "1");
+                }
+                if (round[0] + 1 == count) {
                     DesktopMain.requestStop();
                 }
             }
@@ -71,15 +104,28 @@ public final class CoopClient {
         signal(signals.resolve("done"));
 
         check("client: the device ran", status == 0);
-        String first = LinkLog.of("readCallback", "ENTERG", 0);
+        if (choose) {
+            String choice = LinkLog.of("readCallback", "ESG", 0);
+            check("client: the host's mission choice (ESG) opened its hero selection with the two heroes of its "
+                    + "line-up taken out", choice.contains("\"ESG\":\"101\"") && lineUp[0].isEmpty(),
+                    choice + " line-up " + lineUp[0]);
+            // The host's hero is not shown: nothing told the client which one to load.
+            check("client: its taps chose one hero, saved as the line-up, and started the mission with it, which "
+                    + "mirrored the host's enemies", lineUp[1].equals(HERO) && rounds[0].heroes.equals("1000:" + HERO + ";")
+                            && rounds[0].enemies > 0, lineUp[1] + " " + rounds[0].heroes + " " + rounds[0].enemies);
+        }
+        String entered = LinkLog.of("readCallback", "ENTERG", 0);
         String second = LinkLog.of("readCallback", "ENTERG", 1);
         check("client: the host's ENTERG called it into mission 101, first before it knew the client's hero",
-                first.contains("\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"\"")
-                        && second.contains("\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"1003\""), first + " " + second);
-        check("client: the first battle mirrored the host's hero", rounds[0].heroes.equals("1000:1002;"), rounds[0].heroes);
-        check("client: the replay mirrored both heroes and steered its own", rounds[1].heroes.equals("1000:1002;1001:1003;")
-                && rounds[1].steered == 1001, rounds[1].heroes + " steered " + rounds[1].steered);
-        for (int r = 0; r < ROUNDS; r++) {
+                entered.contains("\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"\"")
+                        && second.contains("\"MID\":\"101\",\"ROLE1\":\"1002\",\"ROLE2\":\"1003\""),
+                entered + " " + second);
+        check("client: the first co-op battle mirrored the host's hero", rounds[first].heroes.equals("1000:1002;"),
+                rounds[first].heroes);
+        Round replay = rounds[first + 1];
+        check("client: the replay mirrored both heroes and steered its own", replay.heroes.equals("1000:1002;1001:1003;")
+                && replay.steered == 1001, replay.heroes + " steered " + replay.steered);
+        for (int r = 0; r < count; r++) {
             Round seen = rounds[r];
             String drop = LinkLog.of("readCallback", "GD", r);
             Map<String, Long> loot = Drops.ofMessage(drop);

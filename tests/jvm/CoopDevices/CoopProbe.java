@@ -9,6 +9,9 @@ final class CoopProbe {
     /** "uid:heroId;" for each role of the running battle's hero side; "-" before a battle runs. */
     static native String heroSide();
 
+    /** The enemies the running battle holds; 0 before a battle runs. */
+    static native int enemies();
+
     /** The unique number of the running battle's steered hero; 0 with none. */
     static native int steeredHero();
 
@@ -23,6 +26,9 @@ final class CoopProbe {
 
     /** "id:count;" read from the save database: the coins (id 1), then each backpack item's count. */
     static native String saved();
+
+    /** "id;" for each hero of the line-up the hero selection reads; "-" with none set. */
+    static native String lineUp();
 
     /** The coins the current mission's win grants besides its drops. */
     static native long winCoins();

@@ -4,6 +4,7 @@ import static jvmsupport.GameFrames.same;
 import com.hollimar.desktop.CoopLink;
 import com.hollimar.desktop.HostCallLog;
 import jvmsupport.BattlePlayer;
+import jvmsupport.BattleView;
 import jvmsupport.ReturningPlayer;
 import jvmsupport.Screens;
 
@@ -13,14 +14,21 @@ import java.util.concurrent.TimeUnit;
 
 /**
  * The road's co-op stage: the road's host becomes the link's host device and CoopDevices' client
- * device joins it from a process of its own while the win screen of a mission won alone shows.
- * The win screen's replay then twice calls the client into
- * the co-op battle, won by the HUD on both devices; the client checks that its win screen and save
- * took the host's drops and ends by itself, which drops the link.
+ * device joins it from a process of its own while the host is in the city. A mission chosen on the
+ * host's mission screen opens the hero selection on both devices; the client's player picks its
+ * hero and confirms by taps, and once its battle runs the host's player confirms too (the host
+ * steps no frames while it waits, so its battle does not depend on the client's pace). The HUD wins
+ * it, and the win screen's replay then twice calls the client into the co-op battle, won by the HUD
+ * on both devices; the client checks that its win screens and save took the host's drops and ends
+ * by itself, which drops the link.
  */
 final class CoopStage {
     private static final long CLIENT_SECONDS = 120;
-    private static final int ROUNDS = 2;
+    private static final int REPLAYS = 2;
+    private static final int MENU_BATTLE = 8;
+    private static final int MISSIONS = 300;
+    private static final int SELECTION = 11;
+    private static final String HERO = "1002";
 
     private CoopStage() {
     }
@@ -32,25 +40,34 @@ final class CoopStage {
         Path port = dir.resolve("link-port");
         CoopLink.listen(port);
         road.step("the back key closes what the city opened by itself", Playthrough::settleCity);
-        road.step("mission 101 from the mission screen is won by the HUD",
-                () -> Playthrough.enterMission("101") && new BattlePlayer().play(9000) == 1
-                        && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300));
         Process client = startClient(dir, clientWritable, port);
-        road.step("over the win screen a second desktop host joins over the link and reaches its city",
+        road.step("a second desktop host joins over the link and reaches its city",
                 () -> awaitFile(dir.resolve("ready"), client)
                         && framesUntil(() -> HostCallLog.count("connectCallback") == 1, 300));
-        for (int round = 0; round < ROUNDS; round++) {
-            int sent = drops();
+        road.step("with the link up, mission 101 of the mission screen opens the hero selection and calls the client "
+                + "to its own", () -> Playthrough.tapOn(Screens.MENU, "#" + MENU_BATTLE)
+                        && framesUntil(() -> Screens.isOpen(MISSIONS), 60) && Playthrough.tapOn(MISSIONS, "101")
+                        && framesUntil(() -> Screens.isOpen(SELECTION), 60) && same("hero selections called", sent("ESG"), 1));
+        road.step("the client's player chose a hero there and confirmed: its battle runs",
+                () -> awaitFile(dir.resolve("battle"), client));
+        road.step("the host's line-up was emptied for the co-op game: its player picks one hero, and the confirm starts "
+                + "the mission, won by the HUD; the win screen sends the client its drops",
+                () -> Playthrough.tapOn(SELECTION, "hero" + HERO) && Playthrough.tapOn(SELECTION, "sure")
+                        && framesUntil(() -> Screens.isOpen(Screens.HUD) && BattleView.state().contains("heroX"), 1500)
+                        && new BattlePlayer().play(9000) == 1
+                        && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300) && same("drops sent", sent("GD"), 1));
+        for (int round = 0; round < REPLAYS; round++) {
+            int drops = sent("GD");
             road.step("the win screen's replay calls the client into the co-op battle, won by the HUD; the win screen "
                     + "sends the client its drops", () -> Playthrough.tapOn(Screens.WIN, "again")
                             && framesUntil(() -> !Screens.isOpen(Screens.WIN), 300)
                             && new BattlePlayer().play(9000) == 1
                             && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300)
-                            && same("drops sent", drops(), sent + 1));
+                            && same("drops sent", sent("GD"), drops + 1));
         }
         road.step("the win screen's quit leads home", () -> Playthrough.tapOn(Screens.WIN, "quit")
                 && framesUntil(() -> Screens.status() == Screens.CITY && !Screens.isOpen(Screens.WIN), 1500));
-        road.step("the client device reached the win screen of both co-op battles with the host's drops in its save "
+        road.step("the client device reached the win screen of all three battles with the host's drops in its save "
                 + "and ended by itself, which drops the link", () -> client.waitFor(CLIENT_SECONDS, TimeUnit.SECONDS)
                         && client.exitValue() == 0 && framesUntil(() -> HostCallLog.count("disConnectCallback") == 1, 300));
         if (client.isAlive()) {
@@ -67,7 +84,7 @@ final class CoopStage {
         return new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xss4m",
                 "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
                 clientJar + ":" + classPath[1], "CoopClient", System.getenv("QV_PACKAGE_DIR"), writable.toString(),
-                port.toString(), dir.toString()).inheritIO().start();
+                port.toString(), dir.toString(), "choose").inheritIO().start();
     }
 
     /** The other process's signal file; false when it ended or never wrote it. */
@@ -79,7 +96,9 @@ final class CoopStage {
         return Files.exists(file);
     }
 
-    private static int drops() {
-        return (int) HostCallLog.calls("writeDataToConnect").stream().filter(c -> c.toString().contains("\"GD\"")).count();
+    /** The messages with the marker that this device sent over the link. */
+    private static int sent(String marker) {
+        String key = "\"" + marker + "\"";
+        return (int) HostCallLog.calls("writeDataToConnect").stream().filter(c -> c.toString().contains(key)).count();
     }
 }
