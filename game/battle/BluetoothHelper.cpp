@@ -349,13 +349,24 @@ PlayerData* BluetoothHelper::clientGetPlayerData()
     engine::Dictionary* heroes = lineUp ? lineUp->getDicHeros() : nullptr;
     engine::Array* players = hub->getUserData() ? hub->getUserData()->getPlayers() : nullptr;
     PlayerData* chosen = nullptr;
-    for (unsigned int i = 0; heroes && players && i < players->count(); ++i) {
+    PlayerData* first = nullptr;
+    for (unsigned int i = 0; players && i < players->count(); ++i) {
         auto* player = dynamic_cast<PlayerData*>(players->objectAtIndex(i));
-        if (player && player->getRoleData() && heroes->objectForKey(player->getRoleData()->getRoleID())) {
+        if (!player || !player->getRoleData()) {
+            continue;
+        }
+        first = first ? first : player;
+        if (heroes && heroes->objectForKey(player->getRoleData()->getRoleID())) {
             chosen = player;
         }
     }
-    return chosen;
+    // A client that closed its hero selection has no line-up; without a hero in STARTG the host
+    // would wait for it for good.
+    if (!chosen && first) {
+        Log::sharedLog()->logError("co-op: the client's line-up holds no owned hero; its first hero %s is reported",
+                                   first->getRoleData()->getRoleID().c_str());
+    }
+    return chosen ? chosen : first;
 }
 
 void BluetoothHelper::setStopGame(bool stop)

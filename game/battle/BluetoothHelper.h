@@ -50,7 +50,7 @@ public:
 
     void clientCreateMissionData(const std::string& missionId);
     // The last owned hero of the line-up of the current mission type (the saved one when the hub
-    // holds none); none when it holds no owned hero.
+    // holds none); the first owned hero when the line-up holds none of them; none without heroes.
     PlayerData* clientGetPlayerData();
     void setStopGame(bool stop);
     // The host's battle starts once it has loaded and the client has started, in either order:

@@ -89,6 +89,19 @@ TEST_F(CoopTest, ClientStartReportsTheLastOwnedHeroOfItsLineUpWithItsFourValues)
     EXPECT_EQ(expected, m_sent[0]);
 }
 
+TEST_F(CoopTest, AClientWithoutALineUpHeroReportsItsFirstHeroSoTheHostStarts)
+{
+    hub->setMissionSelectHeroData(MissionSelectHeroData::create());
+    link()->clientstartedGame();
+    ASSERT_EQ(1u, m_sent.size());
+    EXPECT_EQ(0u, m_sent[0].rfind(R"({"STARTG":"1002",)", 0)) << m_sent[0];
+
+    m_host = true;
+    link()->setClientStart(false);
+    receive(m_sent[0], true);
+    EXPECT_TRUE(link()->getClientStart());
+}
+
 TEST_F(CoopTest, HostGameCarriesTheKnownPeerHeroAndAnEmptySeatBeforeAny)
 {
     m_host = true;

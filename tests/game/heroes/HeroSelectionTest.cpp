@@ -5,6 +5,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/LoadingBar.h"
+#include "game/battle/BluetoothHelper.h"
+#include "game/common/HostHooks.h"
 #include "game/data/CityHooks.h"
 #include "game/heroes/VZArenaSelectRolePresenter.h"
 #include "game/heroes/VZSeasonSelectRolePresenter.h"
@@ -127,6 +129,35 @@ TEST_F(HeroSelectionTest, ACoopGameTakesOneHeroOnly)
     tapHero("1003");
     EXPECT_EQ(selection(), (Entries{{"1002", "1002"}}));
     EXPECT_EQ(toasts().back(), tr("蓝牙对战只能选择一个英雄"));
+}
+
+// The client's side of the host's mission choice: the host's ESG opens the selection with the
+// two-hero line-up emptied, the player's one hero is confirmed and saved, and the client reports
+// it when the host calls it into the co-op battle.
+TEST_F(HeroSelectionTest, ACoopClientChoosesOneHeroForTheHostsMissionAndReportsIt)
+{
+    std::vector<std::string> sent;
+    HostHooks::shared().isConnectHost = [] { return false; };
+    HostHooks::shared().writeDataToConnect = [&sent](const std::string& text) { sent.push_back(text); };
+    BluetoothHelper* link = BluetoothHelper::share();
+    link->setConnectBluetooth(true);
+    m_coop = true;
+    saveLineUp(1, "1002;1003");
+    link->receiveBluetoothData(R"({"ESG":"101"})");
+    m_engine.step(10);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(selection().empty());
+    tapHero("1003");
+    tapHero("1002");
+    press(view()->getBtnSure());
+    EXPECT_EQ(m_statuses, (std::vector<EnumGameSceneStatus>{kGameSceneStatusMission}));
+    EXPECT_EQ(savedLineUp(1), "1003");
+
+    link->clientstartedGame();
+    link->setConnectBluetooth(false);
+    HostHooks::shared().writeDataToConnect = [](const std::string&) {};
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rfind(R"({"STARTG":"1003",)", 0), 0u) << sent[0];
 }
 
 TEST_F(HeroSelectionTest, TheTutorialStartsFromAnEmptyLineUp)
