@@ -14,9 +14,11 @@ import java.util.TreeMap;
  * by the loopback link. It says when it is in the city (the file "ready"), follows the host into
  * its two co-op battles, mirrors each to the win screen and checks its save against the host's
  * loot, then says it is done (the file "done") and ends.
+ * Once each of its battles runs (a co-op one has reported its hero, STARTG) the file "battleN"
+ * says so, N counting from 0.
  * With "choose" it first follows the host's mission choice: the hero selection that the host's
- * ESG opens gets the client's hero and its confirm by taps, and once that battle runs the file
- * "battle" says so; the host's battle then shows in it up to the win screen.
+ * ESG opens gets the client's hero and its confirm by taps; the host's battle then shows in that
+ * one up to the win screen.
  * Arguments: package root, writable directory, the link's port file, the folder of the files,
  * optionally "choose".
  */
@@ -70,9 +72,7 @@ public final class CoopClient {
             boolean mirrors = CoopProbe.mirrors();
             if (mirrors && !mirroring[0] && round[0] + 1 < count) {
                 rounds[++round[0]].before.putAll(Drops.ofList(CoopProbe.saved()));
-                if (choose && round[0] == 0) {
-                    signal(signals.resolve("battle"));
-                }
+                signal(signals.resolve("battle" + round[0]));
             }
             if (mirrors) {
                 Round seen = rounds[round[0]];

@@ -16,11 +16,12 @@ import java.util.concurrent.TimeUnit;
  * The road's co-op stage: the road's host becomes the link's host device and CoopDevices' client
  * device joins it from a process of its own while the host is in the city. A mission chosen on the
  * host's mission screen opens the hero selection on both devices; the client's player picks its
- * hero and confirms by taps, and once its battle runs the host's player confirms too (the host
- * steps no frames while it waits, so its battle does not depend on the client's pace). The HUD wins
- * it, and the win screen's replay then twice calls the client into the co-op battle, won by the HUD
- * on both devices; the client checks that its win screens and save took the host's drops and ends
- * by itself, which drops the link.
+ * hero and confirms by taps, and once its battle runs the host's player confirms too. The HUD wins
+ * it, and the win screen's replay then twice calls the client into the co-op battle, won by the
+ * HUD on both devices. The host steps no frames while it waits for the client's battle to run (at
+ * the replays: until the client has reported its hero), so that the host's battles do not depend
+ * on the client's pace. The client checks that its win screens and save took the host's drops and
+ * ends by itself, which drops the link.
  */
 final class CoopStage {
     private static final long CLIENT_SECONDS = 120;
@@ -49,18 +50,19 @@ final class CoopStage {
                         && framesUntil(() -> Screens.isOpen(MISSIONS), 60) && Playthrough.tapOn(MISSIONS, "101")
                         && framesUntil(() -> Screens.isOpen(SELECTION), 60) && same("hero selections called", sent("ESG"), 1));
         road.step("the client's player chose a hero there and confirmed: its battle runs",
-                () -> awaitFile(dir.resolve("battle"), client));
+                () -> awaitFile(dir.resolve("battle0"), client));
         road.step("the host's line-up was emptied for the co-op game: its player picks one hero, and the confirm starts "
                 + "the mission, won by the HUD; the win screen sends the client its drops",
                 () -> Playthrough.tapOn(SELECTION, "hero" + HERO) && Playthrough.tapOn(SELECTION, "sure")
                         && framesUntil(() -> Screens.isOpen(Screens.HUD) && BattleView.state().contains("heroX"), 1500)
                         && new BattlePlayer().play(9000) == 1
                         && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300) && same("drops sent", sent("GD"), 1));
-        for (int round = 0; round < REPLAYS; round++) {
+        for (int round = 1; round <= REPLAYS; round++) {
             int drops = sent("GD");
+            Path started = dir.resolve("battle" + round);
             road.step("the win screen's replay calls the client into the co-op battle, won by the HUD; the win screen "
                     + "sends the client its drops", () -> Playthrough.tapOn(Screens.WIN, "again")
-                            && framesUntil(() -> !Screens.isOpen(Screens.WIN), 300)
+                            && awaitFile(started, client) && framesUntil(() -> !Screens.isOpen(Screens.WIN), 300)
                             && new BattlePlayer().play(9000) == 1
                             && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300)
                             && same("drops sent", sent("GD"), drops + 1));
