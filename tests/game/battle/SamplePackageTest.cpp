@@ -27,10 +27,11 @@ std::set<std::string> sheetFrames(const std::string& sheetPlist)
     return names;
 }
 
-TEST(SampleRoles, EveryFrameTheAnimationsNameIsInTheirSheets)
+TEST(SampleRoles, EveryFrameAndSoundTheAnimationsNameIsPackaged)
 {
     qvtest::HeadlessEngine engine;
     int checked = 0;
+    int sounds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(QV_PACKAGE_DIR)) {
         const std::string file = entry.path().filename().string();
         const size_t suffix = file.rfind("Data.plist");
@@ -48,6 +49,14 @@ TEST(SampleRoles, EveryFrameTheAnimationsNameIsInTheirSheets)
         for (const auto& animation : *role) {
             auto* entryDict = dynamic_cast<engine::Dictionary*>(animation.getObject());
             auto* frames = entryDict ? dynamic_cast<engine::Array*>(entryDict->objectForKey("an")) : nullptr;
+            for (engine::Ref* object : frames ? *frames : *engine::Array::create()) {
+                const engine::String* sound = static_cast<engine::Dictionary*>(object)->valueForKey("s");
+                if (sound && !sound->getString().empty()) {
+                    const std::string path = "sound/role/" + id + "/" + sound->getString() + ".mp3";
+                    EXPECT_TRUE(std::filesystem::exists(std::string(QV_PACKAGE_DIR) + "/" + path)) << file << " " << path;
+                    ++sounds;
+                }
+            }
             for (int kind = 0; frames && kind < 3; ++kind) {
                 const engine::String* flag = entryDict->valueForKey(flags[kind]);
                 if (!flag || flag->getString() != "true") {
@@ -65,6 +74,7 @@ TEST(SampleRoles, EveryFrameTheAnimationsNameIsInTheirSheets)
         }
     }
     EXPECT_GT(checked, 100);
+    EXPECT_GT(sounds, 10);
 }
 
 using SampleMap = SampleBattle;

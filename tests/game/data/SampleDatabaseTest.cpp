@@ -1,5 +1,7 @@
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PropertyList.h"
 #include "engine/base/AutoreleasePool.h"
+#include "game/app/AppDelegate.h"
 #include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/ChestData.h"
@@ -9,11 +11,52 @@
 #include "game/data/RoleInfoData.h"
 #include "game/data/VZAttackHurtData.h"
 #include "game/data/VZAttrGroupData.h"
+#include "game/data/VZMissionData.h"
+#include "game/data/StaticTable.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 namespace {
+
+// Every sound file name written whole in the game's sources: a name that code joins to an id
+// ("+ \"selecthero.mp3\"") is a suffix, not a file.
+std::set<std::string> soundsNamedInTheSources()
+{
+    std::set<std::string> names;
+    const std::regex literal("\"([A-Za-z0-9_]+\\.mp3)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QV_SOURCE_DIR) + "/game")) {
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
+            const size_t before = source.find_last_not_of(" (", it->position() - 1);
+            if (before == std::string::npos || source[before] != '+') {
+                names.insert((*it)[1]);
+            }
+        }
+    }
+    return names;
+}
+
+// The frame names of the sheet property list at `path`.
+std::set<std::string> sheetFrames(const std::string& path)
+{
+    std::set<std::string> names;
+    engine::Dictionary* sheet = engine::PropertyList::dictionaryWithContentsOfFile(path);
+    auto* frames = sheet ? dynamic_cast<engine::Dictionary*>(sheet->objectForKey("frames")) : nullptr;
+    for (const auto& element : frames ? *frames : *engine::Dictionary::create()) {
+        names.insert(element.getStrKey());
+    }
+    return names;
+}
 
 // The sample game the pack builder packages: every table loads whole and its rows fit together.
 TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
@@ -61,6 +104,47 @@ TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
     for (const auto& element : *cache->getDicItemDataCache()) {
         const auto* item = static_cast<ItemData*>(element.getObject());
         EXPECT_NE(language->getString(item->getName()), item->getName()) << item->getID();
+    }
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+// The files the game asks for by the names its code and tables give are in the package, found
+// through the game's own search paths.
+TEST(SampleDatabaseTest, EverySoundAndDropPictureTheGameNamesIsPackaged)
+{
+    qvtest::TempDir writable;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setPackageRoot(QV_PACKAGE_DIR);
+    files->setSearchPaths(AppDelegate::searchPaths());
+    files->setWritablePath(writable.path());
+    HookConnections::connectData();
+
+    const std::set<std::string> sounds = soundsNamedInTheSources();
+    EXPECT_GT(sounds.size(), 20u);
+    EXPECT_EQ(sounds.count("selecthero.mp3"), 0u);
+    for (const std::string& sound : sounds) {
+        EXPECT_TRUE(files->isFileExist(sound)) << sound;
+    }
+    for (engine::Ref* object : *RoleInfoData::create()->getArrayItemsData()) {
+        const std::string sound = static_cast<RoleInfoItemData*>(object)->getID() + "selecthero.mp3";
+        EXPECT_TRUE(files->isFileExist(sound)) << sound;
+    }
+
+    std::vector<std::string> missions;
+    StaticTable rows("select ID from mission");
+    rows.forEachRow(2, 1, [&missions](char** cells, int& cursor) { missions.push_back(StaticTable::text(cells, cursor)); });
+    ASSERT_GT(missions.size(), 10u);
+    for (const std::string& id : missions) {
+        VZMissionData* mission = VZMissionData::create();
+        mission->initWith(id);
+        EXPECT_TRUE(files->isFileExist(mission->getSound())) << id << " " << mission->getSound();
+    }
+
+    // Drops show their icon from the drop sheet every battle loads.
+    const std::set<std::string> drops = sheetFrames(std::string(QV_PACKAGE_DIR) + "/item_drop.plist");
+    for (const auto& element : *DataCacheManager::shareManager()->getDicItemDataCache()) {
+        const auto* item = static_cast<ItemData*>(element.getObject());
+        EXPECT_EQ(drops.count(item->getDropIcon()), 1u) << item->getID() << " " << item->getDropIcon();
     }
     engine::AutoreleasePool::getInstance()->clear();
 }
