@@ -25,12 +25,12 @@
 
 namespace {
 
-// Every sound file name written whole in the game's sources: a name that code joins to an id
-// ("+ \"selecthero.mp3\"") is a suffix, not a file.
-std::set<std::string> soundsNamedInTheSources()
+// Every file name with the extension written whole in the game's sources: a name that code joins
+// to an id ("+ \"selecthero.mp3\"") is a suffix, not a file.
+std::set<std::string> filesNamedInTheSources(const std::string& extension)
 {
     std::set<std::string> names;
-    const std::regex literal("\"([A-Za-z0-9_]+\\.mp3)\"");
+    const std::regex literal("\"([A-Za-z0-9_/]+\\." + extension + ")[\";]");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QV_SOURCE_DIR) + "/game")) {
         std::ifstream file(entry.path());
         std::stringstream text;
@@ -109,8 +109,8 @@ TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
 }
 
 // The files the game asks for by the names its code and tables give are in the package, found
-// through the game's own search paths.
-TEST(SampleDatabaseTest, EverySoundAndDropPictureTheGameNamesIsPackaged)
+// through the game's own search paths (a missing one only shows as a log line when played).
+TEST(SampleDatabaseTest, EverySoundArmatureAndDropPictureTheGameNamesIsPackaged)
 {
     qvtest::TempDir writable;
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -119,11 +119,20 @@ TEST(SampleDatabaseTest, EverySoundAndDropPictureTheGameNamesIsPackaged)
     files->setWritablePath(writable.path());
     HookConnections::connectData();
 
-    const std::set<std::string> sounds = soundsNamedInTheSources();
+    const std::set<std::string> sounds = filesNamedInTheSources("mp3");
     EXPECT_GT(sounds.size(), 20u);
     EXPECT_EQ(sounds.count("selecthero.mp3"), 0u);
-    for (const std::string& sound : sounds) {
-        EXPECT_TRUE(files->isFileExist(sound)) << sound;
+    const std::set<std::string> armatures = filesNamedInTheSources("ExportJson");
+    EXPECT_EQ(armatures.count("thatyou.ExportJson"), 1u);
+    for (const std::set<std::string>& names : {sounds, armatures}) {
+        for (const std::string& name : names) {
+            EXPECT_TRUE(files->isFileExist(name)) << name;
+        }
+    }
+    // Names the code joins from parts: the arena's matching animation, and the texture the item
+    // cells of the bags and the arena result are cut from.
+    for (const char* name : {"jingjichangCG.ExportJson", "items.png"}) {
+        EXPECT_TRUE(files->isFileExist(name)) << name;
     }
     for (engine::Ref* object : *RoleInfoData::create()->getArrayItemsData()) {
         const std::string sound = static_cast<RoleInfoItemData*>(object)->getID() + "selecthero.mp3";
