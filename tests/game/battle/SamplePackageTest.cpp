@@ -5,6 +5,7 @@
 #include "game/battle/VZMapScene.h"
 #include "game/battle/VZRole.h"
 #include "tests/game/battle/SampleBattle.h"
+#include "tests/support/SheetFrames.h"
 
 #include <cmath>
 #include <filesystem>
@@ -13,19 +14,7 @@
 namespace {
 
 using battletest::SampleBattle;
-
-// The frame names of a sheet's property list, none when it is missing.
-std::set<std::string> sheetFrames(const std::string& sheetPlist)
-{
-    std::set<std::string> names;
-    const std::string path = std::string(QV_PACKAGE_DIR) + "/" + sheetPlist;
-    engine::Dictionary* sheet = std::filesystem::exists(path) ? engine::PropertyList::dictionaryWithContentsOfFile(path) : nullptr;
-    engine::Dictionary* frames = sheet ? dynamic_cast<engine::Dictionary*>(sheet->objectForKey("frames")) : nullptr;
-    for (const auto& element : frames ? *frames : *engine::Dictionary::create()) {
-        names.insert(element.getStrKey());
-    }
-    return names;
-}
+using qvtest::sheetFrames;
 
 TEST(SampleRoles, EveryFrameAndSoundTheAnimationsNameIsPackaged)
 {

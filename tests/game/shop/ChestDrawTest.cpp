@@ -303,9 +303,10 @@ TEST_F(ChestDraws, EverySampleChestOpensForOneAndTenDraws)
 TEST_F(ChestDraws, EachCardPlaysTheDropSoundOfItsPiecesKindAsItPopsIn)
 {
     // Quality 1 gives 1101 (sub type 0), 2 gives 3102 (armour, 2), 3 gives 3103 (a weapon, 1).
+    // The result screen's pop-in sound comes first.
     tenDraws(kCoinStar1, {0, 70, 95, 0, 70, 95, 0, 70, 95, 0});
     frames(40);
-    EXPECT_EQ((std::vector<std::string>{"droparmor.mp3", "droparmor.mp3", "dropweapon.mp3", "droparmor.mp3",
+    EXPECT_EQ((std::vector<std::string>{"menu.mp3", "droparmor.mp3", "droparmor.mp3", "dropweapon.mp3", "droparmor.mp3",
                                         "droparmor.mp3", "dropweapon.mp3", "droparmor.mp3", "droparmor.mp3",
                                         "dropweapon.mp3", "droparmor.mp3"}),
               effects());
