@@ -113,11 +113,6 @@ bool isDigitId(const std::string& id, const char* marker, const char* what)
     return false;
 }
 
-bool isKnownHero(const std::string& heroId)
-{
-    return isDigitText(heroId) && RoleInfoData::create()->getRoleInfoItemData(heroId) != nullptr;
-}
-
 // Who may send a marker: the host only, the client only, or either side.
 enum class Sender { Host, Client, Either };
 
@@ -499,12 +494,12 @@ void BluetoothHelper::clientEnterGame(engine::Dictionary* message)
     const std::string missionId = text(message, "MID");
     const std::string hostHero = text(message, "ROLE1");
     const std::string clientHero = text(message, "ROLE2");
-    if (!isDigitId(missionId, "ENTERG", "mission id") || !isKnownHero(hostHero)) {
+    if (!isDigitId(missionId, "ENTERG", "mission id") || !RoleInfoData::isCatalogueHero(hostHero)) {
         Log::sharedLog()->logError("co-op: ENTERG without a known mission and host hero dropped");
         return;
     }
     std::vector<std::string> team{hostHero};
-    if (isKnownHero(clientHero)) {
+    if (RoleInfoData::isCatalogueHero(clientHero)) {
         team.push_back(clientHero);
     }
     DataManager* hub = DataManager::shareDataManager();
@@ -569,7 +564,7 @@ bool BluetoothHelper::readPeerHero(engine::Dictionary* message, const char* mark
         return false;
     }
     const std::string heroId = text(message, marker);
-    if (!isKnownHero(heroId)) {
+    if (!RoleInfoData::isCatalogueHero(heroId)) {
         Log::sharedLog()->logError("co-op: %s names no known hero; dropped", marker);
         return false;
     }

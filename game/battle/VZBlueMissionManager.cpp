@@ -30,6 +30,7 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
+#include "game/data/RoleInfoData.h"
 #include "game/data/UserData.h"
 #include "game/data/VZDropData.h"
 #include "game/data/VZDropItemData.h"
@@ -126,15 +127,37 @@ bool VZBlueMissionManager::reactToHit(VZRole* target, VZRole* source, VZHit* hit
     return target->runBlueToothBeAttackAction(source, hit, attackRect, target->getPosition());
 }
 
+VZMonsterData* VZBlueMissionManager::recordFor(const std::string& roleId, int roleType)
+{
+    engine::Dictionary* cache = DataCacheManager::shareManager()->getDicMonsterDataCache();
+    if (auto* record = dynamic_cast<VZMonsterData*>(cache->objectForKey(roleId))) {
+        return record;
+    }
+    // The host's hero of a battle started from its own mission screen: the client never learnt
+    // which one it is, so it loads the record when the host announces it.
+    if (roleType != 0 || !RoleInfoData::isCatalogueHero(roleId)) {
+        Log::sharedLog()->logError("VZBlueMissionManager::addMonster(%s): no loaded record and no hero of the "
+                                   "catalogue; the role is not shown", roleId.c_str());
+        return nullptr;
+    }
+    VZMonsterData* record = VZMonsterData::create();
+    record->initWith(roleId);
+    record->loadResDataNow();
+    cache->setObject(record, roleId);
+    return record;
+}
+
 VZRole* VZBlueMissionManager::addMonster(const std::string& roleId, int uniqueNumber, int, const engine::Point& position,
                                          int roleType, bool appear)
 {
-    auto* record =
-        dynamic_cast<VZMonsterData*>(DataCacheManager::shareManager()->getDicMonsterDataCache()->objectForKey(roleId));
     VZMapScene* main = getMap() ? getMap()->getMainScene() : nullptr;
-    if (!record || !main) {
-        Log::sharedLog()->logError("VZBlueMissionManager::addMonster(%s): no %s yet; the role is not shown",
-                                   roleId.c_str(), record ? "map" : "loaded record");
+    if (!main) {
+        Log::sharedLog()->logError("VZBlueMissionManager::addMonster(%s): no map yet; the role is not shown",
+                                   roleId.c_str());
+        return nullptr;
+    }
+    VZMonsterData* record = recordFor(roleId, roleType);
+    if (!record) {
         return nullptr;
     }
     const VZMissionData* mission = getMissionData();

@@ -1,5 +1,6 @@
 #include "game/data/RoleInfoData.h"
 
+#include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/StaticTable.h"
 
@@ -46,4 +47,9 @@ RoleInfoItemData* RoleInfoData::getRoleInfoItemData(const std::string& heroId) c
         }
     }
     return nullptr;
+}
+
+bool RoleInfoData::isCatalogueHero(const std::string& heroId)
+{
+    return isDigitText(heroId) && create()->getRoleInfoItemData(heroId) != nullptr;
 }

@@ -19,6 +19,8 @@ public:
 
     // The first entry whose ID equals the id exactly, or none.
     RoleInfoItemData* getRoleInfoItemData(const std::string& heroId) const;
+    // Whether an id from outside is a digit id of a catalogue hero.
+    static bool isCatalogueHero(const std::string& heroId);
 
     RoleInfoData();
     ~RoleInfoData() override;

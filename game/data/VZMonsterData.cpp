@@ -1,6 +1,7 @@
 #include "game/data/VZMonsterData.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
@@ -99,6 +100,25 @@ void VZMonsterData::MissionLoadResData()
 
 void VZMonsterData::preLoadResData()
 {
+    queueSheets(registerResData());
+}
+
+void VZMonsterData::loadResDataNow()
+{
+    m_queuedSheets.clear();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (const std::string& sheet : registerResData()) {
+        const std::string image = sheet + kLoadingExtension;
+        engine::Texture2D* texture = fileExists(sheet + ".plist") ? textures->addImage(image) : nullptr;
+        if (texture) {
+            m_queuedSheets.push_back(image);
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", texture);
+        }
+    }
+}
+
+std::vector<std::string> VZMonsterData::registerResData()
+{
     std::vector<std::string> files, thrown, images;
     if (m_MonsterResData) {
         files = m_MonsterResData->getDataRes();
@@ -106,7 +126,6 @@ void VZMonsterData::preLoadResData()
         images = m_MonsterResData->getImgRes();
     }
     files.push_back(roleFileOf(m_ResID));
-    m_queuedSheets.clear();
 
     for (const std::string& id : thrown) {
         if (isResourceId(id)) {
@@ -130,8 +149,8 @@ void VZMonsterData::preLoadResData()
             sheets.push_back(image);
         }
     }
-    queueSheets(sheets);
     cacheRole(m_ResID);
+    return sheets;
 }
 
 void VZMonsterData::registerFiles(const std::vector<std::string>& files)
@@ -146,6 +165,7 @@ void VZMonsterData::registerFiles(const std::vector<std::string>& files)
 
 void VZMonsterData::queueSheets(const std::vector<std::string>& sheets)
 {
+    m_queuedSheets.clear();
     const int screen = m_MissionLoad ? LoadingQueueSeam::kMissionLoadingUi : LoadingQueueSeam::kLoadingUi;
     for (const std::string& sheet : sheets) {
         if (!fileExists(sheet + ".plist") || !LoadingQueueSeam::isOpen(screen)) {

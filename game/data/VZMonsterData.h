@@ -9,7 +9,8 @@
 
 // One fighting role as the battle creates it (table "monster"), with the resources it needs:
 // preLoadResData queues its sprite sheets on the open loading screen and registers its
-// animation data; unloadData gives the sheets back.
+// animation data; loadResDataNow registers the same and loads the sheets at once, for a role
+// that joins a battle already loaded; unloadData gives the sheets back.
 class VZMonsterData : public VZBaseData {
 public:
     static VZMonsterData* create();
@@ -34,15 +35,18 @@ public:
 public:
     void initWith(const std::string& monsterId);
     void preLoadResData();
+    void loadResDataNow();
     void MissionLoadResData();
 
-    // The texture keys the last preload queued (what unloadData removes).
+    // The texture keys the last preload queued or loaded (what unloadData removes).
     const std::vector<std::string>& getQueuedSheets() const { return m_queuedSheets; }
 
     VZMonsterData();
     ~VZMonsterData() override;
 
 private:
+    // Registers the animation data and the role records; the sheets the role draws from.
+    std::vector<std::string> registerResData();
     void registerFiles(const std::vector<std::string>& files);
     void queueSheets(const std::vector<std::string>& sheets);
 

@@ -9,6 +9,8 @@
 #include "game/battle/VZWinView.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/actions/Animation.h"
 #include "game/ui/UIObject.h"
 #include "game/data/VZMissionRewardData.h"
 #include "game/battle/VZMap.h"
@@ -205,6 +207,47 @@ TEST_F(CoopClientTest, MessagesBeforeTheMapOrForRolesNotLoadedAreIgnored)
     receive(R"({"ROLELIFE":"1","UID":"2","AL":"0","L":"1","H":"5","IC":"0","IH":"1"})");
     EXPECT_EQ(nullptr, client()->mirroredRole(2));
     EXPECT_EQ(0u, battle()->getArrayEnemy()->count());
+}
+
+// The first battle after connecting starts from the host's mission screen: the client plays the
+// mission as an ordinary one with its own hero and never learnt the host's, so the host's hero is
+// loaded when the host announces it; what is neither loaded nor a catalogue hero stays refused.
+TEST_F(CoopClientTest, TheHostsHeroOfAMissionChoiceStartIsLoadedWhenAnnounced)
+{
+    ASSERT_TRUE(enter(1, "101", {"1003"}));
+    ASSERT_NE(nullptr, client());
+    VZRole* own = battle()->getHero();
+    ASSERT_NE(nullptr, own);
+    engine::Dictionary* records = DataCacheManager::shareManager()->getDicMonsterDataCache();
+    ASSERT_EQ(nullptr, records->objectForKey("1002")) << "the host's hero is not among the loaded records";
+
+    addRole("1002", 1000, 0, 300);
+    VZRole* host = client()->mirroredRole(1000);
+    ASSERT_NE(nullptr, host);
+    ASSERT_NE(nullptr, host->getMonsterData());
+    EXPECT_EQ("1002", host->getMonsterData()->getID());
+    EXPECT_NE(nullptr, host->getParent()) << "it stands on the battle layer";
+    EXPECT_FALSE(host->actionNamed("A1")->getAnimate()->getAnimation()->getFrames().empty())
+        << "its sheets were loaded with its record";
+    EXPECT_EQ(own, battle()->getHero()) << "the client still steers its own hero";
+    EXPECT_TRUE(battle()->getArrayPartner()->containsObject(host));
+    EXPECT_TRUE(battle()->getArrayRoles()->containsObject(host));
+
+    struct Refused {
+        const char* id;
+        int type;
+        const char* why;
+    };
+    const size_t partners = battle()->getArrayPartner()->count();
+    const size_t enemies = battle()->getArrayEnemy()->count();
+    for (const Refused role : {Refused{"9999", 0, "no role of the tables"}, Refused{"3001", 0, "a role, not a hero"},
+             Refused{"1004", 1, "a hero announced as an enemy"}}) {
+        addRole(role.id, 2, role.type, 500);
+        EXPECT_EQ(nullptr, client()->mirroredRole(2)) << role.why;
+        EXPECT_EQ(nullptr, records->objectForKey(role.id)) << role.why;
+    }
+    EXPECT_EQ(partners, battle()->getArrayPartner()->count());
+    EXPECT_EQ(enemies, battle()->getArrayEnemy()->count());
 }
 
 TEST_F(CoopClientTest, TheHostsFailEffectLeavesTheClientsBattleOpenUntilItIsSentHome)

@@ -17,8 +17,8 @@ import java.util.TreeMap;
  * Once each of its battles runs (a co-op one has reported its hero, STARTG) the file "battleN"
  * says so, N counting from 0.
  * With "choose" it first follows the host's mission choice: the hero selection that the host's
- * ESG opens gets the client's hero and its confirm by taps; the host's battle then shows in that
- * one up to the win screen.
+ * ESG opens gets the client's hero and its confirm by taps; the host's battle, its hero too, then
+ * shows in that one up to the win screen.
  * Arguments: package root, writable directory, the link's port file, the folder of the files,
  * optionally "choose".
  */
@@ -109,10 +109,11 @@ public final class CoopClient {
             check("client: the host's mission choice (ESG) opened its hero selection with the two heroes of its "
                     + "line-up taken out", choice.contains("\"ESG\":\"101\"") && lineUp[0].isEmpty(),
                     choice + " line-up " + lineUp[0]);
-            // The host's hero is not shown: nothing told the client which one to load.
+            // The host's hero (its 1000) follows the client's own, loaded when the host announced it.
             check("client: its taps chose one hero, saved as the line-up, and started the mission with it, which "
-                    + "mirrored the host's enemies", lineUp[1].equals(HERO) && rounds[0].heroes.equals("1000:" + HERO + ";")
-                            && rounds[0].enemies > 0, lineUp[1] + " " + rounds[0].heroes + " " + rounds[0].enemies);
+                    + "mirrored the host's hero and enemies", lineUp[1].equals(HERO)
+                            && rounds[0].heroes.equals("1000:" + HERO + ";1000:1002;") && rounds[0].enemies > 0,
+                    lineUp[1] + " " + rounds[0].heroes + " " + rounds[0].enemies);
         }
         String entered = LinkLog.of("readCallback", "ENTERG", 0);
         String second = LinkLog.of("readCallback", "ENTERG", 1);
