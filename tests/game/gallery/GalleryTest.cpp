@@ -45,7 +45,7 @@ TEST(ScreenGalleryTest, EveryIdOfTheTableIsPicturedOrReportedOnTheIndex)
     const std::string index = readAll(folder + "/index.html");
     for (const GalleryShot& shot : gallery.shots()) {
         SCOPED_TRACE(shot.id);
-        EXPECT_FALSE(shot.status.empty());
+        EXPECT_EQ(shot.id == 407 ? "placeholder" : "built", shot.status) << "every screen but 407 is built and opens";
         EXPECT_NE(std::string::npos, index.find("<b>UI " + std::to_string(shot.id) + "</b> " + shot.wrapper));
         if (!shot.picture.empty()) {
             EXPECT_GT(std::filesystem::file_size(folder + "/" + shot.picture), 0u);

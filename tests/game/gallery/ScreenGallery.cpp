@@ -3,6 +3,10 @@
 #include "tests/game/gallery/GalleryStages.h"
 
 #include "engine/core/Director.h"
+#include "engine/base/Dictionary.h"
+#include "game/modes/ArenaManager.h"
+#include "game/modes/ArenaShop.h"
+#include "game/ui/MessageBox2.h"
 #include "game/ui/PlaceholderUI.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
@@ -43,6 +47,25 @@ std::string escaped(const std::string& text)
     return out;
 }
 
+// Two screens open only with what their openers hand them: the question box takes its texts and
+// buttons, the arena shop the goods of the host's remote setting. The gallery hands them the same.
+engine::Ref* openingObject(int id)
+{
+    if (id == MessageBox2::kUiId) {
+        engine::Dictionary* data = engine::Dictionary::create();
+        setMsgTitle(data, "提示", true);
+        setMsgDetail(data, "出售宝箱", true);
+        setBtnIndex(data, true, true, false, false);
+        return data;
+    }
+    if (id == ArenaShop::kUiId) {
+        ArenaManager::getInstance()->setShopConfig(
+            "{\"data\":[{\"itemType\":1,\"itemId\":\"6\",\"itemNums\":10,\"itemPriceType\":6,\"itemPrice\":5},"
+            "{\"itemType\":2,\"itemId\":\"1004\",\"itemNums\":1,\"itemPriceType\":6,\"itemPrice\":50}]}");
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScreenGallery::ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder)
@@ -67,7 +90,7 @@ GalleryShot ScreenGallery::shoot(int id, const char* wrapper, const char* screen
     UIManager* ui = UIManager::shareManager();
     UIObject* opened = ui->getUIObject(id);
     if (!opened) {
-        opened = ui->showUIById(id, nullptr);
+        opened = ui->showUIById(id, openingObject(id));
     }
     if (!opened) {
         shot.status = "did not open";
