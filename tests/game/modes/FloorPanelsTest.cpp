@@ -53,16 +53,8 @@ protected:
     void SetUp() override
     {
         TowerScreenFixture::SetUp();
-        m_listener = engine::Node::create();
-        m_listener->retain();
         engine::NotificationCenter::getInstance()->addObserver(
             m_listener, [this](engine::Ref*) { ++m_nextFloorPosts; }, "EVENT_GOTO_NEXT_FLOOR", nullptr);
-    }
-    void TearDown() override
-    {
-        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
-        m_listener->release();
-        TowerScreenFixture::TearDown();
     }
 
     // Opens the endless floor with its first missions, then gives them the statuses in slot order.
@@ -111,7 +103,6 @@ protected:
         panel->onClickExp(part(panel, slot, "btn_exp"), engine::ui::TOUCH_EVENT_ENDED);
     }
 
-    engine::Node* m_listener = nullptr;
     int m_nextFloorPosts = 0;
 };
 

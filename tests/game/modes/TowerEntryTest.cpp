@@ -8,8 +8,6 @@
 #include "engine/widgets/Label.h"
 #include "game/app/HookConnections.h"
 #include "game/data/DataManager.h"
-#include "engine/core/Director.h"
-#include "engine/core/TouchDispatcher.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
@@ -76,14 +74,6 @@ protected:
     {
         TowerScreenFixture::SetUp();
         HookConnections::connectHost();
-        m_listener = engine::Node::create();
-        m_listener->retain();
-    }
-    void TearDown() override
-    {
-        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
-        m_listener->release();
-        TowerScreenFixture::TearDown();
     }
 
     void count(const char* name, int& counter)
@@ -105,22 +95,11 @@ protected:
         engine::NotificationCenter::getInstance()->postNotification(name, payload);
     }
 
-    static std::string text(engine::ui::Widget* root, const char* name)
-    {
-        auto* label = dynamic_cast<engine::ui::Label*>(root->seekWidgetByName(name));
-        return label ? label->getStringValue() : "<none>";
-    }
-
-
     // The host's answer for a counter of today.
     static void answerCounter(const std::string& key, int value)
     {
         const std::string now = std::to_string(kToday);
         InterfaceManager::qureyEventToCpp(now + ";" + now + ";;;" + key + ";" + std::to_string(value));
-    }
-    static int counter(const char* key)
-    {
-        return engine::UserDefault::getInstance()->getIntegerForKey(key, -1000);
     }
     static void setCounter(const char* key, int value)
     {
@@ -143,11 +122,7 @@ protected:
     {
         engine::ui::Widget* widget = root->seekWidgetByName(name);
         ASSERT_NE(nullptr, widget) << name;
-        const engine::Size size = widget->getContentSize();
-        const engine::Point point = widget->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-        touches->touchBegan(1, point);
-        touches->touchEnded(1, point);
+        TowerScreenFixture::tap(widget);
         settle();
     }
     static bool shown(engine::ui::Widget* root, const char* name)
@@ -164,8 +139,6 @@ protected:
     }
 
     UserData* save() const { return DataManager::shareDataManager()->getUserData(); }
-
-    engine::Node* m_listener = nullptr;
 };
 
 TEST_F(TowerEntry, TheRankPanelShowsOnlyTheAnswerOfItsOwnBoardAndPeriod)

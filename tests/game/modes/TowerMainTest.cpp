@@ -120,11 +120,6 @@ protected:
     }
 
     static Widget* child(Widget* root, const char* name) { return root ? root->seekWidgetByName(name) : nullptr; }
-    static std::string text(Widget* root, const char* name)
-    {
-        auto* label = dynamic_cast<engine::ui::Label*>(child(root, name));
-        return label ? label->getStringValue() : "<none>";
-    }
     static std::string texture(Widget* image)
     {
         auto* view = dynamic_cast<engine::ui::ImageView*>(image);
@@ -133,12 +128,6 @@ protected:
     static Widget* background(EndlessTowerMain* screen, const char* name)
     {
         return screen->getRootWidget()->getChildByName("lay_bg")->getChildByName(name);
-    }
-
-    // Answers the open reset question with a button.
-    static int counter(const std::string& key)
-    {
-        return engine::UserDefault::getInstance()->getIntegerForKey(key.c_str(), -1000);
     }
 
     // Heroes of the fresh save's records.

@@ -1,7 +1,14 @@
 #pragma once
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/app/HookConnections.h"
 #include "game/common/RandomUtils.h"
 #include "game/data/DataManager.h"
@@ -17,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace towertest {
@@ -43,7 +51,8 @@ inline EndlessFloorLocalData openFloor(int mode, int floorId, const std::vector<
 }
 
 // The package's towers and a fresh save on a headless scene with the screen registry and the
-// toast banners; random draws start from a seed of the test's choosing.
+// toast banners; random draws start from a seed of the test's choosing. Observers a test adds for
+// `m_listener` are removed at its end.
 class TowerScreenFixture : public ::testing::Test {
 protected:
     explicit TowerScreenFixture(unsigned seed)
@@ -61,11 +70,41 @@ protected:
         m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
         m_engine.scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
         randomSeed(m_seed);
+        m_listener = engine::Node::create();
+        m_listener->retain();
     }
-    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+    void TearDown() override
+    {
+        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
+        m_listener->release();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    // A touch that begins and ends at the node's centre, through the touch dispatcher.
+    static void tap(engine::Node* node)
+    {
+        ASSERT_NE(nullptr, node);
+        const engine::Size size = node->getContentSize();
+        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        touches->touchBegan(1, at);
+        touches->touchEnded(1, at);
+    }
+
+    static std::string text(engine::ui::Widget* root, const char* name)
+    {
+        auto* label = dynamic_cast<engine::ui::Label*>(root ? root->seekWidgetByName(name) : nullptr);
+        return label ? label->getStringValue() : "<none>";
+    }
+
+    static int counter(const std::string& key)
+    {
+        return engine::UserDefault::getInstance()->getIntegerForKey(key.c_str(), -1000);
+    }
 
     qvtest::TempDir m_dir;
     qvtest::HeadlessEngine m_engine;
+    engine::Node* m_listener = nullptr;
 
 private:
     unsigned m_seed;

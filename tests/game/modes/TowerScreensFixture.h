@@ -2,12 +2,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
-#include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/core/TouchDispatcher.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/app/HookConnections.h"
 #include "game/common/EnumGameSceneStatus.h"
@@ -51,8 +47,6 @@ protected:
         TowerScreenFixture::SetUp();
         save = DataManager::shareDataManager()->getUserData();
         ASSERT_NE(nullptr, save);
-        m_listener = engine::Node::create();
-        m_listener->retain();
         m_setStatus = AppHooks::shared().setGameStatus;
         AppHooks::shared().setGameStatus = [this](EnumGameSceneStatus status) { statuses.push_back(status); };
     }
@@ -60,8 +54,6 @@ protected:
     void TearDown() override
     {
         AppHooks::shared().setGameStatus = m_setStatus;
-        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
-        m_listener->release();
         TowerScreenFixture::TearDown();
     }
 
@@ -71,23 +63,8 @@ protected:
         return screenOf<Screen>(ui()->showUIById(id, nullptr));
     }
 
-    // A touch that begins and ends at the widget's centre, through the touch dispatcher.
-    static void tap(engine::Node* node)
-    {
-        ASSERT_NE(nullptr, node);
-        const engine::Size size = node->getContentSize();
-        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-        touches->touchBegan(1, at);
-        touches->touchEnded(1, at);
-    }
+    using TowerScreenFixture::tap;
     static void tap(engine::ui::Widget* root, const char* name) { tap(root->seekWidgetByName(name)); }
-
-    static std::string text(engine::ui::Widget* root, const char* name)
-    {
-        auto* label = dynamic_cast<engine::ui::Label*>(root->seekWidgetByName(name));
-        return label ? label->getStringValue() : "<none>";
-    }
 
     void listen(const std::string& name)
     {
@@ -114,7 +91,6 @@ protected:
     std::vector<std::string> posts;
 
 private:
-    engine::Node* m_listener = nullptr;
     std::function<void(EnumGameSceneStatus)> m_setStatus;
 };
 
