@@ -1,6 +1,5 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
-#include "game/app/AppDelegate.h"
 #include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/ChestData.h"
@@ -12,6 +11,7 @@
 #include "game/data/VZAttrGroupData.h"
 #include "game/data/VZMissionData.h"
 #include "game/data/StaticTable.h"
+#include "tests/support/SampleGame.h"
 #include "tests/support/SheetFrames.h"
 #include "tests/support/TempDir.h"
 
@@ -101,10 +101,8 @@ TEST(SampleDatabaseTest, SampleGameLoadsWholeAndFitsTogether)
 TEST(SampleDatabaseTest, EverySoundArmatureAndDropPictureTheGameNamesIsPackaged)
 {
     qvtest::TempDir writable;
+    qvtest::useSamplePackage(writable.path());
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setPackageRoot(QV_PACKAGE_DIR);
-    files->setSearchPaths(AppDelegate::searchPaths());
-    files->setWritablePath(writable.path());
     HookConnections::connectData();
 
     const std::set<std::string> sounds = filesNamedInTheSources("mp3");
