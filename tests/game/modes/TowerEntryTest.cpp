@@ -55,6 +55,7 @@ struct Answer {
     int listClass = 1;
     int timeIndex = 0;
     std::string ownRow;
+    std::string rows = "[]";
 };
 
 std::string ownRow(int rank, long long score)
@@ -91,7 +92,7 @@ protected:
         payload->setObject(engine::Integer::create(answer.listClass), "classd");
         payload->setObject(engine::Integer::create(answer.timeIndex), "time_index");
         payload->setObject(engine::String::create(answer.ownRow), "result1");
-        payload->setObject(engine::String::create("[]"), "result2");
+        payload->setObject(engine::String::create(answer.rows), "result2");
         engine::NotificationCenter::getInstance()->postNotification(name, payload);
     }
 
@@ -337,25 +338,15 @@ TEST_F(TowerEntry, TheWeeklyRewardIsPaidOnceAndNotWhileItsPopupIsOpen)
     weekly.listClass = 3;
     weekly.timeIndex = 1;
     weekly.ownRow = "{\"NumId\":2}";
-    const auto postWeekly = [&weekly] {
-        engine::Dictionary* payload = engine::Dictionary::create();
-        payload->setObject(engine::String::create(weekly.fun), "fun");
-        payload->setObject(engine::String::create(kTowerBoard), "b_id");
-        payload->setObject(engine::Integer::create(weekly.type), "lboard_type");
-        payload->setObject(engine::Integer::create(weekly.listClass), "classd");
-        payload->setObject(engine::Integer::create(weekly.timeIndex), "time_index");
-        payload->setObject(engine::String::create(weekly.ownRow), "result1");
-        payload->setObject(engine::String::create("[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]"), "result2");
-        engine::NotificationCenter::getInstance()->postNotification("INT_RANKING_DATA", payload);
-    };
+    weekly.rows = "[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]";
 
     UIManager::shareManager()->showUIById(EndlessTowerEnterView::kWeekRewardUi, nullptr);
-    postWeekly();
+    post(weekly);
     EXPECT_EQ(coins, save()->getVirNumber(1)) << "the popup is open already";
     EXPECT_TRUE(week->getHasReward());
     UIManager::shareManager()->removeUIByID(EndlessTowerEnterView::kWeekRewardUi);
 
-    postWeekly();
+    post(weekly);
     EXPECT_TRUE(isOpen(EndlessTowerEnterView::kWeekRewardUi));
     EXPECT_EQ(coins + 2000, save()->getVirNumber(1)) << "rank 2 of 3 rows";
     auto* popup = screenOf<EndlessTowerWeekReward>(UIManager::shareManager()->getUIObject(EndlessTowerEnterView::kWeekRewardUi));
@@ -367,7 +358,7 @@ TEST_F(TowerEntry, TheWeeklyRewardIsPaidOnceAndNotWhileItsPopupIsOpen)
     }
     EXPECT_FALSE(week->getHasReward());
     UIManager::shareManager()->removeUIByID(EndlessTowerEnterView::kWeekRewardUi);
-    postWeekly();
+    post(weekly);
     EXPECT_EQ(coins + 2000, save()->getVirNumber(1)) << "claimed";
     EXPECT_FALSE(isOpen(EndlessTowerEnterView::kWeekRewardUi));
 }
