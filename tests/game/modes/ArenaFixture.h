@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/app/HookConnections.h"
 #include "game/common/FileHelpers.h"
 #include "game/common/VZLanguage.h"
@@ -114,6 +116,12 @@ protected:
     }
 
     static UIManager* ui() { return UIManager::shareManager(); }
+
+    static std::string text(engine::ui::Widget* root, const char* name)
+    {
+        auto* label = dynamic_cast<engine::ui::Label*>(root->seekWidgetByName(name));
+        return label ? label->getStringValue() : "<none>";
+    }
 
     // The request targets the server received for a path, oldest first.
     std::vector<std::string> targets(const std::string& name) const

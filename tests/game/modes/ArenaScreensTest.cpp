@@ -2,7 +2,6 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "game/data/BattleHooks.h"
 #include "game/data/VZMissionData.h"
 #include "game/modes/ArenaAddTurn.h"
@@ -45,12 +44,6 @@ protected:
     static Screen* screen(int id)
     {
         return screenOf<Screen>(ui()->getUIObject(id));
-    }
-
-    static std::string text(engine::ui::Widget* root, const char* name)
-    {
-        auto* label = dynamic_cast<engine::ui::Label*>(root->seekWidgetByName(name));
-        return label ? label->getStringValue() : "<none>";
     }
 
     static engine::TouchDispatcher* dispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }

@@ -66,11 +66,7 @@ protected:
 
     static MessageBox2* box() { return screenOf<MessageBox2>(ui()->getUIObject(MessageBox2::kUiId)); }
 
-    static std::string boxText(MessageBox2* message)
-    {
-        auto* label = dynamic_cast<engine::ui::Label*>(message->getRootWidget()->seekWidgetByName("txt_message"));
-        return label ? label->getStringValue() : "<none>";
-    }
+    static std::string boxText(MessageBox2* message) { return text(message->getRootWidget(), "txt_message"); }
 
     SeasonData m_schedule;
 };
