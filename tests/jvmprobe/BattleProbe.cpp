@@ -18,6 +18,7 @@
 #include "game/ui/UIObject.h"
 #include "tests/support/ArenaTeams.h"
 #include "tests/jvmprobe/PilotDriver.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 #include "tests/support/BattleScript.h"
 
 #include <array>
@@ -169,7 +170,7 @@ JNIEXPORT jlong JNICALL Java_BattleProbe_currency(JNIEnv*, jclass, jint id)
 // the screen or the button.
 JNIEXPORT jboolean JNICALL Java_BattleProbe_shareWorldBoss(JNIEnv*, jclass, jint level)
 {
-    auto* win = screenOf<VZWinView>(UIManager::shareManager()->getUIObject(VZWinView::kUiId));
+    auto* win = jvmprobe::openScreen<VZWinView>(VZWinView::kUiId);
     if (!win) {
         return JNI_FALSE;
     }

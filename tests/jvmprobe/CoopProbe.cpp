@@ -21,6 +21,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/jvmprobe/PilotDriver.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 
 #include <sqlite3.h>
 
@@ -93,14 +94,11 @@ JNIEXPORT jint JNICALL Java_CoopProbe_steeredHero(JNIEnv*, jclass)
 // The world centre of the open win screen's replay button; (-1, -1) while it is not open.
 JNIEXPORT jfloatArray JNICALL Java_CoopProbe_replayAt(JNIEnv* env, jclass)
 {
-    auto* win = screenOf<VZWinView>(UIManager::shareManager()->getUIObject(kUiWin));
+    auto* win = jvmprobe::openScreen<VZWinView>(kUiWin);
     engine::ControlButton* replay = win ? win->getContBtnAgain() : nullptr;
     const engine::Point at =
         replay ? replay->getParent()->convertToWorldSpace(replay->getPosition()) : engine::Point(-1, -1);
-    jfloatArray array = env->NewFloatArray(2);
-    const jfloat values[2] = {at.x, at.y};
-    env->SetFloatArrayRegion(array, 0, 2, values);
-    return array;
+    return jvmprobe::pointArray(env, at);
 }
 
 JNIEXPORT jboolean JNICALL Java_CoopProbe_mirrors(JNIEnv*, jclass)
@@ -111,7 +109,7 @@ JNIEXPORT jboolean JNICALL Java_CoopProbe_mirrors(JNIEnv*, jclass)
 // "id:count;" for every item the open win screen lists, in its order; "-" while it is not open.
 JNIEXPORT jstring JNICALL Java_CoopProbe_winList(JNIEnv*, jclass)
 {
-    auto* win = screenOf<VZWinView>(UIManager::shareManager()->getUIObject(kUiWin));
+    auto* win = jvmprobe::openScreen<VZWinView>(kUiWin);
     engine::Array* items = win ? win->getPresenter()->getArrayItems() : nullptr;
     if (!items) {
         return JniHelper::string2jstring("-");

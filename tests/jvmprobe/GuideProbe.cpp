@@ -11,24 +11,14 @@
 #include "game/data/UserData.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 
 using engine::JniHelper;
 
 namespace {
 
-template <typename Screen>
-Screen* openScreen(int id)
-{
-    return screenOf<Screen>(UIManager::shareManager()->getUIObject(id));
-}
-
-jfloatArray point(JNIEnv* env, const engine::Point& at)
-{
-    jfloatArray array = env->NewFloatArray(2);
-    const jfloat values[2] = {at.x, at.y};
-    env->SetFloatArrayRegion(array, 0, 2, values);
-    return array;
-}
+using jvmprobe::openScreen;
+using jvmprobe::pointArray;
 
 engine::ControlButton* buttonOf(int id)
 {
@@ -66,10 +56,10 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_GuideProbe_highlightCentre(JNIEnv*
 {
     GuideLayer* layer = GuideManager::shareManager()->getGuideLayer();
     if (!layer) {
-        return point(env, engine::Point(-1, -1));
+        return pointArray(env, engine::Point(-1, -1));
     }
     const engine::Rect& rect = layer->getHighlightRect();
-    return point(env, layer->convertToWorldSpace(engine::Point(rect.getMidX(), rect.getMidY())));
+    return pointArray(env, layer->convertToWorldSpace(engine::Point(rect.getMidX(), rect.getMidY())));
 }
 
 JNIEXPORT jboolean JNICALL Java_jvmsupport_GuideProbe_lineShown(JNIEnv*, jclass)
@@ -87,9 +77,9 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_GuideProbe_buttonAt(JNIEnv* env, j
 {
     engine::ControlButton* button = buttonOf(id);
     if (!button) {
-        return point(env, engine::Point(-1, -1));
+        return pointArray(env, engine::Point(-1, -1));
     }
-    return point(env, button->getParent()->convertToWorldSpace(button->getPosition()));
+    return pointArray(env, button->getParent()->convertToWorldSpace(button->getPosition()));
 }
 
 } // extern "C"

@@ -18,7 +18,6 @@
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZControlButton.h"
 #include "game/battle/VZFailedView.h"
-#include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZRole.h"
@@ -43,6 +42,8 @@
 #include "game/shop/VZChestOneTimeView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/jvmprobe/PilotDriver.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 
 #include <chrono>
 #include <cmath>
@@ -57,38 +58,13 @@ using engine::JniHelper;
 
 namespace {
 
-jfloatArray point(JNIEnv* env, const engine::Point& at)
-{
-    jfloatArray array = env->NewFloatArray(2);
-    const jfloat values[2] = {at.x, at.y};
-    env->SetFloatArrayRegion(array, 0, 2, values);
-    return array;
-}
-
-bool shown(const engine::Node* node)
-{
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
+using jvmprobe::openScreen;
+using jvmprobe::shown;
 
 // The world centre of a node on show, (-1, -1) for none.
-engine::Point centreOf(const engine::Node* node)
+engine::Point shownCentre(const engine::Node* node)
 {
-    if (!node || !shown(node)) {
-        return engine::Point(-1, -1);
-    }
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
-template <typename Screen>
-Screen* openScreen(int id)
-{
-    return screenOf<Screen>(UIManager::shareManager()->getUIObject(id));
+    return shown(node) ? jvmprobe::centreOf(node) : engine::Point(-1, -1);
 }
 
 using Finder = std::function<engine::Node*()>;
@@ -255,12 +231,6 @@ void collectContent(const engine::Node* node, std::string& text)
     }
 }
 
-VZMissionManager* battle()
-{
-    VZMission* mission = VZMission::currentMission();
-    return mission && mission->isStarted() ? mission->getMissionManager() : nullptr;
-}
-
 // The live enemy nearest to the hero along the ground.
 VZRole* nearestEnemy(VZMissionManager* state, const VZRole* hero)
 {
@@ -282,7 +252,7 @@ VZRole* nearestEnemy(VZMissionManager* state, const VZRole* hero)
 std::string battleState()
 {
     std::ostringstream out;
-    VZMissionManager* state = battle();
+    VZMissionManager* state = jvmprobe::runningBattle();
     out << "result=" << VZResultManager::shareManager()->getResultState() << ";running=" << (state ? 1 : 0);
     VZRole* hero = state ? state->getHero() : nullptr;
     if (!hero) {
@@ -374,7 +344,7 @@ JNIEXPORT jint JNICALL Java_jvmsupport_Screens_status(JNIEnv*, jclass)
 // The world centre of a button (or any named node) of an open screen, (-1, -1) when not shown.
 JNIEXPORT jfloatArray JNICALL Java_jvmsupport_Screens_at(JNIEnv* env, jclass, jint id, jstring name)
 {
-    return point(env, centreOf(findButton(id, JniHelper::jstring2string(name))));
+    return jvmprobe::pointArray(env, shownCentre(findButton(id, JniHelper::jstring2string(name))));
 }
 
 // The texts and images shown by a named node of an open screen and below it (the whole screen for ""),

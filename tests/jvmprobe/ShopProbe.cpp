@@ -48,6 +48,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/VZPageLayer.h"
 #include "game/ui/VZTableView.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 
 #include <cmath>
 #include <string>
@@ -110,25 +111,9 @@ std::string number(long long value)
 
 engine::Node* g_videoButton = nullptr;
 
-jfloatArray pointArray(JNIEnv* env, const engine::Point& point)
-{
-    const jfloat values[] = {point.x, point.y};
-    jfloatArray array = env->NewFloatArray(2);
-    env->SetFloatArrayRegion(array, 0, 2, values);
-    return array;
-}
-
-template <typename Screen>
-Screen* openScreen(int uiId)
-{
-    return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
-}
-
-engine::Point centreOf(engine::Node* node)
-{
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
+using jvmprobe::centreOf;
+using jvmprobe::openScreen;
+using jvmprobe::pointArray;
 
 std::string flag(bool value)
 {

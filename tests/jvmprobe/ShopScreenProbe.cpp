@@ -18,6 +18,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 
 #include <string>
 
@@ -25,15 +26,11 @@ using engine::JniHelper;
 
 namespace {
 
-template <typename Screen>
-Screen* open(int uiId)
-{
-    return screenOf<Screen>(UIManager::shareManager()->getUIObject(uiId));
-}
+using jvmprobe::openScreen;
 
 FreeRewardLayer* offersScreen()
 {
-    return open<FreeRewardLayer>(FreeRewardLayer::kUiId);
+    return openScreen<FreeRewardLayer>(FreeRewardLayer::kUiId);
 }
 
 engine::ControlButton* offerButton(int index)
@@ -45,7 +42,7 @@ engine::ControlButton* offerButton(int index)
 
 OskraGiftLayer* calendar()
 {
-    return open<OskraGiftLayer>(OskraGiftLayer::kUiId);
+    return openScreen<OskraGiftLayer>(OskraGiftLayer::kUiId);
 }
 
 // The root widget of an open layout screen of the calendar.
@@ -54,17 +51,13 @@ engine::ui::Widget* calendarRoot(int id)
     if (id == OskraGiftLayer::kUiId) {
         return calendar() ? calendar()->getRootWidget() : nullptr;
     }
-    OskraGiftDate2Layer* popup = open<OskraGiftDate2Layer>(id);
+    OskraGiftDate2Layer* popup = openScreen<OskraGiftDate2Layer>(id);
     return popup ? popup->getRootWidget() : nullptr;
 }
 
 jfloatArray worldPoint(JNIEnv* env, engine::Node* node, const engine::Point& local)
 {
-    const engine::Point point = node ? node->convertToWorldSpace(local) : engine::Point(-1, -1);
-    const jfloat values[] = {point.x, point.y};
-    jfloatArray array = env->NewFloatArray(2);
-    env->SetFloatArrayRegion(array, 0, 2, values);
-    return array;
+    return jvmprobe::pointArray(env, node ? node->convertToWorldSpace(local) : engine::Point(-1, -1));
 }
 
 } // namespace

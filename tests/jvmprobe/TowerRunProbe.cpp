@@ -23,6 +23,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/jvmprobe/PilotDriver.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 #include "tests/support/BattleScript.h"
 
 #include <cstdint>
@@ -40,32 +41,9 @@ const int kSeasonChestBag = 443;
 std::unique_ptr<qvtest::AutoPilot> g_pilot;
 int g_frame = 0;
 
-jfloatArray point(JNIEnv* env, const engine::Point& at)
-{
-    jfloatArray array = env->NewFloatArray(2);
-    const jfloat values[2] = {at.x, at.y};
-    env->SetFloatArrayRegion(array, 0, 2, values);
-    return array;
-}
-
-engine::Point centreOf(const engine::Node* node)
-{
-    if (!node) {
-        return engine::Point(-1, -1);
-    }
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
-bool shown(const engine::Node* node)
-{
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
+using jvmprobe::centreOf;
+using jvmprobe::pointArray;
+using jvmprobe::shown;
 
 engine::Node* screenLayer(int id)
 {
@@ -86,7 +64,7 @@ void collect(engine::Node* node, std::vector<Wanted*>& found)
 
 VZMissionSelectRoleView* heroSelection()
 {
-    return screenOf<VZMissionSelectRoleView>(UIManager::shareManager()->getUIObject(kHeroSelection));
+    return jvmprobe::openScreen<VZMissionSelectRoleView>(kHeroSelection);
 }
 
 } // namespace
@@ -107,10 +85,10 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_seasonChestAt(JNIEnv
     }
     for (SeasonChestItem* chest : chests) {
         if (shown(chest) && chest->getSpriteItem()) {
-            return point(env, centreOf(chest));
+            return pointArray(env, centreOf(chest));
         }
     }
-    return point(env, engine::Point(-1, -1));
+    return pointArray(env, engine::Point(-1, -1));
 }
 
 // The heroes the hero selection has picked, ";"-separated.
@@ -129,20 +107,20 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_heroAt(JNIEnv* env, 
     VZMissionSelectRoleView* view = heroSelection();
     const std::string id = JniHelper::jstring2string(hero);
     if (!view) {
-        return point(env, engine::Point(-1, -1));
+        return pointArray(env, engine::Point(-1, -1));
     }
     if (id.empty()) {
-        return point(env, centreOf(view->getBtnSure()));
+        return pointArray(env, centreOf(view->getBtnSure()));
     }
     std::vector<VZMissionSelectRoleItemView*> cells;
     collect(view, cells);
     for (VZMissionSelectRoleItemView* cell : cells) {
         RoleData* role = cell->getPresenter() ? cell->getPresenter()->getRoleData() : nullptr;
         if (role && role->getISOwen() && role->getRoleID() == id && shown(cell)) {
-            return point(env, centreOf(cell->getBtnRole()));
+            return pointArray(env, centreOf(cell->getBtnRole()));
         }
     }
-    return point(env, engine::Point(-1, -1));
+    return pointArray(env, engine::Point(-1, -1));
 }
 
 // The run's open floor: "floor=<id>;missions=<id>_<status>_<type>,... in slot order;next=<count>;score=<score>".
@@ -190,12 +168,12 @@ JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_battleLayer(JNIEnv*, jcl
 // The rows the open leaderboard (405 or 442) lists, -1 while it is not open.
 JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_boardRows(JNIEnv*, jclass, jint id)
 {
-    auto* board = screenOf<TowerRankingLayer>(UIManager::shareManager()->getUIObject(id));
+    auto* board = jvmprobe::openScreen<TowerRankingLayer>(id);
     return board && board->getRows() ? static_cast<jint>(board->getRows()->count()) : -1;
 }
 
-// The auto pilot steers the hero of every battle from now on.
-// and the settlement's result is cleared for it.
+// The auto pilot steers the hero of every battle from now on, and the settlement's result is
+// cleared for it.
 JNIEXPORT void JNICALL Java_jvmsupport_TowerRunProbe_pilot(JNIEnv*, jclass)
 {
     g_pilot.reset(new qvtest::AutoPilot());

@@ -11,6 +11,7 @@
 #include "game/modes/EndlessTowerMain.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/jvmprobe/ScreenNodes.h"
 
 #include <string>
 
@@ -18,11 +19,7 @@ using engine::JniHelper;
 
 namespace {
 
-template <typename Screen>
-Screen* open(int id)
-{
-    return screenOf<Screen>(UIManager::shareManager()->getUIObject(id));
-}
+using jvmprobe::openScreen;
 
 std::string labelText(engine::ui::Widget* root, const char* name)
 {
@@ -36,7 +33,7 @@ extern "C" {
 
 JNIEXPORT jboolean JNICALL Java_TowerScreensProbe_cityReady(JNIEnv*, jclass)
 {
-    const bool ready = open<MainCityUI2>(MainCityUI2::kUiId) && open<VZMainUIMenu>(VZMainUIMenu::kUiId);
+    const bool ready = openScreen<MainCityUI2>(MainCityUI2::kUiId) && openScreen<VZMainUIMenu>(VZMainUIMenu::kUiId);
     return ready ? JNI_TRUE : JNI_FALSE;
 }
 
@@ -52,13 +49,13 @@ JNIEXPORT jboolean JNICALL Java_TowerScreensProbe_isOpen(JNIEnv*, jclass, jint i
 
 JNIEXPORT jstring JNICALL Java_TowerScreensProbe_seasonLine(JNIEnv*, jclass)
 {
-    EndlessMainView* hub = open<EndlessMainView>(EndlessMainView::kUiId);
+    EndlessMainView* hub = openScreen<EndlessMainView>(EndlessMainView::kUiId);
     return JniHelper::string2jstring(hub ? labelText(hub->getRootWidget(), "txt_season_title") : "none");
 }
 
 JNIEXPORT jstring JNICALL Java_TowerScreensProbe_floorScreen(JNIEnv*, jclass)
 {
-    EndlessTowerMain* screen = open<EndlessTowerMain>(EndlessTowerMain::kUiId);
+    EndlessTowerMain* screen = openScreen<EndlessTowerMain>(EndlessTowerMain::kUiId);
     if (!screen) {
         return JniHelper::string2jstring("none");
     }
