@@ -296,20 +296,6 @@ JNIEXPORT jboolean JNICALL Java_jvmsupport_Screens_awaitWorkers(JNIEnv*, jclass)
     return JNI_FALSE;
 }
 
-// The ids of the open screens, lowest id first.
-JNIEXPORT jintArray JNICALL Java_jvmsupport_Screens_open(JNIEnv* env, jclass)
-{
-    std::vector<jint> ids;
-    for (const UIIdEntry& entry : UIIdTable::entries()) {
-        if (UIManager::shareManager()->hasUIObject(entry.id)) {
-            ids.push_back(static_cast<jint>(entry.id));
-        }
-    }
-    jintArray array = env->NewIntArray(static_cast<jsize>(ids.size()));
-    env->SetIntArrayRegion(array, 0, static_cast<jsize>(ids.size()), ids.data());
-    return array;
-}
-
 // "id screen, ..." of the open screens, the last one opened first.
 JNIEXPORT jstring JNICALL Java_jvmsupport_Screens_describe(JNIEnv*, jclass)
 {

@@ -1,11 +1,10 @@
 // Test-only entry points of the JVM tests' tower player (class jvmsupport.TowerRunProbe): the cells
-// of the hero selection and the season chest bag, the run's saves (floor, chest bag, keys), the
-// scene status, and the auto pilot that fights the battles.
+// of the hero selection and the season chest bag, the run's saves (floor, chest bag, keys) and
+// the auto pilot that fights the battles.
 #include "engine/base/Array.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/scene/Node.h"
-#include "game/app/VZGameScene.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZResultManager.h"
 #include "game/data/DataManager.h"
@@ -70,11 +69,6 @@ VZMissionSelectRoleView* heroSelection()
 } // namespace
 
 extern "C" {
-
-JNIEXPORT jboolean JNICALL Java_jvmsupport_TowerRunProbe_isOpen(JNIEnv*, jclass, jint id)
-{
-    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
-}
 
 // The first chest the open season chest bag lists; (-1, -1) without one.
 JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_seasonChestAt(JNIEnv* env, jclass)
@@ -151,12 +145,6 @@ JNIEXPORT jstring JNICALL Java_jvmsupport_TowerRunProbe_chests(JNIEnv*, jclass, 
 JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_keys(JNIEnv*, jclass)
 {
     return SeasonKeyData::sharedManager()->getTotalKeyCount();
-}
-
-// The scene status last asked for.
-JNIEXPORT jint JNICALL Java_jvmsupport_TowerRunProbe_status(JNIEnv*, jclass)
-{
-    return VZGameScene::shareGameScene()->getCurrentStatus();
 }
 
 // The battle layer's address: a next mission keeps the layer, any other battle makes a new one.

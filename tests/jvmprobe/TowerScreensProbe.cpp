@@ -42,11 +42,6 @@ JNIEXPORT void JNICALL Java_TowerScreensProbe_show(JNIEnv*, jclass, jint id)
     UIManager::shareManager()->showUIById(id, nullptr);
 }
 
-JNIEXPORT jboolean JNICALL Java_TowerScreensProbe_isOpen(JNIEnv*, jclass, jint id)
-{
-    return UIManager::shareManager()->hasUIObject(id) ? JNI_TRUE : JNI_FALSE;
-}
-
 JNIEXPORT jstring JNICALL Java_TowerScreensProbe_seasonLine(JNIEnv*, jclass)
 {
     EndlessMainView* hub = openScreen<EndlessMainView>(EndlessMainView::kUiId);

@@ -30,9 +30,6 @@ public final class Screens {
     /** Waits until the worker threads' loads and requests are handed to the engine's thread. */
     static native boolean awaitWorkers();
 
-    /** The ids of the open screens, lowest id first. */
-    public static native int[] open();
-
     public static native boolean isOpen(int id);
 
     /** The game has ended itself (the director runs no scene). */

@@ -13,7 +13,7 @@ import java.util.function.Supplier;
 
 /**
  * A player who climbs a tower on the desktop host by taps at the centres of the buttons the
- * screens show (read through TowerRunProbe): from the city's tower building to the hub, into the
+ * screens show (read through Screens and TowerRunProbe): from the city's tower building to the hub, into the
  * endless or the season tower, a mission from the floor screen with the hero selection, the next
  * mission from the next-mission screen, the next floor after the boss, and a chest of the bag.
  * The auto pilot fights the battles. Every step answers whether it got where it should, and says
@@ -31,7 +31,6 @@ public final class TowerRun {
     public static final int SEASON_BAG = 443;
     public static final int SEASON_OPEN_CHEST = 444;
     public static final int MESSAGE_BOX = 501;
-    private static final int CITY_STATUS = 1;
     private static final int NETWORK_WAIT = 500;
     private static final int SEASON_CHEST_BUTTON = 11;
     private static final float SURFACE_WIDTH = 960;
@@ -177,13 +176,13 @@ public final class TowerRun {
         String slot = slotOf(boss);
         return said(slot != null, "no such mission on " + floor()) && tapWhenShown(NEXT_MISSION, "btn_next")
                 && tapWhenShown(NEXT_MISSION, "lay_missions/" + slot + "/btn_no_exp")
-                && said(TowerRunProbe.status() == nextStatus, "status " + TowerRunProbe.status()) && loads();
+                && said(Screens.status() == nextStatus, "status " + Screens.status()) && loads();
     }
 
     /** After a won boss: back in the city with the floor screen. */
     public boolean backOnFloorScreen() {
-        return framesUntil(() -> TowerRunProbe.status() == CITY_STATUS && TowerRunProbe.isOpen(floors), LOADING)
-                || said(false, "status " + TowerRunProbe.status() + ", floor screen " + TowerRunProbe.isOpen(floors));
+        return framesUntil(() -> Screens.status() == Screens.CITY && Screens.isOpen(floors), LOADING)
+                || said(false, "status " + Screens.status() + ", floor screen " + Screens.isOpen(floors));
     }
 
     /** The won boss's button: the next floor opens and the floors scroll. */
@@ -229,13 +228,13 @@ public final class TowerRun {
             return false;
         }
         frames(POP_IN);
-        return tapWhenShown(MESSAGE_BOX, "btn_right") && (framesUntil(() -> !TowerRunProbe.isOpen(MESSAGE_BOX), WAIT)
+        return tapWhenShown(MESSAGE_BOX, "btn_right") && (framesUntil(() -> !Screens.isOpen(MESSAGE_BOX), WAIT)
                 || said(false, "the key offer stayed open"));
     }
 
     /** Closes the screen by its close button. */
     public static boolean close(int id) {
-        return tapWhenShown(id, "btn_close") && (framesUntil(() -> !TowerRunProbe.isOpen(id), WAIT)
+        return tapWhenShown(id, "btn_close") && (framesUntil(() -> !Screens.isOpen(id), WAIT)
                 || said(false, "screen " + id + " stayed open"));
     }
 
@@ -260,7 +259,7 @@ public final class TowerRun {
 
     // The network-wait overlay of a host question is gone and the screens under it stand still.
     private static boolean answered() {
-        boolean closed = framesUntil(() -> !TowerRunProbe.isOpen(NETWORK_WAIT), WAIT);
+        boolean closed = framesUntil(() -> !Screens.isOpen(NETWORK_WAIT), WAIT);
         frames(POP_IN);
         return said(closed, "the host left a question unanswered");
     }
@@ -270,7 +269,7 @@ public final class TowerRun {
     }
 
     private static boolean waitOpen(int id) {
-        return framesUntil(() -> TowerRunProbe.isOpen(id), WAIT) || said(false, "screen " + id + " did not open");
+        return framesUntil(() -> Screens.isOpen(id), WAIT) || said(false, "screen " + id + " did not open");
     }
 
     private static boolean loads() {

@@ -2,14 +2,12 @@ package jvmsupport;
 
 /**
  * The towers as the probe library (tests/jvmprobe/TowerRunProbe.cpp) shows them: the hero
- * selection's and the season bag's cells, the run's saves, the scene status, and the auto pilot
- * that fights (the buttons of the screens are found through Screens.at).
+ * selection's and the season bag's cells, the run's saves and the auto pilot that fights (the
+ * open screens, the scene status and the buttons of the screens are read through Screens).
  */
 public final class TowerRunProbe {
     private TowerRunProbe() {
     }
-
-    public static native boolean isOpen(int id);
 
     /** The hero selection's button of an owned hero, with "" its challenge button; x -1 when not shown. */
     public static native float[] heroAt(String hero);
@@ -28,9 +26,6 @@ public final class TowerRunProbe {
 
     /** The season keys held. */
     public static native int keys();
-
-    /** The scene status last asked for (1 the city, 5 and 6 a tower mission, 8 and 10 their next one). */
-    public static native int status();
 
     /** The battle layer's address: a next mission keeps the layer, any other battle makes a new one. */
     public static native String battleLayer();

@@ -15,7 +15,5 @@ final class BattleProbe {
     /** 0 until the settlement, then 1 won, 2 failed, 3 drawn. */
     static native int result();
 
-    static native boolean isOpen(int id);
-
     static native boolean inCity();
 }

@@ -63,7 +63,7 @@ public final class CoopClient {
             if (!ready[0] && BattleProbe.inCity()) {
                 ready[0] = signal(signals.resolve("ready"));
             }
-            if (!chosen[0] && BattleProbe.isOpen(SELECTION)) {
+            if (!chosen[0] && Screens.isOpen(SELECTION)) {
                 if ("-".equals(lineUp[0])) {
                     lineUp[0] = CoopProbe.lineUp();
                 }
@@ -79,7 +79,7 @@ public final class CoopClient {
                 seen.enemies = Math.max(seen.enemies, CoopProbe.enemies());
             }
             mirroring[0] = mirrors;
-            boolean win = mirrors && BattleProbe.isOpen(41);
+            boolean win = mirrors && Screens.isOpen(Screens.WIN);
             if (win && !winShown[0]) {
                 Round seen = rounds[round[0]];
                 seen.win = CoopProbe.winList();

@@ -15,6 +15,7 @@ import java.nio.file.Path;
 import java.util.concurrent.TimeUnit;
 
 import jvmsupport.ReturningPlayer;
+import jvmsupport.Screens;
 
 /**
  * Two desktop hosts on one machine play a co-op mission over the loopback link: this process is
@@ -77,7 +78,7 @@ public final class CoopDevices {
                     heroes[round[0]] = CoopProbe.heroSide();
                 }
                 BattleProbe.beforeFrame();
-                if (BattleProbe.isOpen(41)) {
+                if (Screens.isOpen(Screens.WIN)) {
                     win[round[0]] = CoopProbe.winList();
                     result[round[0]] = BattleProbe.result();
                     shownAt[0] = frame;

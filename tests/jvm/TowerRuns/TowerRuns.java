@@ -6,6 +6,7 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.Quovarent.Quovarent;
+import jvmsupport.Screens;
 import jvmsupport.TowerPlayer;
 import jvmsupport.TowerRun;
 import jvmsupport.TowerRunProbe;
@@ -29,7 +30,7 @@ public final class TowerRuns {
     public static void main(String[] args) throws Exception {
         TowerPlayer.start("tower-runs", SEEDED_BOARD);
         Quovarent.loginSucc(true, TowerPlayer.LOGIN, false);
-        check("the game reaches the main city", () -> framesUntil(() -> TowerRunProbe.isOpen(TowerRun.CITY), 900));
+        check("the game reaches the main city", () -> framesUntil(() -> Screens.isOpen(TowerRun.CITY), 900));
         TowerPlayer.reachTowers();
 
         TowerRun run = TowerRun.endless();
@@ -43,7 +44,7 @@ public final class TowerRuns {
         check("a mission of the floor: the hero selection starts it and the auto pilot wins it", () -> {
             boolean started = run.startFromFloor(false);
             layer[0] = TowerRunProbe.battleLayer();
-            return started && same("result", TowerRun.fight(), 1) && TowerRunProbe.isOpen(TowerRun.NEXT_MISSION);
+            return started && same("result", TowerRun.fight(), 1) && Screens.isOpen(TowerRun.NEXT_MISSION);
         });
         check("the next-mission screen loads the boss in the same battle: status 8 keeps the battle layer", () ->
                 run.nextMission(true) && same("layer", TowerRunProbe.battleLayer(), layer[0]));

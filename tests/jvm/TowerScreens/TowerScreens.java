@@ -7,6 +7,7 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.Quovarent.Quovarent;
+import jvmsupport.Screens;
 import jvmsupport.TowerPlayer;
 
 import java.util.Map;
@@ -41,7 +42,7 @@ public final class TowerScreens {
 
         check("the endless floor screen opens the first floor of a new run", () -> {
             TowerScreensProbe.show(ENDLESS_FLOORS);
-            framesUntil(() -> TowerScreensProbe.isOpen(ENDLESS_FLOORS), 10);
+            framesUntil(() -> Screens.isOpen(ENDLESS_FLOORS), 10);
             Map<String, String> screen = pairs(TowerScreensProbe.floorScreen());
             return same("floor", screen.get("floor"), "0") & same("number", screen.get("number"), "1")
                     & same("has missions", Integer.parseInt(screen.get("missions")) > 0, true)

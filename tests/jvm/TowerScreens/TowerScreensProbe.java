@@ -9,8 +9,6 @@ final class TowerScreensProbe {
     /** Opens the screen of the UI id through the registry. */
     static native void show(int id);
 
-    static native boolean isOpen(int id);
-
     /** The hub's season status line; "none" while the hub is closed. */
     static native String seasonLine();
 
