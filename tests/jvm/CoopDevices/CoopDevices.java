@@ -14,6 +14,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.concurrent.TimeUnit;
 
+import jvmsupport.JavaProcess;
 import jvmsupport.ReturningPlayer;
 import jvmsupport.Screens;
 
@@ -45,10 +46,8 @@ public final class CoopDevices {
         ReturningPlayer.seedRestored(clientWritable);
         Path port = dir.resolve("link-port");
 
-        Process client = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
-                "-Xss4m", "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
-                System.getProperty("java.class.path"), "CoopClient", packageRoot, clientWritable.toString(),
-                port.toString(), dir.toString()).inheritIO().start();
+        Process client = JavaProcess.start("CoopClient", packageRoot, clientWritable.toString(), port.toString(),
+                dir.toString());
 
         long deadline = System.nanoTime() + WAIT_NANOS;
         boolean[] intruded = {false};

@@ -7,6 +7,7 @@ import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
 import jvmsupport.GameFrames;
+import jvmsupport.JavaProcess;
 import jvmsupport.Screens;
 
 import java.io.IOException;
@@ -44,11 +45,7 @@ public final class ArenaRival {
             files.filter(Files::isRegularFile)
                     .forEach(file -> copy(file, writable.resolve(playerWritable.relativize(file))));
         }
-        Process child = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
-                "-Xss4m", "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
-                System.getProperty("java.class.path"), "ArenaRival", writable.toString(), opponent, season)
-                .inheritIO().start();
-        return child.waitFor() == 0;
+        return JavaProcess.start("ArenaRival", writable.toString(), opponent, season).waitFor() == 0;
     }
 
     private static void copy(Path from, Path to) {

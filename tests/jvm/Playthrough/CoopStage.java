@@ -5,6 +5,7 @@ import com.hollimar.desktop.CoopLink;
 import com.hollimar.desktop.HostCallLog;
 import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
+import jvmsupport.JavaProcess;
 import jvmsupport.ReturningPlayer;
 import jvmsupport.Screens;
 
@@ -83,10 +84,8 @@ final class CoopStage {
         Path ownJar = Path.of(classPath[0]);
         String clientJar = ownJar.resolveSibling(ownJar.getFileName().toString().replace("Playthrough", "CoopDevices"))
                 .toString();
-        return new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-Xss4m",
-                "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
-                clientJar + ":" + classPath[1], "CoopClient", System.getenv("QV_PACKAGE_DIR"), writable.toString(),
-                port.toString(), dir.toString(), "choose").inheritIO().start();
+        return JavaProcess.startWith(clientJar + ":" + classPath[1], "CoopClient", System.getenv("QV_PACKAGE_DIR"),
+                writable.toString(), port.toString(), dir.toString(), "choose");
     }
 
     /** The other process's signal file; false when it ended or never wrote it. */

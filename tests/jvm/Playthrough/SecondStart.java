@@ -7,6 +7,7 @@ import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
 import jvmsupport.GuideProbe;
+import jvmsupport.JavaProcess;
 import jvmsupport.Screens;
 
 import java.io.IOException;
@@ -26,11 +27,7 @@ public final class SecondStart {
 
     /** Runs a second start on the directory in a child process; whether all its checks passed. */
     static boolean runIn(Path writable, String earned) throws IOException, InterruptedException {
-        Process child = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
-                "-Xss4m", "-Djava.library.path=" + System.getProperty("java.library.path"), "-cp",
-                System.getProperty("java.class.path"), "SecondStart", writable.toString(), earned)
-                .inheritIO().start();
-        return child.waitFor() == 0;
+        return JavaProcess.start("SecondStart", writable.toString(), earned).waitFor() == 0;
     }
 
     /** Arguments: the writable directory, the coins and the diamonds earned. */
