@@ -3,7 +3,6 @@ import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.tap;
 
-import com.hollimar.desktop.HostCallLog;
 import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
 import jvmsupport.GameFrames;
@@ -32,18 +31,7 @@ final class ArenaPlayer {
 
     /** The city's tower building (after the host's login when it asks for one), the hub's arena button. */
     static boolean openArena() {
-        int logins = HostCallLog.count("startLogin");
-        if (!Playthrough.tapBuilding("tower") || !framesUntil(() -> Screens.isOpen(TOWER_HUB)
-                || HostCallLog.count("startLogin") > logins, 120)) {
-            return false;
-        }
-        if (!Screens.isOpen(TOWER_HUB)) {
-            frames(30);
-            if (!Playthrough.tapBuilding("tower")) {
-                return false;
-            }
-        }
-        return framesUntil(() -> Screens.isOpen(TOWER_HUB), 120) && Playthrough.tapOn(TOWER_HUB, "btn_arena")
+        return Playthrough.openTowerHub() && Playthrough.tapOn(TOWER_HUB, "btn_arena")
                 && framesUntil(() -> Screens.isOpen(HUB), 300);
     }
 

@@ -5,7 +5,6 @@ import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
-import com.hollimar.engine.GameRenderer;
 import jvmsupport.GameFrames;
 import jvmsupport.JavaProcess;
 import jvmsupport.Screens;
@@ -68,10 +67,7 @@ public final class ArenaRival {
         Sandbox.setUser(USER);
         Sandbox.setRemoteSetting("Arena_IsOpen", "true");
         Sandbox.setRemoteSetting(SEASON, args[2]);
-        System.loadLibrary("quovarent_jvmprobe");
-        Screens.useFixedClock(Playthrough.START * 1000);
-        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
-        GameRenderer.nativeInit(960, 640);
+        Playthrough.startGame(writable, Playthrough.START * 1000);
         long[] coins = new long[1];
         int[] result = new int[1];
         List<Map.Entry<String, BooleanSupplier>> steps = List.of(

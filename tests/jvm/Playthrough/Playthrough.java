@@ -89,10 +89,7 @@ public final class Playthrough {
         Path codes = writable.resolve("gift-codes.properties");
         Files.writeString(codes, GIFT_CODE + " = " + SOUL_STONE + "_10;301_1;1_5000\n", StandardCharsets.UTF_8);
         Sandbox.loadGiftCodes(codes);
-        System.loadLibrary("quovarent_jvmprobe");
-        Screens.useFixedClock(START * 1000);
-        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
-        GameRenderer.nativeInit(960, 640);
+        startGame(writable, START * 1000);
         // Up before the first login, which uploads the arena team.
         accountServer = AccountServerProcess.start();
         Screens.setSetting("account_server", accountServer.address());
@@ -108,6 +105,14 @@ public final class Playthrough {
         road.add(8, "cloud save, restore, the back key out and a second start", Playthrough::leaving);
         check("the road was played to its end", road.run(List.of(args)));
         finish();
+    }
+
+    /** The game of the probe library on the writable directory, its engine clock fixed at the moment. */
+    static void startGame(Path writable, long clockMilliseconds) {
+        System.loadLibrary("quovarent_jvmprobe");
+        Screens.useFixedClock(clockMilliseconds);
+        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
+        GameRenderer.nativeInit(960, 640);
     }
 
     /** Once the screen shows the button and has popped in, a tap at it; whether it was shown. */
@@ -201,18 +206,7 @@ public final class Playthrough {
         road.step("the tower building lets the player past the story's gate into the tower hub "
                 + "(after the host's login when it asks for one)", () -> {
                     Sandbox.setRemoteSetting("season_now", SEASON);
-                    int logins = HostCallLog.count("startLogin");
-                    if (!tapBuilding("tower") || !framesUntil(() -> Screens.isOpen(TOWER_HUB)
-                            || HostCallLog.count("startLogin") > logins, 120)) {
-                        return false;
-                    }
-                    if (!Screens.isOpen(TOWER_HUB)) {
-                        frames(30);
-                        if (!tapBuilding("tower")) {
-                            return false;
-                        }
-                    }
-                    return framesUntil(() -> Screens.isOpen(TOWER_HUB), 120);
+                    return openTowerHub();
                 });
         TowerRun run = TowerRun.endless();
         road.step("the hub's endless button and the entry's fight open the first floor of a new run",
@@ -322,6 +316,22 @@ public final class Playthrough {
     static boolean settleCity() {
         frames(CITY_SETTLES);
         return backUntil(() -> Screens.describe().matches("(1|3) \\w+, (1|3) \\w+"));
+    }
+
+    /** The city's tower building opens the tower hub; when it asks the host's login first, a second tap after it. */
+    static boolean openTowerHub() {
+        int logins = HostCallLog.count("startLogin");
+        if (!tapBuilding("tower") || !framesUntil(() -> Screens.isOpen(TOWER_HUB)
+                || HostCallLog.count("startLogin") > logins, 120)) {
+            return false;
+        }
+        if (!Screens.isOpen(TOWER_HUB)) {
+            frames(30);
+            if (!tapBuilding("tower")) {
+                return false;
+            }
+        }
+        return framesUntil(() -> Screens.isOpen(TOWER_HUB), 120);
     }
 
     /** Drags the city until the building's button is in view, then taps it. */

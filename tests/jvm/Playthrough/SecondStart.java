@@ -5,7 +5,6 @@ import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.desktop.HostClock;
 import com.hollimar.desktop.Sandbox;
-import com.hollimar.engine.GameRenderer;
 import jvmsupport.GuideProbe;
 import jvmsupport.JavaProcess;
 import jvmsupport.Screens;
@@ -37,10 +36,7 @@ public final class SecondStart {
         HostClock.setServerStart(Playthrough.START);
         Sandbox.setWritableDirectory(writable);
         Sandbox.setCloudDirectory(writable.resolveSibling(writable.getFileName() + "-cloud"));
-        System.loadLibrary("quovarent_jvmprobe");
-        Screens.useFixedClock(Playthrough.START * 1000 + 3_600_000);
-        GameRenderer.nativeSetPaths(System.getenv("QV_PACKAGE_DIR"), writable.toString());
-        GameRenderer.nativeInit(960, 640);
+        Playthrough.startGame(writable, Playthrough.START * 1000 + 3_600_000);
         check("second start: the city opens without a tutorial or a first battle",
                 () -> framesUntil(() -> Screens.isOpen(Screens.CITY) && Screens.isOpen(Screens.MENU), 1500)
                         && GuideProbe.stepCode() == 0);
