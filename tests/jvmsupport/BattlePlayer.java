@@ -48,7 +48,7 @@ public final class BattlePlayer {
      */
     public int play(int maxFrames) {
         boolean ended = playUntil(() -> Screens.isOpen(Screens.WIN) || Screens.isOpen(Screens.FAILED), maxFrames);
-        return ended ? Integer.parseInt(GameFrames.pairs(BattleView.state()).get("result")) : 0;
+        return ended ? BattleView.result() : 0;
     }
 
     /** Plays until the condition holds (checked each frame) or max frames passed; whether it held. */

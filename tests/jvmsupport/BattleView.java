@@ -11,4 +11,14 @@ public final class BattleView {
      * nearest live enemy's enemyX.
      */
     public static native String state();
+
+    /** The HUD is open and the battle's hero is on the field. */
+    public static boolean heroOnField() {
+        return Screens.isOpen(Screens.HUD) && state().contains("heroX");
+    }
+
+    /** The last settlement's result: 0 until one ran, then 1 won, 2 failed, 3 drawn. */
+    public static int result() {
+        return Integer.parseInt(GameFrames.pairs(state()).get("result"));
+    }
 }

@@ -5,7 +5,6 @@ import static jvmsupport.GameFrames.tap;
 
 import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
-import jvmsupport.GameFrames;
 import jvmsupport.Screens;
 import jvmsupport.TowerRunProbe;
 
@@ -83,7 +82,7 @@ final class ArenaPlayer {
             return null;
         }
         String opponent = Screens.content(MATCHING, "lab_enemy_name");
-        boolean started = framesUntil(() -> Screens.isOpen(Screens.HUD) && BattleView.state().contains("heroX"), 1500)
+        boolean started = framesUntil(BattleView::heroOnField, 1500)
                 && same("arena mission", Screens.status(), 2);
         return started ? opponent : null;
     }
@@ -93,7 +92,7 @@ final class ArenaPlayer {
         if (!new BattlePlayer().playUntil(() -> Screens.isOpen(RESULT), 9000)) {
             return 0;
         }
-        return Integer.parseInt(GameFrames.pairs(BattleView.state()).get("result"));
+        return BattleView.result();
     }
 
     /** The arena coins a result grants: 5 for a win, 2 for a loss. */

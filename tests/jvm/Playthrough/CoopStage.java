@@ -55,7 +55,7 @@ final class CoopStage {
         road.step("the host's line-up was emptied for the co-op game: its player picks one hero, and the confirm starts "
                 + "the mission, won by the HUD; the win screen sends the client its drops",
                 () -> Playthrough.tapOn(SELECTION, "hero" + HERO) && Playthrough.tapOn(SELECTION, "sure")
-                        && framesUntil(() -> Screens.isOpen(Screens.HUD) && BattleView.state().contains("heroX"), 1500)
+                        && framesUntil(BattleView::heroOnField, 1500)
                         && new BattlePlayer().play(9000) == 1
                         && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300) && same("drops sent", sent("GD"), 1));
         for (int round = 1; round <= REPLAYS; round++) {

@@ -144,7 +144,7 @@ public final class Playthrough {
     static boolean enterMission(String mission) {
         return tapOn(Screens.MENU, "#" + MENU_BATTLE) && framesUntil(() -> Screens.isOpen(MISSIONS), 60)
                 && tapOn(MISSIONS, mission) && tapOn(SELECTION, "sure")
-                && framesUntil(() -> Screens.isOpen(Screens.HUD) && BattleView.state().contains("heroX"), 1500);
+                && framesUntil(BattleView::heroOnField, 1500);
     }
 
     private static void missions(Road road) {
