@@ -4,7 +4,6 @@ import static jvmsupport.JvmCheck.finish;
 import com.hollimar.Quovarent.Quovarent;
 import com.hollimar.desktop.DesktopMain;
 import com.hollimar.desktop.HostCallLog;
-import com.hollimar.engine.GameRenderer;
 
 import java.io.OutputStream;
 import java.net.InetAddress;
@@ -14,6 +13,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.concurrent.TimeUnit;
 
+import jvmsupport.GameFrames;
 import jvmsupport.JavaProcess;
 import jvmsupport.ReturningPlayer;
 import jvmsupport.Screens;
@@ -32,7 +32,6 @@ public final class CoopDevices {
     private static final long WAIT_NANOS = 150_000_000_000L;
     /** Frames the win screen shows before the host's player presses replay (it pops in first). */
     private static final int SHOW_FRAMES = 45;
-    private static final float SURFACE_HEIGHT = 640;
 
     private CoopDevices() {
     }
@@ -137,9 +136,9 @@ public final class CoopDevices {
     private static void replay(long shown, float[][] at) {
         if (shown == SHOW_FRAMES - 1) {
             at[0] = CoopProbe.replayAt();
-            GameRenderer.nativeTouchesBegin(1, at[0][0], SURFACE_HEIGHT - at[0][1]);
+            GameFrames.press(1, at[0]);
         } else if (shown == SHOW_FRAMES) {
-            GameRenderer.nativeTouchesEnd(1, at[0][0], SURFACE_HEIGHT - at[0][1]);
+            GameFrames.release(1, at[0]);
         }
     }
 

@@ -1,4 +1,4 @@
-import com.hollimar.engine.GameRenderer;
+import jvmsupport.GameFrames;
 import jvmsupport.Screens;
 
 /**
@@ -8,7 +8,6 @@ import jvmsupport.Screens;
  */
 final class Presses {
     private static final int SETTLE_FRAMES = 15;
-    private static final float SURFACE_HEIGHT = 640;
     private final int screen;
     private final String[] buttons;
     private int next;
@@ -26,7 +25,7 @@ final class Presses {
             return true;
         }
         if (down != null) {
-            GameRenderer.nativeTouchesEnd(1, down[0], SURFACE_HEIGHT - down[1]);
+            GameFrames.release(1, down);
             down = null;
             next++;
             shownFor = 0;
@@ -39,7 +38,7 @@ final class Presses {
         }
         if (++shownFor >= SETTLE_FRAMES) {
             down = at;
-            GameRenderer.nativeTouchesBegin(1, at[0], SURFACE_HEIGHT - at[1]);
+            GameFrames.press(1, at);
         }
         return false;
     }
