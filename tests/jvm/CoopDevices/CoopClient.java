@@ -2,6 +2,7 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.desktop.DesktopMain;
+import jvmsupport.LinkLog;
 import jvmsupport.Screens;
 
 import java.nio.file.Files;

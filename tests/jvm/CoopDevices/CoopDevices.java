@@ -15,6 +15,7 @@ import java.util.concurrent.TimeUnit;
 
 import jvmsupport.GameFrames;
 import jvmsupport.JavaProcess;
+import jvmsupport.LinkLog;
 import jvmsupport.ReturningPlayer;
 import jvmsupport.Screens;
 

@@ -6,6 +6,7 @@ import com.hollimar.desktop.HostCallLog;
 import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
 import jvmsupport.JavaProcess;
+import jvmsupport.LinkLog;
 import jvmsupport.ReturningPlayer;
 import jvmsupport.Screens;
 
@@ -99,7 +100,6 @@ final class CoopStage {
 
     /** The messages with the marker that this device sent over the link. */
     private static int sent(String marker) {
-        String key = "\"" + marker + "\"";
-        return (int) HostCallLog.calls("writeDataToConnect").stream().filter(c -> c.toString().contains(key)).count();
+        return LinkLog.all("writeDataToConnect", marker).size();
     }
 }

@@ -1,10 +1,12 @@
+package jvmsupport;
+
 import com.hollimar.desktop.HostCallLog;
 
 import java.util.ArrayList;
 import java.util.List;
 
-/** The link's texts in this device's host call log. */
-final class LinkLog {
+/** The co-op link's texts in this device's host call log. */
+public final class LinkLog {
     private LinkLog() {
     }
 
@@ -12,7 +14,7 @@ final class LinkLog {
      * The texts of the messages that carry the marker, of the written ("writeDataToConnect") or the
      * read ("readCallback") ones, in order.
      */
-    static List<String> all(String method, String marker) {
+    public static List<String> all(String method, String marker) {
         List<String> found = new ArrayList<>();
         for (HostCallLog.Call call : HostCallLog.calls(method)) {
             String text = call.arguments().isEmpty() ? "" : String.valueOf(call.arguments().get(0));
@@ -24,7 +26,7 @@ final class LinkLog {
     }
 
     /** The round's message (0 the first) of those that carry the marker; "" when there is none. */
-    static String of(String method, String marker, int round) {
+    public static String of(String method, String marker, int round) {
         List<String> texts = all(method, marker);
         return round < texts.size() ? texts.get(round) : "";
     }
