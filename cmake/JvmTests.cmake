@@ -20,7 +20,8 @@ if(QV_SANITIZE)
     "ASAN_OPTIONS=handle_segv=0:detect_leaks=0:allow_user_segv_handler=1")
 endif()
 
-# tests/jvmsupport/ (JvmCheck: the PASS/FAIL lines and the final count) goes into every test jar.
+# tests/jvmsupport/ (JvmCheck's PASS/FAIL lines and final count, the frames, the players and the
+# probe classes they share) goes into every test jar.
 file(GLOB QV_JVM_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvmsupport/*.java)
 
 file(GLOB QV_JVM_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/jvm/*)
