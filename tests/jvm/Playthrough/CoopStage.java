@@ -28,8 +28,6 @@ import java.util.concurrent.TimeUnit;
 final class CoopStage {
     private static final long CLIENT_SECONDS = 120;
     private static final int REPLAYS = 2;
-    private static final int MENU_BATTLE = 8;
-    private static final int MISSIONS = 300;
     private static final int SELECTION = 11;
     private static final String HERO = "1002";
 
@@ -48,8 +46,7 @@ final class CoopStage {
                 () -> awaitFile(dir.resolve("ready"), client)
                         && framesUntil(() -> HostCallLog.count("connectCallback") == 1, 300));
         road.step("with the link up, mission 101 of the mission screen opens the hero selection and calls the client "
-                + "to its own", () -> Playthrough.tapOn(Screens.MENU, "#" + MENU_BATTLE)
-                        && framesUntil(() -> Screens.isOpen(MISSIONS), 60) && Playthrough.tapOn(MISSIONS, "101")
+                + "to its own", () -> Playthrough.chooseMission("101")
                         && framesUntil(() -> Screens.isOpen(SELECTION), 60) && same("hero selections called", sent("ESG"), 1));
         road.step("the client's player chose a hero there and confirmed: its battle runs",
                 () -> awaitFile(dir.resolve("battle0"), client));

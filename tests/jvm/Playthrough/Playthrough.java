@@ -140,11 +140,15 @@ public final class Playthrough {
         return condition.getAsBoolean();
     }
 
+    /** From the city's menu, the mission screen's mission tapped. */
+    static boolean chooseMission(String mission) {
+        return tapOn(Screens.MENU, "#" + MENU_BATTLE) && framesUntil(() -> Screens.isOpen(MISSIONS), 60)
+                && tapOn(MISSIONS, mission);
+    }
+
     /** From the city's menu into a story mission's battle: the mission screen, the mission, the line-up. */
     static boolean enterMission(String mission) {
-        return tapOn(Screens.MENU, "#" + MENU_BATTLE) && framesUntil(() -> Screens.isOpen(MISSIONS), 60)
-                && tapOn(MISSIONS, mission) && tapOn(SELECTION, "sure")
-                && framesUntil(BattleView::heroOnField, 1500);
+        return chooseMission(mission) && tapOn(SELECTION, "sure") && framesUntil(BattleView::heroOnField, 1500);
     }
 
     private static void missions(Road road) {
