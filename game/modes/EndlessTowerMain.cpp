@@ -36,11 +36,11 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "game/ui/WidgetChildSetters.h"
+#include "game/ui/WidgetHelpers.h"
 #include "game/ui/WidgetUtils.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 using arenaui::pressed;
 
@@ -51,15 +51,6 @@ const int kSidePanelZ = 3;
 const int kHeroSlots = 3;
 const float kPanelMarginRight = 30;
 const float kPanelDrop = 146;
-
-engine::Array* names(std::initializer_list<const char*> list)
-{
-    engine::Array* array = engine::Array::create();
-    for (const char* name : list) {
-        array->addObject(engine::String::create(name));
-    }
-    return array;
-}
 
 std::string panelName(int index)
 {
@@ -187,27 +178,27 @@ void EndlessTowerMain::onExit()
 
 engine::Array* EndlessTowerMain::listScaleX()
 {
-    return names({"----------------", "lay_bg", "lay_master"});
+    return widgetNames({"----------------", "lay_bg", "lay_master"});
 }
 
 engine::Array* EndlessTowerMain::listAlignLeft()
 {
-    return names({"lay_left", "lay_bg", "lay_master"});
+    return widgetNames({"lay_left", "lay_bg", "lay_master"});
 }
 
 engine::Array* EndlessTowerMain::listAlignRight()
 {
-    return names({"btn_close", "lay_floor"});
+    return widgetNames({"btn_close", "lay_floor"});
 }
 
 engine::Array* EndlessTowerMain::listAlignBottom()
 {
-    return names({"lay_left"});
+    return widgetNames({"lay_left"});
 }
 
 engine::Array* EndlessTowerMain::listAlignTop()
 {
-    return names({"btn_close"});
+    return widgetNames({"btn_close"});
 }
 
 engine::ui::Widget* EndlessTowerMain::leftPart() const
