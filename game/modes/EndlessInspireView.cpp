@@ -84,13 +84,12 @@ void EndlessInspireView::onInspire(engine::Ref*, engine::ui::TouchEventType type
 
 void EndlessInspireView::buy()
 {
-    TowerInspireData* record = TowerInspireData::create(m_level);
-    if (!record) {
+    if (!m_record) {
         closeAtTop();
         return;
     }
-    const int cost = record->getConsumItemCount();
-    const int item = record->getConsumItemID();
+    const int cost = m_record->getConsumItemCount();
+    const int item = m_record->getConsumItemID();
     DataManager* data = DataManager::shareDataManager();
     if (!data->isEnoughVirNumber(kUiId, item, cost, true, 0)) {
         return;
