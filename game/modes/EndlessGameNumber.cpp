@@ -109,15 +109,19 @@ bool getEndlessGameNumber(const std::string& key, EndlessGameNumber& out)
     return false;
 }
 
+int storedEndlessGameNumber(const std::string& key)
+{
+    return engine::UserDefault::getInstance()->getIntegerForKey(key.c_str(), kNotStored);
+}
+
 int readEndlessGameNumber(const std::string& key)
 {
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
-    const int stored = settings->getIntegerForKey(key.c_str(), kNotStored);
+    const int stored = storedEndlessGameNumber(key);
     EndlessGameNumber row;
     if (stored != kNotStored || !getEndlessGameNumber(key, row)) {
         return stored == kNotStored ? 0 : stored;
     }
-    settings->setIntegerForKey(key.c_str(), row.resetValue);
+    engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), row.resetValue);
     return row.resetValue;
 }
 
@@ -167,9 +171,7 @@ bool applyEndlessGameNumber(const std::string& key, long long storedTime, long l
     const int nowDay = static_cast<int>(hostTime / kSecondsPerDay);
     const int eventDay = static_cast<int>(storedTime / kSecondsPerDay);
     if (row.checkDate(nowDay, eventDay)) {
-        const int restored = row.resetNumber();
-        storeCounter(key, restored);
-        InterfaceManager::logEvent(key, std::to_string(restored));
+        saveEndlessGameNumber(key, row.resetNumber());
     } else {
         storeCounter(key, value.empty() ? row.resetValue : std::min(std::atoi(value.c_str()), row.resetValue));
     }

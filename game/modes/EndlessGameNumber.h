@@ -35,6 +35,8 @@ struct EndlessGameNumberKey {
 const EndlessGameNumberKey* getEndlessGameNumberKey(int mode);
 // Copies the table row of the key; false when the key is not in the table.
 bool getEndlessGameNumber(const std::string& key, EndlessGameNumber& out);
+// The counter as the device stores it; -1000 when never stored.
+int storedEndlessGameNumber(const std::string& key);
 // The counter on the device; a counter never stored takes its reset value, which is stored
 // (not flushed). 0 for a key that is not in the table and was never stored.
 int readEndlessGameNumber(const std::string& key);

@@ -4,7 +4,6 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/storage/UserDefault.h"
 #include "game/common/VZLanguage.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/ArenaScreenParts.h"
@@ -24,13 +23,6 @@ namespace {
 const char* const kTimeOut = "EVENT_NETWORK_CONNNECT_TINE_OUT";
 const char* const kCounterBack = "INT_QUERY_EVENT_BACK";
 const char* const kNoMoreBuys = "购买已达上限,今日无法购买";
-const int kNotStored = -1000;
-
-int storedCounter(const std::string& key)
-{
-    return engine::UserDefault::getInstance()->getIntegerForKey(key.c_str(), kNotStored);
-}
-
 void showNoMoreBuys()
 {
     Toast::showToast(VZLanguage::share()->getString(kNoMoreBuys).c_str());
@@ -110,7 +102,7 @@ engine::Array* TowerEnterScreen::listAlignTop()
 
 int TowerEnterScreen::runsLeft() const
 {
-    return storedCounter(m_keys->playKey);
+    return storedEndlessGameNumber(m_keys->playKey);
 }
 
 void TowerEnterScreen::queryPlayNumCallBack(engine::Ref* object)
@@ -125,7 +117,7 @@ void TowerEnterScreen::queryPlayNumCallBack(engine::Ref* object)
         showRunsLeft();
     } else if (event == m_keys->buyKey && runsLeft() <= 0) {
         showPurchase();
-        if (storedCounter(m_keys->buyKey) <= 0) {
+        if (storedEndlessGameNumber(m_keys->buyKey) <= 0) {
             showNoMoreBuys();
         }
     }
