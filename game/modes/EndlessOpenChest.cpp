@@ -28,7 +28,6 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 using arenaui::pressed;
@@ -38,18 +37,6 @@ namespace {
 const engine::Point kArmaturePosition(250, 182);
 const float kRewardStep = 70;
 const float kRewardWidth = 58.5f;
-
-// The armature files of a chest: data file, armature name, texture.
-std::string armaturePart(int resId, int part)
-{
-    char text[160];
-    std::snprintf(text, sizeof(text), "libao/libao_%d.ExportJson;libao_%d;libao/libao_%d.png", resId, resId, resId);
-    std::string rest = text;
-    for (int i = 0; i < part; ++i) {
-        rest = rest.substr(rest.find(';') + 1);
-    }
-    return rest.substr(0, rest.find(';'));
-}
 
 } // namespace
 
@@ -121,7 +108,8 @@ void EndlessOpenChest::loadArmature()
     EndlessChestData* catalogue = getEndlessChestData(m_mode);
     const int resId = catalogue ? catalogue->getDataType(m_type).resID : 0;
     unloadArmature();
-    m_armatureData = new ArmatureDataExt(armaturePart(resId, 0), armaturePart(resId, 1), armaturePart(resId, 2));
+    const std::string name = "libao_" + std::to_string(resId);
+    m_armatureData = new ArmatureDataExt("libao/" + name + ".ExportJson", name, "libao/" + name + ".png");
     m_armature = m_armatureData->load();
     if (!m_armature) {
         Log::sharedLog()->logInfo(3, "%s - no chest armature %d", m_uiName.c_str(), resId);
