@@ -2,7 +2,6 @@
 
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/String.h"
-#include "engine/widgets/ImageView.h"
 #include "game/common/EnumGameSceneStatus.h"
 #include "game/common/Log.h"
 #include "game/data/DataManager.h"
@@ -16,6 +15,7 @@
 #include "game/modes/EndlessTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "game/ui/WidgetChildSetters.h"
 #include "game/ui/WidgetHelpers.h"
 #include "game/ui/WidgetUtils.h"
 
@@ -26,27 +26,6 @@ using arenaui::pressed;
 namespace {
 
 const int kSlots = 4;
-
-engine::ui::Widget* child(engine::ui::Widget* parent, const char* name)
-{
-    return parent ? parent->getChildByName(name) : nullptr;
-}
-
-// A shown button is visible and touchable, a hidden one neither.
-void showButton(engine::ui::Widget* button, bool shown)
-{
-    if (button) {
-        button->setVisible(shown);
-        button->setTouchEnabled(shown);
-    }
-}
-
-void show(engine::ui::Widget* widget, bool visible)
-{
-    if (widget) {
-        widget->setVisible(visible);
-    }
-}
 
 } // namespace
 
@@ -100,19 +79,17 @@ engine::Array* EndlessNextMission::listAlignRight()
 
 engine::ui::Widget* EndlessNextMission::getSlot(int index) const
 {
-    return child(m_missions, std::string(1, static_cast<char>('A' + index)).c_str());
+    return m_missions->getChildByName(std::string(1, static_cast<char>('A' + index)));
 }
 
 void EndlessNextMission::setListOpen(bool open)
 {
     for (const char* name : {"btn_back", "btn_next"}) {
-        if (engine::ui::Widget* button = child(m_rootWidget, name)) {
-            button->setTouchEnabled(!open);
-        }
+        setWidgetButtonEnable(m_rootWidget, name, !open);
     }
     m_missions->setVisible(open);
     m_missions->setTouchEnabled(open);
-    showButton(child(m_missions, "btn_close"), open);
+    setWidgetButtonVisible(m_missions, "btn_close", open);
 }
 
 void EndlessNextMission::updateFloor(int mode)
@@ -146,20 +123,18 @@ void EndlessNextMission::updateFloor(int mode)
 void EndlessNextMission::showSlot(engine::ui::Widget* slot, int status, int missionType)
 {
     slot->setVisible(status != kEndlessMissionNone);
-    showButton(child(slot, "btn_no_exp"), status == kEndlessMissionNotPlayed);
-    showButton(child(slot, "btn_exp_failed"), status == kEndlessMissionLost);
+    setWidgetButtonVisible(slot, "btn_no_exp", status == kEndlessMissionNotPlayed);
+    setWidgetButtonVisible(slot, "btn_exp_failed", status == kEndlessMissionLost);
     if (status == kEndlessMissionNone) {
         return;
     }
-    show(child(slot, "img_exp_succ"), status == kEndlessMissionWon);
-    engine::ui::Widget* failed = child(slot, "img_exp_failed");
-    show(failed, status == kEndlessMissionLost);
-    auto* image = dynamic_cast<engine::ui::ImageView*>(failed);
-    if (image && status == kEndlessMissionLost) {
+    setWidgetChildVisible(slot, "img_exp_succ", status == kEndlessMissionWon);
+    setWidgetChildVisible(slot, "img_exp_failed", status == kEndlessMissionLost);
+    if (status == kEndlessMissionLost) {
         const bool known = missionType >= 0 && static_cast<std::size_t>(missionType) < g_listMissionTypeImage.size();
-        image->loadTexture(g_listMissionTypeImage[known ? missionType : 0]);
+        setWidgetChildImage(slot, "img_exp_failed", g_listMissionTypeImage[known ? missionType : 0]);
     }
-    show(child(slot, "txt_des_exp_tip"), status != kEndlessMissionWon);
+    setWidgetChildVisible(slot, "txt_des_exp_tip", status != kEndlessMissionWon);
 }
 
 void EndlessNextMission::onNext(engine::Ref*, engine::ui::TouchEventType type)
