@@ -10,7 +10,6 @@
 #include "game/data/ItemData.h"
 #include "game/data/UserData.h"
 #include "game/modes/EndlessChestUI.h"
-#include "game/modes/EndlessTable.h"
 #include "game/modes/EndlessTowerWeekReward.h"
 #include "game/modes/RankingWeekData.h"
 #include "game/modes/TowerWeekData.h"
@@ -62,15 +61,9 @@ void EndlessTowerEnterView::onPlayCounter()
     }
 }
 
-void EndlessTowerEnterView::startRun()
+void EndlessTowerEnterView::closeBelow()
 {
-    DataManager* data = DataManager::shareDataManager();
-    data->setCurrentMissionType(5);
-    UIManager* ui = UIManager::shareManager();
-    ui->removeUIByID(kUiId);
-    ui->removeUIByID(kHubUi);
-    Log::sharedLog()->logInfo(3, "EndlessTowerEnterView::onClickFight() - MissionType:%d", data->getCurrentMissionType());
-    ui->showUIById(table()->mainUiId, nullptr);
+    UIManager::shareManager()->removeUIByID(kHubUi);
 }
 
 void EndlessTowerEnterView::eventRankingDataCallBack(engine::Ref* object)

@@ -29,7 +29,8 @@ public:
 protected:
     int uiId() const override { return kUiId; }
     const char* helpKey() const override { return "无尽之塔帮助"; }
-    void startRun() override;
+    // The tower hub (UI 414).
+    void closeBelow() override;
     void onPlayCounter() override;
 
 private:

@@ -51,15 +51,6 @@ bool SeasonTowerEnterView::init()
     return true;
 }
 
-void SeasonTowerEnterView::startRun()
-{
-    DataManager* data = DataManager::shareDataManager();
-    data->setCurrentMissionType(6);
-    close();
-    Log::sharedLog()->logInfo(3, "SeasonTowerEnterView::onClickFight() - MissionType:%d", data->getCurrentMissionType());
-    UIManager::shareManager()->showUIById(table()->mainUiId, nullptr);
-}
-
 void SeasonTowerEnterView::getSeasonAwardEvent(engine::Ref*)
 {
     Log::sharedLog()->logInfo(3, "SeasonTowerEnterView::getSeasonAwardEvent()");

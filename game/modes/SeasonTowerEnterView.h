@@ -37,7 +37,6 @@ public:
 protected:
     int uiId() const override { return kUiId; }
     const char* helpKey() const override { return "无尽地牢帮助"; }
-    void startRun() override;
 
 private:
     void observeRankings(bool on);

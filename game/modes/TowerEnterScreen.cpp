@@ -4,7 +4,9 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
+#include "game/data/DataManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/EndlessBuyGameCountView.h"
@@ -160,6 +162,16 @@ void TowerEnterScreen::onClickFight(engine::Ref*, engine::ui::TouchEventType typ
     } else {
         openPurchase();
     }
+}
+
+void TowerEnterScreen::startRun()
+{
+    DataManager* data = DataManager::shareDataManager();
+    data->setCurrentMissionType(m_mode);
+    close();
+    closeBelow();
+    Log::sharedLog()->logInfo(3, "%s::onClickFight() - MissionType:%d", m_uiName.c_str(), data->getCurrentMissionType());
+    UIManager::shareManager()->showUIById(m_table->mainUiId, nullptr);
 }
 
 void TowerEnterScreen::onClickAdd(engine::Ref*, engine::ui::TouchEventType type)

@@ -42,8 +42,11 @@ protected:
     // The screen's own UI id, the help text's key and the log name of the fight.
     virtual int uiId() const = 0;
     virtual const char* helpKey() const = 0;
-    // Starts the run: the mission type is set; the screen closes itself and opens the main screen.
-    virtual void startRun() = 0;
+    // Starts the run: the mission type is set; the screen closes itself and what closeBelow
+    // closes, and opens the main screen.
+    void startRun();
+    // The screens under this one that a started run closes too.
+    virtual void closeBelow() {}
     // The play counter was answered (before the buttons change).
     virtual void onPlayCounter() {}
 
