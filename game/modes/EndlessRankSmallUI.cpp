@@ -132,20 +132,8 @@ void EndlessRankSmallUI::onClickDetail(engine::Ref*, engine::ui::TouchEventType 
 
 void EndlessRankSmallUI::eventRankingDataCallBack(engine::Ref* object)
 {
-    auto* answer = dynamic_cast<engine::Dictionary*>(object);
-    if (!answer) {
-        return;
-    }
-    const std::string fun = answer->valueForKey("fun")->getString();
-    Log::sharedLog()->logInfo(3, "EndlessRankSmallUI::eventRankingDataCallBack(%s)", fun.c_str());
-    if (!isTowerBoardAnswer(answer, m_boardId, *m_table)) {
-        return;
-    }
-    const std::string ownRow = answer->valueForKey("result1")->getString();
-    Log::sharedLog()->logInfo(1, "EndlessRankSmallUI::getRankingDataCallBack(%s,%d,%d,%s,%s)", m_boardId.c_str(),
-                              m_table->boardPeriod, m_table->boardClass, ownRow.c_str(),
-                              answer->valueForKey("result2")->getString().c_str());
-    if (answerNumber(answer, "time_index") != 0 || !showOwnRow(ownRow)) {
+    std::string ownRow;
+    if (!towerBoardOwnRow(object, m_boardId, *m_table, "EndlessRankSmallUI", ownRow) || !showOwnRow(ownRow)) {
         return;
     }
     engine::NotificationCenter::getInstance()->postNotification(kRankShown);

@@ -111,20 +111,8 @@ void SeasonTowerEnterView::observeRankings(bool on)
 
 void SeasonTowerEnterView::eventRankingDataCallBack(engine::Ref* object)
 {
-    auto* answer = dynamic_cast<engine::Dictionary*>(object);
-    if (!answer) {
-        return;
-    }
-    const std::string fun = answer->valueForKey("fun")->getString();
-    Log::sharedLog()->logInfo(3, "SeasonTowerEnterView::eventRankingDataCallBack(%s)", fun.c_str());
-    if (!isTowerBoardAnswer(answer, m_lastBoardId, *table())) {
-        return;
-    }
-    const std::string ownRow = answer->valueForKey("result1")->getString();
-    Log::sharedLog()->logInfo(1, "SeasonTowerEnterView::getRankingDataCallBack(%s,%d,%d,%s,%s)", m_lastBoardId.c_str(),
-                              table()->boardPeriod, table()->boardClass, ownRow.c_str(),
-                              answer->valueForKey("result2")->getString().c_str());
-    if (answerNumber(answer, "time_index") != 0) {
+    std::string ownRow;
+    if (!towerBoardOwnRow(object, m_lastBoardId, *table(), "SeasonTowerEnterView", ownRow)) {
         return;
     }
     takeLastSeasonRank(ownRow);
