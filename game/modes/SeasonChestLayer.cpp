@@ -60,7 +60,7 @@ void setText(engine::ui::Label* label, const std::string& text)
     }
 }
 
-std::string formatted(const std::string& format, long long value)
+std::string formatted(const std::string& format, int value)
 {
     char text[256];
     std::snprintf(text, sizeof(text), format.c_str(), value);
