@@ -13,9 +13,11 @@
 #include "game/host/InterfaceManager.h"
 #include "game/modes/ArenaManager.h"
 #include "game/modes/ArenaScreenParts.h"
+#include "game/modes/EndlessTowerEnterView.h"
 #include "game/modes/SeasonData.h"
 #include "game/modes/SeasonDataItem.h"
 #include "game/modes/SeasonKeyData.h"
+#include "game/modes/SeasonTowerEnterView.h"
 #include "game/ui/MessageBox2.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
@@ -29,8 +31,6 @@ using arenaui::pressed;
 
 namespace {
 
-const int kEndlessEnterUi = 403;
-const int kSeasonEnterUi = 440;
 // Message-box actions: 1 offers the store page, 0 only closes the box.
 const int kJustClose = 0;
 const int kOpenStore = 1;
@@ -119,7 +119,7 @@ void EndlessMainView::onEndless(engine::Ref*, engine::ui::TouchEventType type)
         ArenaManager::getInstance()->stopArenaMain();
     }
     if (pressed(type, "close.mp3")) {
-        UIManager::shareManager()->showUIById(kEndlessEnterUi, nullptr);
+        UIManager::shareManager()->showUIById(EndlessTowerEnterView::kUiId, nullptr);
     }
 }
 
@@ -190,7 +190,7 @@ bool EndlessMainView::checkSeasonData(engine::Dictionary* answer)
         tell("新的赛季已经开始，请尽快更新安装包", action, kOpenStore, "");
     } else if (now.id != 0 && action == kSeasonTimeAction) {
         SeasonKeyData::sharedManager()->setCurrentSeason(now.id);
-        UIManager::shareManager()->showUIById(kSeasonEnterUi, nullptr);
+        UIManager::shareManager()->showUIById(SeasonTowerEnterView::kUiId, nullptr);
     } else if (now.id != 0) {
         updateSeasonTxt(filled("赛季%d", "%d", std::to_string(now.id)), action);
     } else if (next.id == 0 || next.id == -1) {
