@@ -4,6 +4,7 @@
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/common/EventInfo.h"
+#include "game/common/StringUtils.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/modes/ArenaScreenParts.h"
@@ -13,8 +14,6 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
-
-#include <cstdio>
 
 using arenaui::lang;
 using arenaui::pressed;
@@ -64,8 +63,7 @@ void EndlessInspireView::updateUI(int level)
     m_record->retain();
     arenaui::setText(m_rootWidget, "txt_diamond", std::to_string(m_record->getConsumItemCount()));
     arenaui::setText(m_rootWidget, "txt_num", m_record->getPercentString());
-    char tip[256];
-    std::snprintf(tip, sizeof(tip), lang("鼓舞%d").c_str(), m_record->getInspireValue());
+    const std::string tip = replaceString(lang("鼓舞%d"), "%d", std::to_string(m_record->getInspireValue()), 1);
     arenaui::setText(m_rootWidget, "txt_tip", lang(tip));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
@@ -58,13 +59,6 @@ void setText(engine::ui::Label* label, const std::string& text)
     if (label) {
         label->setText(text);
     }
-}
-
-std::string formatted(const std::string& format, int value)
-{
-    char text[256];
-    std::snprintf(text, sizeof(text), format.c_str(), value);
-    return text;
 }
 
 } // namespace
@@ -243,7 +237,7 @@ void SeasonChestLayer::onBuyKey(engine::Ref*, engine::ui::TouchEventType type)
 
 void SeasonChestLayer::offerKey()
 {
-    const std::string message = formatted(lang("是否花费%d钻石购买"), m_keyData->getKeyCost());
+    const std::string message = replaceString(lang("是否花费%d钻石购买"), "%d", std::to_string(m_keyData->getKeyCost()), 1);
     UIObject* screen = UIManager::shareManager()->showUIById(CommonMessageBoxLayer::kUiId, nullptr);
     if (CommonMessageBoxLayer* box = screenOf<CommonMessageBoxLayer>(screen)) {
         box->setLayerInfo(message, "", "否", "是", CommonMessageBoxLayer::kModeBuyKey, 1, 1);
