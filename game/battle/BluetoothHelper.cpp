@@ -10,6 +10,7 @@
 #include "game/battle/MonsterFlipX.h"
 #include "game/battle/MonsterPosData.h"
 #include "game/battle/MonsterStatus.h"
+#include "game/battle/PeerMessage.h"
 #include "game/battle/RoleAIMoveTo.h"
 #include "game/battle/RoleLife.h"
 #include "game/battle/VZMission.h"
@@ -21,6 +22,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
+#include "game/data/HeroValueCeiling.h"
 #include "game/data/MissionSelectHeroData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RoleData.h"
@@ -65,45 +67,6 @@ void showBanner(const char* key)
     Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString(key));
 }
 
-// The text value of a key; null when the key is missing or its value is not a text.
-const engine::String* textValue(engine::Dictionary* message, const char* key)
-{
-    return dynamic_cast<engine::String*>(message->objectForKey(key));
-}
-
-std::string text(engine::Dictionary* message, const char* key)
-{
-    const engine::String* value = textValue(message, key);
-    return value ? value->getString() : std::string();
-}
-
-int integer(engine::Dictionary* message, const char* key)
-{
-    return std::atoi(text(message, key).c_str());
-}
-
-float decimal(engine::Dictionary* message, const char* key)
-{
-    return static_cast<float>(std::atof(text(message, key).c_str()));
-}
-
-bool flag(engine::Dictionary* message, const char* key)
-{
-    return integer(message, key) != 0;
-}
-
-// Every key the receiver reads is there as a text; otherwise the message is logged and dropped.
-bool hasKeys(engine::Dictionary* message, const char* marker, std::initializer_list<const char*> keys)
-{
-    for (const char* key : keys) {
-        if (!textValue(message, key)) {
-            Log::sharedLog()->logError("co-op: %s without \"%s\" dropped", marker, key);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isDigitId(const std::string& id, const char* marker, const char* what)
 {
     if (isDigitText(id)) {
@@ -111,6 +74,44 @@ bool isDigitId(const std::string& id, const char* marker, const char* what)
     }
     Log::sharedLog()->logError("co-op: %s with a %s that is not a digit id dropped", marker, what);
     return false;
+}
+
+// The mission of an id from the peer; none (logged) when the table has no such mission.
+VZMissionData* knownMission(const std::string& missionId, const char* marker)
+{
+    if (!isDigitId(missionId, marker, "mission id")) {
+        return nullptr;
+    }
+    VZMissionData* mission = VZMissionData::create();
+    mission->initWith(missionId);
+    if (mission->getName().empty()) {
+        Log::sharedLog()->logError("co-op: %s names mission %s, which is not in the table; dropped", marker,
+                                   missionId.c_str());
+        return nullptr;
+    }
+    return mission;
+}
+
+// The attribute types of a reported hero's four values L, C, A, D: life, crit, attack, defence.
+const int kReportedTypes[] = {2, 3, 0, 1};
+
+// A hero the host can seat: one its own save owns, with values from 0 to the most a hero of the
+// catalogue reaches.
+bool isSeatable(const std::string& heroId, const int (&values)[4], const char* marker)
+{
+    if (!RoleInfoData::isCatalogueHero(heroId) || !DataManager::shareDataManager()->getPlayerDataByID(heroId)) {
+        Log::sharedLog()->logError("co-op: %s names hero \"%s\", which this save does not own; the second seat "
+                                   "is left empty", marker, heroId.c_str());
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (values[i] < 0 || values[i] > heroValueCeiling(kReportedTypes[i])) {
+            Log::sharedLog()->logError("co-op: %s reports %d for attribute %d, beyond what a hero reaches; the "
+                                       "second seat is left empty", marker, values[i], kReportedTypes[i]);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Who may send a marker: the host only, the client only, or either side.
@@ -313,11 +314,8 @@ void BluetoothHelper::onBluetoothAction(engine::Ref* code)
 
 void BluetoothHelper::clientCreateMissionData(const std::string& missionId)
 {
-    VZMissionData* mission = VZMissionData::create();
-    mission->initWith(missionId);
-    if (mission->getName().empty()) {
-        Log::sharedLog()->logError("co-op: ESG names mission %s, which is not in the table; dropped",
-                                   missionId.c_str());
+    VZMissionData* mission = knownMission(missionId, "ESG");
+    if (!mission) {
         return;
     }
     MissionSelectHeroData* lineUp = MissionSelectHeroData::create();
@@ -373,129 +371,160 @@ void BluetoothHelper::setStopGame(bool stop)
 
 void BluetoothHelper::postUserAction(engine::Dictionary* message)
 {
-    post("EVENT_BLUETOOTH_GET_ACTION", engine::Integer::create(integer(message, "TAPS")));
+    PeerMessage peer(message, "TAPS");
+    const int code = peer.integer("TAPS");
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_GET_ACTION", engine::Integer::create(code));
+    }
 }
 
 void BluetoothHelper::postHeroRoleAttr(engine::Dictionary* message)
 {
-    if (!readPeerHero(message, "SLTR")) {
-        return;
-    }
-    if (m_HostSelCmp) {
+    PeerMessage peer(message, "SLTR");
+    if (readPeerHero(peer, "SLTR") == PeerHero::Seated && m_HostSelCmp) {
         hostGame();
     }
 }
 
 void BluetoothHelper::postLockWidth(engine::Dictionary* message)
 {
-    post("EVENT_BLUETOOTH_LOCKWIDTH_ACTION", engine::Float::create(decimal(message, "LW")));
+    PeerMessage peer(message, "LW");
+    const float width = peer.decimal("LW");
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_LOCKWIDTH_ACTION", engine::Float::create(width));
+    }
 }
 
 void BluetoothHelper::postAddRole(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "AR", {"ID", "UID", "L", "T", "X", "Y", "B"}) ||
-        !isDigitId(text(message, "ID"), "AR", "role id")) {
+    PeerMessage peer(message, "AR");
+    if (!peer.hasKeys({"ID", "UID", "L", "T", "X", "Y", "B"}) || !isDigitId(peer.text("ID"), "AR", "role id")) {
         return;
     }
     AddMonsterData* data = AddMonsterData::create();
-    data->setRoleId(text(message, "ID"));
-    data->setUniqueNumber(integer(message, "UID"));
-    data->setLife(integer(message, "L"));
-    data->setRoleType(integer(message, "T"));
-    data->setX(decimal(message, "X"));
-    data->setY(decimal(message, "Y"));
-    data->setAppear(flag(message, "B"));
-    post("EVENT_BLUETOOTH_ADDROLE_ACTION", data);
+    data->setRoleId(peer.text("ID"));
+    data->setUniqueNumber(peer.integer("UID"));
+    data->setLife(peer.integer("L"));
+    data->setRoleType(peer.integer("T"));
+    data->setX(peer.decimal("X"));
+    data->setY(peer.decimal("Y"));
+    data->setAppear(peer.flag("B"));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_ADDROLE_ACTION", data);
+    }
 }
 
 void BluetoothHelper::postRoleStatus(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "RS", {"K", "S", "U", "B", "X", "Y", "MX", "F"})) {
+    PeerMessage peer(message, "RS");
+    if (!peer.hasKeys({"K", "S", "U", "B", "X", "Y", "MX", "F"})) {
         return;
     }
     MonsterStatus* status = MonsterStatus::create();
-    status->setActionName(text(message, "K"));
-    status->setHitActionName(text(message, "ACTNAME"));
-    status->setUniqueNumber(integer(message, "U"));
-    status->setStatus(integer(message, "S"));
-    status->setLoop(flag(message, "B"));
-    status->setX(decimal(message, "X"));
-    status->setY(decimal(message, "Y"));
-    status->setFlipped(flag(message, "F"));
-    status->setMoveOffsetX(decimal(message, "MX"));
-    post("EVENT_BLUETOOTH_ROLESTATUS_ACTION", status);
+    status->setActionName(peer.text("K"));
+    status->setHitActionName(peer.text("ACTNAME"));
+    status->setUniqueNumber(peer.integer("U"));
+    status->setStatus(peer.integer("S"));
+    status->setLoop(peer.flag("B"));
+    status->setX(peer.decimal("X"));
+    status->setY(peer.decimal("Y"));
+    status->setFlipped(peer.flag("F"));
+    status->setMoveOffsetX(peer.decimal("MX"));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_ROLESTATUS_ACTION", status);
+    }
 }
 
 void BluetoothHelper::postRolePos(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "RP", {"UID", "X", "Y", "SX", "SY", "MX"})) {
+    PeerMessage peer(message, "RP");
+    if (!peer.hasKeys({"UID", "X", "Y", "SX", "SY", "MX"})) {
         return;
     }
     MonsterPosData* position = MonsterPosData::create();
-    position->setUniqueNumber(integer(message, "UID"));
-    position->setX(decimal(message, "X"));
-    position->setY(decimal(message, "Y"));
-    position->setSpeedX(decimal(message, "SX"));
-    position->setSpeedY(decimal(message, "SY"));
-    position->setMoveOffsetX(decimal(message, "MX"));
-    post("EVENT_BLUETOOTH_ROLEPOS_ACTION", position);
+    position->setUniqueNumber(peer.integer("UID"));
+    position->setX(peer.decimal("X"));
+    position->setY(peer.decimal("Y"));
+    position->setSpeedX(peer.decimal("SX"));
+    position->setSpeedY(peer.decimal("SY"));
+    position->setMoveOffsetX(peer.decimal("MX"));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_ROLEPOS_ACTION", position);
+    }
 }
 
 void BluetoothHelper::postRoleFlipX(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "RF", {"UID", "F"})) {
+    PeerMessage peer(message, "RF");
+    if (!peer.hasKeys({"UID", "F"})) {
         return;
     }
     MonsterFlipX* facing = MonsterFlipX::create();
-    facing->setUniqueNumber(integer(message, "UID"));
-    facing->setFlipped(flag(message, "F"));
-    post("EVENT_BLUETOOTH_ROLEFLIPX_ACTION", facing);
+    facing->setUniqueNumber(peer.integer("UID"));
+    facing->setFlipped(peer.flag("F"));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_ROLEFLIPX_ACTION", facing);
+    }
 }
 
 void BluetoothHelper::postGameEffect(engine::Dictionary* message)
 {
+    PeerMessage peer(message, "GE");
     GameEffect* effect = GameEffect::create();
-    effect->setEffect(integer(message, "GE"));
-    post("EVENT_BLUETOOTH_GAMEEFFECT_ACTION", effect);
+    effect->setEffect(peer.integer("GE"));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_GAMEEFFECT_ACTION", effect);
+    }
 }
 
 void BluetoothHelper::postRoleLife(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "ROLELIFE", {"UID", "L", "H", "IC", "IH"})) {
+    PeerMessage peer(message, "ROLELIFE");
+    if (!peer.hasKeys({"UID", "L", "H", "IC", "IH"})) {
         return;
     }
     RoleLife* life = RoleLife::create();
-    life->setUniqueNumber(integer(message, "UID"));
-    life->setALValue(integer(message, "AL"));
-    life->setLife(integer(message, "L"));
-    life->setHurtValue(integer(message, "H"));
-    life->setCrit(flag(message, "IC"));
-    life->setDamage(flag(message, "IH"));
-    post("EVENT_BLUETOOTH_ROLELIFE_ACTION", life);
+    life->setUniqueNumber(peer.integer("UID"));
+    life->setALValue(peer.integer("AL"));
+    life->setLife(peer.integer("L"));
+    life->setHurtValue(peer.integer("H"));
+    life->setCrit(peer.flag("IC"));
+    life->setDamage(peer.flag("IH"));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_ROLELIFE_ACTION", life);
+    }
 }
 
 void BluetoothHelper::postRoleAIMoveTo(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "ROLEAIMOVE", {"UID", "X", "D"})) {
+    PeerMessage peer(message, "ROLEAIMOVE");
+    if (!peer.hasKeys({"UID", "X", "D"})) {
         return;
     }
+    const long long farthest = static_cast<long long>(PeerMessage::kFarthest);
     RoleAIMoveTo* move = RoleAIMoveTo::create();
-    move->setUniqueNumber(integer(message, "UID"));
-    move->setX(static_cast<float>(integer(message, "X")));
-    move->setDuration(static_cast<float>(integer(message, "D")));
-    post("EVENT_BLUETOOTH_ROLEAIMOVE_ACTION", move);
+    move->setUniqueNumber(peer.integer("UID"));
+    move->setX(static_cast<float>(peer.integer("X", -farthest, farthest)));
+    move->setDuration(static_cast<float>(peer.integer("D", 0, farthest)));
+    if (peer.accepted()) {
+        post("EVENT_BLUETOOTH_ROLEAIMOVE_ACTION", move);
+    }
 }
 
 void BluetoothHelper::clientEnterGame(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "ENTERG", {"MID", "ROLE1", "ROLE2"})) {
+    PeerMessage peer(message, "ENTERG");
+    if (!peer.hasKeys({"MID", "ROLE1", "ROLE2"})) {
         return;
     }
-    const std::string missionId = text(message, "MID");
-    const std::string hostHero = text(message, "ROLE1");
-    const std::string clientHero = text(message, "ROLE2");
-    if (!isDigitId(missionId, "ENTERG", "mission id") || !RoleInfoData::isCatalogueHero(hostHero)) {
-        Log::sharedLog()->logError("co-op: ENTERG without a known mission and host hero dropped");
+    const std::string missionId = peer.text("MID");
+    const std::string hostHero = peer.text("ROLE1");
+    const std::string clientHero = peer.text("ROLE2");
+    if (!knownMission(missionId, "ENTERG")) {
+        return;
+    }
+    if (!RoleInfoData::isCatalogueHero(hostHero)) {
+        Log::sharedLog()->logError("co-op: ENTERG names no known host hero; dropped");
         return;
     }
     std::vector<std::string> team{hostHero};
@@ -510,12 +539,13 @@ void BluetoothHelper::clientEnterGame(engine::Dictionary* message)
 
 void BluetoothHelper::postGameDrop(engine::Dictionary* message)
 {
-    if (!hasKeys(message, "GD", {"UID", "UNUM"})) {
+    PeerMessage peer(message, "GD");
+    if (!peer.hasKeys({"UID", "UNUM"})) {
         return;
     }
     GameDrop* drop = GameDrop::create();
-    drop->setItemIds(text(message, "UID"));
-    drop->setCounts(text(message, "UNUM"));
+    drop->setItemIds(peer.text("UID"));
+    drop->setCounts(peer.text("UNUM"));
     post("EVENT_BLUETOOTH_GAMEDROP_ACTION", drop);
 }
 
@@ -526,10 +556,7 @@ void BluetoothHelper::postEnterMainCity(engine::Dictionary*)
 
 void BluetoothHelper::postEnterSelectRole(engine::Dictionary* message)
 {
-    const std::string missionId = text(message, "ESG");
-    if (isDigitId(missionId, "ESG", "mission id")) {
-        clientCreateMissionData(missionId);
-    }
+    clientCreateMissionData(PeerMessage(message, "ESG").text("ESG"));
 }
 
 void BluetoothHelper::postPauseGame(engine::Dictionary*)
@@ -544,7 +571,10 @@ void BluetoothHelper::postResumeGame(engine::Dictionary*)
 
 void BluetoothHelper::postClientstartedGame(engine::Dictionary* message)
 {
-    if (!readPeerHero(message, "STARTG")) {
+    PeerMessage peer(message, "STARTG");
+    // A hero this host cannot seat leaves the second seat empty, but the client has started and
+    // must not be waited for.
+    if (readPeerHero(peer, "STARTG") == PeerHero::Unreadable) {
         return;
     }
     m_ClientStart = true;
@@ -558,23 +588,28 @@ void BluetoothHelper::postEndGame(engine::Dictionary*)
     PlatformHelp::bluetoothDisconnect();
 }
 
-bool BluetoothHelper::readPeerHero(engine::Dictionary* message, const char* marker)
+BluetoothHelper::PeerHero BluetoothHelper::readPeerHero(PeerMessage& peer, const char* marker)
 {
-    if (!hasKeys(message, marker, {"L", "C", "A", "D"})) {
-        return false;
+    if (!peer.hasKeys({"L", "C", "A", "D"})) {
+        return PeerHero::Unreadable;
     }
-    const std::string heroId = text(message, marker);
-    if (!RoleInfoData::isCatalogueHero(heroId)) {
-        Log::sharedLog()->logError("co-op: %s names no known hero; dropped", marker);
-        return false;
+    const std::string heroId = peer.text(marker);
+    const int values[] = {peer.integer("L"), peer.integer("C"), peer.integer("A"), peer.integer("D")};
+    if (!peer.accepted()) {
+        return PeerHero::Unreadable;
+    }
+    if (!isSeatable(heroId, values, marker)) {
+        m_peerHeroId.clear();
+        m_CltSelCmp = false;
+        return PeerHero::Unseatable;
     }
     m_peerHeroId = heroId;
     m_CltSelCmp = true;
-    m_Life = integer(message, "L");
-    m_Crit = integer(message, "C");
-    m_Attack = integer(message, "A");
-    m_Defence = integer(message, "D");
-    return true;
+    m_Life = values[0];
+    m_Crit = values[1];
+    m_Attack = values[2];
+    m_Defence = values[3];
+    return PeerHero::Seated;
 }
 
 void BluetoothHelper::startHostBattle()

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class PeerMessage;
 class PlayerData;
 
 // The co-op link inside the game: its flags, every message as one JSON text and back, the
@@ -80,7 +81,10 @@ private:
     void postClientstartedGame(engine::Dictionary* message);
     void postEndGame(engine::Dictionary* message);
 
-    // The client's hero and its four values, from STARTG or SLTR; false when the id is not one.
-    bool readPeerHero(engine::Dictionary* message, const char* marker);
+    enum class PeerHero { Unreadable, Unseatable, Seated };
+    // The client's hero and its four values, from STARTG or SLTR: taken when this host can seat
+    // it; a hero it cannot seat empties the second seat; a message that cannot be read changes
+    // nothing.
+    PeerHero readPeerHero(PeerMessage& peer, const char* marker);
     std::string m_peerHeroId;
 };

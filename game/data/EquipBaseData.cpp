@@ -82,6 +82,12 @@ void EquipBaseData::initWith(char** cells, int& column)
     }
 }
 
+int EquipBaseData::valueAt(int type, int level) const
+{
+    const auto* base = static_cast<const engine::Integer*>(m_DicEquipValues->objectForKey(static_cast<intptr_t>(type)));
+    return base ? totalOf(type, base->getValue(), level) : 0;
+}
+
 int EquipBaseData::totalOf(intptr_t key, int base, int level) const
 {
     const engine::String* increase =

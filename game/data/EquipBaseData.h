@@ -33,6 +33,9 @@ public:
     void updateAttr(int level);
     // The same, scaled by the running battle's end-mode percentages; nothing outside a battle.
     void updateEndModeAttr(int level);
+    // The total of one attribute index at a level, without touching DicEquipValuesTotal; 0 for
+    // an index the row does not give.
+    int valueAt(int type, int level) const;
 
     EquipBaseData();
     ~EquipBaseData() override;

@@ -168,6 +168,8 @@ public:
     RoleData* getRoleDataByID(const std::string& id);
     int getPlayerDataIndexById(const std::string& id);
     void addExp(int amount);
+    // The level no hero passes ("max_level" of the game configuration).
+    int getMaxLevel() const { return m_maxLevel; }
     void updateExpToDataBase();
     void setPlayerLv(int lv);
 

@@ -93,7 +93,11 @@ VZAttrItemData* VZAttrGroupData::itemAt(size_t index)
 void VZAttrGroupData::updateWithLV(int level, float multiplier)
 {
     const RoleData* saved = DataManager::shareDataManager()->getUserData()->getRoleDataByID(m_ID);
-    const int stars = saved ? saved->getStar() : 0;
+    updateWithLVAndStar(level, saved ? saved->getStar() : 0, multiplier);
+}
+
+void VZAttrGroupData::updateWithLVAndStar(int level, int stars, float multiplier)
+{
     for (size_t i = 0; i < m_types.size(); ++i) {
         VZAttrItemData* item = itemAt(i);
         item->value = starFormula(item, level, stars, multiplier);

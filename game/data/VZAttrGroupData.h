@@ -23,6 +23,8 @@ public:
     // value = trunc((base + S x star base + (L - 1) x (growth + S x star growth)) x m), S the
     // saved star of the hero whose id is the group id.
     void updateWithLV(int level, float multiplier);
+    // The same with a given star level in place of the saved one.
+    void updateWithLVAndStar(int level, int stars, float multiplier);
     // value = trunc(base + (L - 1) x growth), scaled by the end-mode percentages of the running
     // mission for mission type 3.
     void updateHeroWithLV(int level, int missionType);

@@ -11,7 +11,11 @@
 #include "game/data/BattleHooks.h"
 #include "game/data/MissionSelectHeroData.h"
 #include "game/data/VZRoleAttribute.h"
+#include "game/data/BackPackItemData.h"
+#include "game/data/EquipBaseData.h"
+#include "game/data/HeroValueCeiling.h"
 #include "tests/game/coop/CoopFixture.h"
+#include "tests/game/coop/SavedGoods.h"
 
 #include <functional>
 
@@ -229,14 +233,21 @@ TEST_F(CoopTest, HostileOrMalformedMessagesAreDroppedWithoutEffect)
         {"ENTERG with an unknown host hero", false, R"({"ENTERG":"1","MID":"101","ROLE1":"9999","ROLE2":""})"},
         {"ESG with an unknown mission", false, R"({"ESG":"999999"})"},
         {"ESG with a path", false, R"({"ESG":"../101"})"},
+        {"ENTERG with a mission not in the table", false, R"({"ENTERG":"1","MID":"999999","ROLE1":"1002","ROLE2":""})"},
+        {"TAPS beyond any integer", true, R"({"TAPS":"99999999999"})"},
+        {"GE beyond any integer", false, R"({"GE":"-99999999999"})"},
+        {"LW not a number", false, R"({"LW":"nan"})"},
+        {"LW beyond any map", false, R"({"LW":"1e10"})"},
+        {"AR at an infinite place", false, R"({"AR":"1","ID":"2001","UID":"3","L":"450","T":"1","X":"inf","Y":"1","B":"1"})"},
     };
     std::vector<engine::Ref*> posts;
     for (const char* name : {"EVENT_BLUETOOTH_GAMEEFFECT_ACTION", "EVENT_BLUETOOTH_GET_ACTION",
                              "EVENT_BLUETOOTH_ADDROLE_ACTION", "EVENT_BLUETOOTH_ROLESTATUS_ACTION",
-                             "EVENT_BLUETOOTH_GAMEDROP_ACTION"}) {
+                             "EVENT_BLUETOOTH_GAMEDROP_ACTION", "EVENT_BLUETOOTH_LOCKWIDTH_ACTION"}) {
         capture(name, posts);
     }
     const std::string mission = hub->getCurrentMission(-1);
+    const cooptest::SavedGoods before = cooptest::SavedGoods::read(save->getUserInfoDB());
     for (const HostileCase& hostile : cases) {
         SCOPED_TRACE(hostile.name);
         receive(hostile.text, hostile.asHost);
@@ -246,22 +257,134 @@ TEST_F(CoopTest, HostileOrMalformedMessagesAreDroppedWithoutEffect)
         EXPECT_TRUE(link()->getPeerHeroId().empty());
         EXPECT_EQ(mission, hub->getCurrentMission(-1));
         EXPECT_FALSE(ui()->hasUIObject(11));
+        EXPECT_EQ(before.held(), cooptest::SavedGoods::read(save->getUserInfoDB()).held());
     }
 }
 
+std::string start(const std::string& hero, const std::string& life, const std::string& crit,
+                  const std::string& attack, const std::string& defence)
+{
+    return R"({"STARTG":")" + hero + R"(","L":")" + life + R"(","C":")" + crit + R"(","A":")" + attack +
+           R"(","D":")" + defence + R"("})";
+}
+
+struct StartCase {
+    const char* name;
+    std::string text;
+    // Whether the host counts the client as started, and the second seat's hero afterwards.
+    bool started;
+    const char* seat;
+};
+
+// Each case follows an honest start of hero 1003, the sample save's own. A hero this save does not
+// own, or values no hero of the catalogue reaches, leave the second seat empty but still count the
+// client's start; a text that cannot be read changes nothing.
 TEST_F(CoopTest, AnUnknownOrEmptyPeerHeroNeverTakesTheSecondSeat)
 {
-    for (const char* text : {R"({"STARTG":"","L":"1","C":"1","A":"1","D":"1"})",
-                             R"({"STARTG":"4242","L":"1","C":"1","A":"1","D":"1"})",
-                             R"({"SLTR":"1003"})"}) {
-        SCOPED_TRACE(text);
-        receive(text, true);
-        EXPECT_FALSE(link()->getClientStart());
-        EXPECT_FALSE(link()->getCltSelCmp());
-        EXPECT_TRUE(link()->getPeerHeroId().empty());
+    const std::string attack = std::to_string(heroValueCeiling(0));
+    const std::string crit = std::to_string(heroValueCeiling(3));
+    const std::string beyondAttack = std::to_string(heroValueCeiling(0) + 1);
+    const std::string beyondCrit = std::to_string(heroValueCeiling(3) + 1);
+    const StartCase cases[] = {
+        {"the strongest values a hero reaches", start("1002", "900", crit, attack, "40"), true, "1002"},
+        {"a hero of the catalogue this save does not own", start("1004", "900", "150", "80", "40"), true, ""},
+        {"a hero nobody knows", start("4242", "1", "1", "1", "1"), true, ""},
+        {"no hero", start("", "1", "1", "1", "1"), true, ""},
+        {"life of 2147483647", start("1003", "2147483647", "150", "2147483647", "40"), true, ""},
+        {"defence of -1", start("1003", "900", "150", "80", "-1"), true, ""},
+        {"attack past the strongest hero", start("1003", "900", "150", beyondAttack, "40"), true, ""},
+        {"crit past the strongest hero", start("1003", "900", beyondCrit, "80", "40"), true, ""},
+        {"a value beyond any integer", start("1003", "99999999999", "150", "80", "40"), false, "1003"},
+        {"a value missing", R"({"STARTG":"1003","L":"900","C":"150","A":"80"})", false, "1003"},
+        {"a choice without its values", R"({"SLTR":"1004"})", false, "1003"},
+        {"a choice of a hero this save does not own", R"({"SLTR":"1004","L":"1","C":"1","A":"1","D":"1"})", false, ""},
+    };
+    const cooptest::SavedGoods before = cooptest::SavedGoods::read(save->getUserInfoDB());
+    const double coins = save->getVirNumber(1);
+    for (const StartCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        receive(start("1003", "900", "150", "80", "40"), true);
+        ASSERT_EQ("1003", link()->getPeerHeroId());
+        link()->setClientStart(false);
+        receive(test.text, true);
+        EXPECT_EQ(test.started, link()->getClientStart());
+        EXPECT_EQ(test.seat, link()->getPeerHeroId());
+        EXPECT_EQ(std::string(test.seat) != "", link()->getCltSelCmp());
+
+        hub->setSelectRoles({"1002"});
+        m_sent.clear();
+        link()->hostGame();
+        ASSERT_EQ(1u, m_sent.size());
+        EXPECT_NE(std::string::npos, m_sent[0].find(std::string(R"("ROLE2":")") + test.seat + "\""));
+        const std::vector<std::string> seated =
+            *test.seat ? std::vector<std::string>{"1002", test.seat} : std::vector<std::string>{"1002"};
+        EXPECT_EQ(seated, hub->getSelectRoles());
     }
+    EXPECT_EQ(before.held(), cooptest::SavedGoods::read(save->getUserInfoDB()).held());
+    EXPECT_EQ(before.heroes, cooptest::SavedGoods::read(save->getUserInfoDB()).heroes);
+    EXPECT_DOUBLE_EQ(coins, save->getVirNumber(1));
+
     receive(R"({"ENTERG":"1","MID":"101","ROLE1":"1002","ROLE2":"4242"})", false);
     EXPECT_EQ(std::vector<std::string>{"1002"}, hub->getSelectRoles());
+}
+
+// A backpack row of the item that nobody wears.
+BackPackItemData* looseRow(int itemId)
+{
+    for (const auto& element : *DataManager::shareDataManager()->getUserData()->getBackPackData()->getDicPackItems()) {
+        auto* row = static_cast<BackPackItemData*>(element.getObject());
+        if (row->getItemID() == itemId && row->getRoleID() == "0") {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// A hero at the top level and star that wears six of the strongest pieces of a kind on every page
+// reports values the host still seats.
+TEST_F(CoopTest, AHeroAtTheTopInTheStrongestEquipmentIsSeated)
+{
+    const struct {
+        const char* name;
+        int pieces[5];
+    } kits[] = {
+        {"blades", {3105, 3205, 3305, 3405, 3505}},
+        {"armour", {3104, 3204, 3304, 3404, 3504}},
+    };
+    for (const auto& kit : kits) {
+        SCOPED_TRACE(kit.name);
+        std::vector<BackPackItemData*> worn;
+        for (const auto& element : *save->getBackPackData()->getDicPackItems()) {
+            auto* row = static_cast<BackPackItemData*>(element.getObject());
+            if (row->getRoleID() == "1003") {
+                worn.push_back(row);
+            }
+        }
+        for (BackPackItemData* row : worn) {
+            save->getBackPackData()->unEquip(row, false);
+        }
+        for (int piece : kit.pieces) {
+            const int top = static_cast<EquipBaseData*>(DataCacheManager::shareManager()->getDicEquipBaseDataCache()
+                                                            ->objectForKey(static_cast<intptr_t>(piece)))
+                                ->getEquipMaxLv();
+            for (int slot = 0; slot < 6; ++slot) {
+                give(piece, 1, top);
+                ASSERT_TRUE(save->getBackPackData()->equip(looseRow(piece), "1003", slot, false));
+            }
+        }
+        setHero("1003", save->getMaxLevel(), 6);
+        MissionSelectHeroData* lineUp = MissionSelectHeroData::create();
+        lineUp->getDicHeros()->setObject(engine::String::create("1003"), "1003");
+        hub->setMissionSelectHeroData(lineUp);
+        m_host = false;
+        m_sent.clear();
+        link()->clientstartedGame();
+        ASSERT_EQ(1u, m_sent.size());
+        link()->setClientStart(false);
+        receive(m_sent[0], true);
+        EXPECT_TRUE(link()->getClientStart());
+        EXPECT_EQ("1003", link()->getPeerHeroId()) << m_sent[0];
+    }
 }
 
 TEST_F(CoopTest, HeroChoiceOfTheHostsMissionOpensOnTheClientWithOneHeroAtMost)
