@@ -32,8 +32,6 @@
 #include "game/data/ItemData.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/UserData.h"
-#include "game/data/VZDropData.h"
-#include "game/data/VZDropItemData.h"
 #include "game/data/VZMissionData.h"
 #include "game/data/VZMonsterData.h"
 #include "game/host/InterfaceManager.h"
@@ -45,18 +43,19 @@ namespace {
 
 const int kHostHero = 1000;
 const int kClientHero = 1001;
-const int kCoins = 1;
+const int kHeroSide = 0;
+const int kEnemySide = 1;
 const int kLastCurrency = 99;
 const int kEnemyZ = 67;
 const int kUiWin = 41;
 const int kStatusHurt = 14;
 const int kStatusSkill = 22;
 
-// A count of the host's loot: a whole number from 1 to the limit, else -1.
+// A count of the host's loot: a whole number of at least 1, else -1.
 int dropCount(const std::string& text)
 {
     const int count = isDigitText(text) ? std::atoi(text.c_str()) : -1;
-    return count >= 1 && count <= VZBlueMissionManager::kMaxDropCount ? count : -1;
+    return count >= 1 ? count : -1;
 }
 
 } // namespace
@@ -195,13 +194,62 @@ VZRole* VZBlueMissionManager::mirroredRole(int uniqueNumber) const
     return dynamic_cast<VZRole*>(m_dicRoles->objectForKey(static_cast<intptr_t>(uniqueNumber)));
 }
 
+const MissionRoster& VZBlueMissionManager::roster()
+{
+    if (!m_roster || m_rosterMission != getMissionData()) {
+        m_rosterMission = getMissionData();
+        m_roster.reset(new MissionRoster(m_rosterMission));
+    }
+    return *m_roster;
+}
+
+bool VZBlueMissionManager::mayPlace(const AddMonsterData* data)
+{
+    const int number = data->getUniqueNumber();
+    const std::string& id = data->getRoleId();
+    bool placed = false;
+    if (data->getRoleType() == kHeroSide) {
+        placed = (number == kHostHero || number == kClientHero) && RoleInfoData::isCatalogueHero(id);
+    } else if (data->getRoleType() == kEnemySide) {
+        const auto announced = m_announced.find(id);
+        const int before = announced == m_announced.end() ? 0 : announced->second;
+        placed = number >= 1 && number <= roster().total() && before < roster().placed(id);
+    }
+    if (!placed) {
+        Log::sharedLog()->logError("VZBlueMissionManager: the host's role %s (number %d, side %d) is not one this "
+                                   "mission places; refused", id.c_str(), number, data->getRoleType());
+    }
+    return placed;
+}
+
+void VZBlueMissionManager::removeMirrored(int uniqueNumber)
+{
+    VZRole* role = mirroredRole(uniqueNumber);
+    if (!role) {
+        return;
+    }
+    role->removeNodeInMaps();
+    engine::Array* queue = getArrayEnemy()->containsObject(role) ? getArrayEnemyRemove() : getArrayPartnerRemove();
+    if (!queue->containsObject(role)) {
+        queue->addObject(role);
+    }
+    m_dicRoles->removeObjectForKey(static_cast<intptr_t>(uniqueNumber));
+}
+
 void VZBlueMissionManager::blueAddRole(AddMonsterData* data)
 {
+    if (!mayPlace(data)) {
+        return;
+    }
     VZRole* role = addMonster(data->getRoleId(), data->getUniqueNumber(), data->getLife(),
                               engine::Point(data->getX(), data->getY()), data->getRoleType(), data->getAppear());
     if (!role) {
         return;
     }
+    if (data->getRoleType() == kEnemySide) {
+        ++m_announced[data->getRoleId()];
+    }
+    removeMirrored(data->getUniqueNumber());
     m_dicRoles->setObject(role, static_cast<intptr_t>(data->getUniqueNumber()));
     if (data->getUniqueNumber() == kClientHero) {
         setHero(role);
@@ -281,6 +329,8 @@ void VZBlueMissionManager::blueChangeGameEffect(GameEffect* effect)
             setCamera(hero->getPosition());
         }
         onWinEffect();
+        // The battle has ended in the host's win: its loot may follow.
+        m_hostWon = true;
     } else {
         onFailedEffect();
     }
@@ -301,45 +351,23 @@ void VZBlueMissionManager::blueRoleAIMove(RoleAIMoveTo* move)
     }
 }
 
-bool VZBlueMissionManager::canDrop(int itemId) const
-{
-    if (itemId == kCoins) {
-        return true;
-    }
-    const VZMissionData* mission = getMissionData();
-    if (!mission) {
-        return false;
-    }
-    for (engine::Array* records : {mission->getDropData(), mission->getDropEliteData(), mission->getDropBossData()}) {
-        if (!records) {
-            continue;
-        }
-        for (engine::Ref* record : *records) {
-            for (engine::Ref* item : *static_cast<VZDropData*>(record)->getArrayDropItems()) {
-                if (static_cast<VZDropItemData*>(item)->getItemID() == itemId) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-void VZBlueMissionManager::blueGameDrop(GameDrop* drop)
+engine::Array* VZBlueMissionManager::grantLoot(const GameDrop* drop)
 {
     const std::vector<std::string> ids = split(drop->getItemIds(), ":");
     const std::vector<std::string> counts = split(drop->getCounts(), ":");
     UserData* save = DataManager::shareDataManager()->getUserData();
     engine::Array* listed = engine::Array::create();
+    std::map<int, long long> granted;
     for (size_t i = 0; i < ids.size() && save; ++i) {
         const int itemId = isDigitText(ids[i]) ? std::atoi(ids[i].c_str()) : -1;
         const int count = i < counts.size() ? dropCount(counts[i]) : -1;
         ItemData* record = itemId > 0 ? DataCacheManager::shareManager()->getItemDataByID(itemId) : nullptr;
-        if (!record || count < 0 || !canDrop(itemId)) {
-            Log::sharedLog()->logError("VZBlueMissionManager: the host's drop \"%s\" is not one of this battle; skipped",
-                                       ids[i].c_str());
+        if (!record || count < 0 || granted[itemId] + count > roster().dropLimit(itemId)) {
+            Log::sharedLog()->logError("VZBlueMissionManager: the host's drop \"%s\" of \"%s\" is not one this "
+                                       "battle can drop; skipped", ids[i].c_str(), i < counts.size() ? counts[i].c_str() : "");
             continue;
         }
+        granted[itemId] += count;
         BackPackItemData* entry = BackPackItemData::create();
         entry->setItemID(itemId);
         entry->setItemNum(count);
@@ -353,6 +381,18 @@ void VZBlueMissionManager::blueGameDrop(GameDrop* drop)
             save->setVirNumber(itemId, static_cast<int64_t>(save->getVirNumber(itemId)) + count, true);
         }
     }
+    return listed;
+}
+
+void VZBlueMissionManager::blueGameDrop(GameDrop* drop)
+{
+    if (!m_hostWon || m_lootTaken) {
+        Log::sharedLog()->logError("VZBlueMissionManager: the host's loot %s; refused",
+                                   m_lootTaken ? "came a second time" : "came before its win");
+        return;
+    }
+    m_lootTaken = true;
+    engine::Array* listed = grantLoot(drop);
     if (auto* win = screenOf<VZWinView>(UIManager::shareManager()->showUIById(kUiWin, listed))) {
         win->getPresenter()->initBluetoothData(listed);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/battle/VZMissionManager.h"
+#include "game/data/MissionRoster.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 class AddMonsterData;
@@ -19,12 +22,11 @@ class VZMonsterData;
 // damage, and the end effects and the loot come from the host; each co-op notification is
 // applied to the mirrored role it names. A message for a role it does not mirror, or that comes
 // before its map exists, is logged and ignored. A hero-side role whose record is not loaded is
-// loaded then, when it is a hero of the catalogue.
+// loaded then, when it is a hero of the catalogue. The host is held to what the mission can
+// place and drop (`MissionRoster`): roles it announces beyond that and loot beyond that, or loot
+// before its win or a second time, are refused with a log line.
 class VZBlueMissionManager : public VZMissionManager {
 public:
-    // The most a single drop of the host's loot may grant; a larger count is refused.
-    static const int kMaxDropCount = 99999;
-
     static VZBlueMissionManager* create();
 
     VZBlueMissionManager();
@@ -58,8 +60,22 @@ private:
     // The loaded record of a role, or a catalogue hero's record loaded now for the hero side; none
     // (logged) for anything else.
     VZMonsterData* recordFor(const std::string& roleId, int roleType);
-    // Whether the host's battle can drop the item (coins, or an item of the mission's drop lists).
-    bool canDrop(int itemId) const;
+    // What the mission places and drops, read when first asked for this mission.
+    const MissionRoster& roster();
+    // Whether the host's battle places the role: a hero of the catalogue on one of the two seats,
+    // or a monster of the mission's with a number of the host's count, within the mission's count
+    // of it.
+    bool mayPlace(const AddMonsterData* data);
+    // The role mirrored under the number leaves the field (an announcement under its number
+    // replaces it).
+    void removeMirrored(int uniqueNumber);
+    // Grants the entries of the loot the battle could drop; the granted ones.
+    engine::Array* grantLoot(const GameDrop* drop);
 
     engine::Dictionary* m_dicRoles;
+    std::unique_ptr<MissionRoster> m_roster;
+    const VZMissionData* m_rosterMission = nullptr;
+    std::map<std::string, int> m_announced;
+    bool m_hostWon = false;
+    bool m_lootTaken = false;
 };

@@ -35,20 +35,6 @@ VZMissionManager* manager()
     return mission ? mission->getMissionManager() : nullptr;
 }
 
-engine::Array* dropListOf(const VZMissionData* mission, int enemyType)
-{
-    switch (enemyType) {
-    case 1:
-        return mission->getDropData();
-    case 2:
-        return mission->getDropEliteData();
-    case 3:
-        return mission->getDropBossData();
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 VZRoleDrop::VZRoleDrop()
@@ -106,7 +92,7 @@ void VZRoleDrop::drop(int enemyType)
     default:
         break;
     }
-    engine::Array* drops = dropListOf(mission, enemyType);
+    engine::Array* drops = mission->getDropDataOfEnemy(enemyType);
     for (engine::Ref* object : drops ? *drops : *engine::Array::create()) {
         VZDropData* entry = static_cast<VZDropData*>(object);
         if (entry->getItemType() == 0) {
@@ -134,9 +120,7 @@ void VZRoleDrop::dropCoin(VZDropData* drop)
     if (!drop) {
         return;
     }
-    const double copper = drop->getCopperMax();
-    const double spread = static_cast<double>(lrand48() % 10 - 5) / 100;
-    dropCopyOf(kCoinId, static_cast<int>(copper + spread * copper));
+    dropCopyOf(kCoinId, drop->coinsOfRoll(static_cast<int>(lrand48() % 10)));
 }
 
 void VZRoleDrop::dropExp(VZDropData* drop)

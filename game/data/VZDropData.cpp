@@ -129,6 +129,12 @@ VZDropItemData* VZDropData::initItems(std::string& text)
     return item;
 }
 
+int VZDropData::coinsOfRoll(int roll) const
+{
+    const double copper = m_CopperMax;
+    return static_cast<int>(copper + static_cast<double>(roll - 5) / 100 * copper);
+}
+
 int VZDropData::drawRoll()
 {
     const int roll = static_cast<int>(lrand48() % m_ProbBase);

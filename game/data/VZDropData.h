@@ -39,6 +39,9 @@ public:
     bool initWithEndless(const std::string& name, int kind, int mode);
     // Takes the first "id;probability" entry off the text.
     VZDropItemData* initItems(std::string& text);
+    // The coins of a roll from 0 to 9: CopperMax spread from -5 % to +4 %.
+    int coinsOfRoll(int roll) const;
+    static const int kTopCoinRoll = 9;
     // One roll of the items; reseeds the process-wide generator after every draw.
     std::vector<int> randomItems();
 

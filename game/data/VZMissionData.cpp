@@ -259,6 +259,20 @@ void VZMissionData::initTowerInspire()
     }
 }
 
+engine::Array* VZMissionData::getDropDataOfEnemy(int enemyType) const
+{
+    switch (enemyType) {
+    case 1:
+        return m_DropData;
+    case 2:
+        return m_DropEliteData;
+    case 3:
+        return m_DropBossData;
+    default:
+        return nullptr;
+    }
+}
+
 VZDropData* VZMissionData::getMonsterDropDataEx(int key, int kind) const
 {
     const engine::Dictionary* drops =

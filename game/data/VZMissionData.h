@@ -58,6 +58,8 @@ public:
     // Uses up the end-mode bonus items or applies the tower's inspire level.
     void InitEndModeAddAttrPer();
 
+    // The drop list of an enemy type (1 normal, 2 elite, 3 boss); none for any other type.
+    engine::Array* getDropDataOfEnemy(int enemyType) const;
     VZDropData* getMonsterDropDataEx(int key, int kind) const;
     VZDropData* getMonsterDropData(int key, int kind) const;
     bool getEndModeItemAddAttr(EndModeItem& out) const;

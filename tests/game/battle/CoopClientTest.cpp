@@ -22,7 +22,14 @@
 #include "game/data/VZAnimateData.h"
 #include "game/data/VZHit.h"
 #include "game/data/MissionSelectHeroData.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLeakUtils.h"
 #include "tests/game/battle/MissionRun.h"
+#include "tests/game/coop/SavedGoods.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -56,8 +63,12 @@ protected:
 
     static void addRole(const std::string& id, int unique, int type, float x)
     {
+        addRole(id, unique, type, std::to_string(x));
+    }
+    static void addRole(const std::string& id, int unique, int type, const std::string& x)
+    {
         receive(R"({"AR":"1","ID":")" + id + R"(","UID":")" + std::to_string(unique) + R"(","L":"500","T":")" +
-                std::to_string(type) + R"(","X":")" + std::to_string(x) + R"(","Y":"100","B":"0"})");
+                std::to_string(type) + R"(","X":")" + x + R"(","Y":"100","B":"0"})");
     }
 
     // The picture of a hero's first skill button.
@@ -178,11 +189,12 @@ TEST_F(CoopClientTest, TheHostsLootIsGrantedOnlyAsTheBattleCouldDropIt)
     };
     const int items = owned(101);
     // Diamonds, an item the mission cannot drop, a negative and a huge count, and an id without a
-    // count are refused; the coins and the item 101 are granted.
-    receive(R"({"GD":"1","UID":"1:101:2:5465:301:1101:1201","UNUM":"500:2:300:1:-5:999999"})");
+    // count are refused; the coins and the item 101 are granted once the host has won.
+    receive(R"({"GE":"1"})");
+    receive(R"({"GD":"1","UID":"1:101:2:5465:301:1101:1201","UNUM":"400:2:300:1:-5:999999"})");
     VZMissionRewardData* reward = VZMissionRewardData::create();
     reward->initWitID(data()->getCurrentMission(-1));
-    EXPECT_DOUBLE_EQ(coins + 500 + reward->getCopper(), save()->getVirNumber(1)) << "the drop and the win screen's reward";
+    EXPECT_DOUBLE_EQ(coins + 400 + reward->getCopper(), save()->getVirNumber(1)) << "the drop and the win screen's reward";
     EXPECT_DOUBLE_EQ(diamonds, save()->getVirNumber(2));
     EXPECT_EQ(items + 2, owned(101));
     EXPECT_EQ(0, owned(301));
@@ -260,6 +272,135 @@ TEST_F(CoopClientTest, TheHostsFailEffectLeavesTheClientsBattleOpenUntilItIsSent
     EXPECT_NE(nullptr, VZMission::currentMission());
     receive(R"({"EMCG":"1"})");
     EXPECT_TRUE(qvtest::stepUntilAnswered(m_engine, [] { return ui()->hasUIObject(1); }, 10.0));
+}
+
+std::vector<int> numbers(int first, int count)
+{
+    std::vector<int> list;
+    for (int i = 0; i < count; ++i) {
+        list.push_back(first + i);
+    }
+    return list;
+}
+
+struct Announcement {
+    const char* name;
+    const char* id;
+    int type;
+    std::vector<int> numbers;
+    // The roles on the field once the step after them has run, and the roles alive beside those
+    // of the start: each role, and the aura role of a troll, an archer and a hero.
+    size_t enemies;
+    size_t partners;
+    int alive;
+};
+
+// Mission 101 places five goblins (2001), two archers (2002), a troll (2003) and a barrel: nine
+// roles, which the host numbers from 1. Heroes take the seats 1000 (the host's) and 1001.
+TEST_F(CoopClientTest, TheHostsAnnouncementsAreHeldToWhatTheMissionPlaces)
+{
+    ASSERT_TRUE(enterAsClient());
+    addRole("1002", 1000, 0, 300);
+    m_engine.step();
+    const cooptest::SavedGoods before = cooptest::SavedGoods::read(save()->getUserInfoDB());
+    const int liveRoles = VZLeakUtils::share()->getCount("VZRole");
+    const Announcement steps[] = {
+        {"four hundred goblins", "2001", 1, numbers(1, 400), 5, 1, 5},
+        {"the host's hero four hundred times on its seat", "1002", 0, std::vector<int>(400, 1000), 5, 1, 5},
+        {"goblins beyond the five placed", "2001", 1, numbers(6, 4), 5, 1, 5},
+        {"the troll under numbers the host never counts to", "2003", 1, {0, -3, 10, 400}, 5, 1, 5},
+        {"the troll", "2003", 1, {6}, 6, 1, 7},
+        {"a second troll", "2003", 1, {7}, 6, 1, 7},
+        {"a hero off the two seats", "1003", 0, {1002, 999, 1}, 6, 1, 7},
+        {"a hero as an enemy", "1003", 1, {8}, 6, 1, 7},
+        {"a monster as a hero", "2002", 0, {1001}, 6, 1, 7},
+        {"a role of no side", "2002", 2, {8}, 6, 1, 7},
+        {"an archer", "2002", 1, {8}, 7, 1, 9},
+        {"the client's own hero", "1003", 0, {1001}, 7, 2, 11},
+    };
+    for (const Announcement& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (int number : step.numbers) {
+            addRole(step.id, number, step.type, 500);
+        }
+        m_engine.step();
+        EXPECT_EQ(step.enemies, battle()->getArrayEnemy()->count());
+        EXPECT_EQ(step.partners, battle()->getArrayPartner()->count());
+        EXPECT_EQ(liveRoles + step.alive, VZLeakUtils::share()->getCount("VZRole")) << "no role lives off the field";
+    }
+    ASSERT_NE(nullptr, client()->mirroredRole(1000));
+    EXPECT_NE(nullptr, client()->mirroredRole(1000)->getParent()) << "the host's hero stands on the field";
+    EXPECT_EQ(client()->mirroredRole(1001), battle()->getHero());
+    EXPECT_EQ(before.held(), cooptest::SavedGoods::read(save()->getUserInfoDB()).held());
+}
+
+// Texts whose numbers are not finite or lie beyond any map: each is refused whole.
+TEST_F(CoopClientTest, TheHostsNumbersBeyondAnyMapMoveNothing)
+{
+    ASSERT_TRUE(enterAsClient());
+    addRole("2001", 1, 1, 700);
+    VZRole* monster = client()->mirroredRole(1);
+    ASSERT_NE(nullptr, monster);
+    m_engine.step();
+    const engine::Point at = monster->getPosition();
+    const long life = monster->getLife();
+    const float lock = battle()->getMap()->getLockWidth();
+    const char* const texts[] = {
+        R"({"RP":"1","UID":"1","X":"nan","Y":"100","SX":"0","SY":"0","MX":"0"})",
+        R"({"RP":"1","UID":"1","X":"1e10","Y":"100","SX":"0","SY":"0","MX":"0"})",
+        R"({"RP":"1","UID":"1","X":"800","Y":"-inf","SX":"0","SY":"0","MX":"0"})",
+        R"({"RP":"1","UID":"1","X":"800","Y":"100","SX":"1e400","SY":"0","MX":"0"})",
+        R"({"RP":"1","UID":"1","X":"800","Y":"100","SX":"0","SY":"0","MX":"-1000001"})",
+        R"({"RS":"1","K":"walk","S":"2","U":"1","B":"1","X":"nan","Y":"100","MX":"0","F":"0"})",
+        R"({"ROLEAIMOVE":"1","UID":"1","X":"99999999999","D":"1"})",
+        R"({"ROLEAIMOVE":"1","UID":"1","X":"2000000","D":"1"})",
+        R"({"ROLEAIMOVE":"1","UID":"1","X":"800","D":"-1"})",
+        R"({"ROLELIFE":"1","UID":"1","AL":"0","L":"99999999999","H":"5","IC":"0","IH":"1"})",
+        R"({"LW":"nan"})",
+        R"({"LW":"1e10"})",
+        R"({"AR":"1","ID":"2001","UID":"2","L":"450","T":"1","X":"inf","Y":"100","B":"0"})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        receive(text);
+        m_engine.step(3);
+        EXPECT_EQ(at, monster->getPosition());
+        EXPECT_FLOAT_EQ(0, monster->getSpeedMoveX());
+        EXPECT_FLOAT_EQ(0, monster->getMoveCommobX());
+        EXPECT_EQ(life, monster->getLife());
+        EXPECT_FLOAT_EQ(lock, battle()->getMap()->getLockWidth());
+        EXPECT_EQ(nullptr, client()->mirroredRole(2));
+    }
+    receive(R"({"RP":"1","UID":"1","X":"800","Y":"100","SX":"2.5","SY":"0","MX":"0"})");
+    EXPECT_FLOAT_EQ(800, monster->getPositionX()) << "a position in range still moves the role";
+}
+
+// The hostile peer texts of tests/fixtures/reproducers/ ("coop-rp-"): one message a line after a
+// first byte that picks nothing here. The role they announce stays where it was announced.
+TEST_F(CoopClientTest, TheHostileReproducersLeaveTheRoleWhereItWasAnnounced)
+{
+    ASSERT_TRUE(enterAsClient());
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QV_FIXTURES_DIR) + "/reproducers")) {
+        if (entry.path().filename().string().rfind("coop-rp-", 0) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::string> lines = split(bytes.substr(1), "\n");
+        ASSERT_EQ(2u, lines.size());
+        receive(lines[0]);
+        VZRole* role = client()->mirroredRole(7);
+        ASSERT_NE(nullptr, role);
+        const engine::Point announced = role->getPosition();
+        receive(lines[1]);
+        m_engine.step();
+        EXPECT_FLOAT_EQ(700, role->getPositionX());
+        EXPECT_EQ(announced, role->getPosition());
+        ++replayed;
+    }
+    EXPECT_EQ(2, replayed);
 }
 
 } // namespace
