@@ -5,7 +5,12 @@
 # - With QV_TESTS: the ctest test fuzz_replay_<target> runs the same target once on each of its
 #   seeds and on each hostile file of tests/fixtures/reproducers/ that once broke its reader.
 file(GLOB QV_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/targets/*.cpp)
-add_library(qv_fuzz_support STATIC ${CMAKE_SOURCE_DIR}/tests/fuzz/support/FuzzInput.cpp)
+file(GLOB QV_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/support/*.cpp)
+list(REMOVE_ITEM QV_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/tests/fuzz/support/ReplayMain.cpp)
+# The targets of the game's own entry points play the sample package on the tests' headless engine.
+add_library(qv_fuzz_support STATIC ${QV_FUZZ_SUPPORT} ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp)
+target_include_directories(qv_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(qv_fuzz_support PUBLIC QV_PACKAGE_DIR="${QV_PACKAGE_DIR}")
 target_link_libraries(qv_fuzz_support PUBLIC quovarent_core)
 
 # The hostile files of each reader, by the start of their names.
@@ -15,9 +20,11 @@ set(QV_REPRODUCERS_armature "armature-")
 set(QV_REPRODUCERS_layout "layout-")
 set(QV_REPRODUCERS_image "image-")
 set(QV_REPRODUCERS_json "json-")
+set(QV_REPRODUCERS_coop_client "coop-rp-")
 
 if(QV_FUZZ)
   add_custom_target(qv_fuzz)
+  add_dependencies(qv_fuzz package)
 endif()
 foreach(source ${QV_FUZZ_TARGETS})
   get_filename_component(target ${source} NAME_WE)
@@ -36,6 +43,7 @@ foreach(source ${QV_FUZZ_TARGETS})
         ${CMAKE_SOURCE_DIR}/tests/fixtures/reproducers/${QV_REPRODUCERS_${target}}*)
       list(APPEND inputs ${hostile})
     endif()
+    add_dependencies(replay_${target} package)
     add_test(NAME fuzz_replay_${target} COMMAND replay_${target} ${inputs})
     set_tests_properties(fuzz_replay_${target} PROPERTIES TIMEOUT 120)
   endif()
