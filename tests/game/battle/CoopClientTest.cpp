@@ -345,6 +345,7 @@ TEST_F(CoopClientTest, TheHostsNumbersBeyondAnyMapMoveNothing)
     const engine::Point at = monster->getPosition();
     const long life = monster->getLife();
     const float lock = battle()->getMap()->getLockWidth();
+    const cooptest::SavedGoods before = cooptest::SavedGoods::read(save()->getUserInfoDB());
     const char* const texts[] = {
         R"({"RP":"1","UID":"1","X":"nan","Y":"100","SX":"0","SY":"0","MX":"0"})",
         R"({"RP":"1","UID":"1","X":"1e10","Y":"100","SX":"0","SY":"0","MX":"0"})",
@@ -371,6 +372,7 @@ TEST_F(CoopClientTest, TheHostsNumbersBeyondAnyMapMoveNothing)
         EXPECT_FLOAT_EQ(lock, battle()->getMap()->getLockWidth());
         EXPECT_EQ(nullptr, client()->mirroredRole(2));
     }
+    EXPECT_EQ(before.held(), cooptest::SavedGoods::read(save()->getUserInfoDB()).held());
     receive(R"({"RP":"1","UID":"1","X":"800","Y":"100","SX":"2.5","SY":"0","MX":"0"})");
     EXPECT_FLOAT_EQ(800, monster->getPositionX()) << "a position in range still moves the role";
 }
@@ -380,6 +382,7 @@ TEST_F(CoopClientTest, TheHostsNumbersBeyondAnyMapMoveNothing)
 TEST_F(CoopClientTest, TheHostileReproducersLeaveTheRoleWhereItWasAnnounced)
 {
     ASSERT_TRUE(enterAsClient());
+    const cooptest::SavedGoods before = cooptest::SavedGoods::read(save()->getUserInfoDB());
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QV_FIXTURES_DIR) + "/reproducers")) {
         if (entry.path().filename().string().rfind("coop-rp-", 0) != 0) {
@@ -401,6 +404,7 @@ TEST_F(CoopClientTest, TheHostileReproducersLeaveTheRoleWhereItWasAnnounced)
         ++replayed;
     }
     EXPECT_EQ(2, replayed);
+    EXPECT_EQ(before.held(), cooptest::SavedGoods::read(save()->getUserInfoDB()).held());
 }
 
 } // namespace
