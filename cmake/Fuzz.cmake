@@ -8,7 +8,7 @@
 # headless engine and loopback server.
 file(GLOB QV_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/targets/*.cpp)
 add_library(qv_fuzz_support STATIC ${CMAKE_SOURCE_DIR}/tests/fuzz/support/FuzzInput.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp ${CMAKE_SOURCE_DIR}/tests/support/LoopbackServer.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/fuzz/support/FuzzGame.cpp ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp ${CMAKE_SOURCE_DIR}/tests/support/LoopbackServer.cpp)
 target_link_libraries(qv_fuzz_support PUBLIC quovarent_core PkgConfig::HTTPLIB)
 target_compile_definitions(qv_fuzz_support PUBLIC QV_PACKAGE_DIR="${QV_PACKAGE_DIR}")
 

@@ -4,21 +4,11 @@
 // picks the step, byte 1 is its argument, and the texts follow, separated by the byte 0x1f. One
 // game runs for the whole process, so an input acts on what the inputs before it left: a file that
 // sets the clock, replayed before one that opens a screen, makes that screen read it.
-#include "engine/assets/FileUtils.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/UserDefault.h"
-#include "game/app/AppDelegate.h"
-#include "game/app/HookConnections.h"
-#include "game/common/Log.h"
-#include "game/data/DataManager.h"
 #include "game/host/GiftCodeRequests.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/PurchaseLedger.h"
-#include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
-#include "tests/fuzz/support/FuzzInput.h"
+#include "tests/fuzz/support/FuzzGame.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <cstdint>
@@ -36,33 +26,11 @@ const int kActions[] = {-10000, -1000, 1, 10000, -512, -511, -500, -800, -501, -
 // endless and season entries, the season board, the tower board, the offers, the gift calendar.
 const int kScreens[] = {200, 403, 442, 440, 405, 228, 224};
 const char* const kBoards[] = {"RVQ_ATTACK", "RVQ_SCROE_new", "RVQ_SEASON_SCORE_1", "RVQ_SEASON_SCORE_-1"};
-const size_t kMostToasts = 20;
 
 template <typename T, size_t N>
 const T& pick(const T (&table)[N], unsigned int index)
 {
     return table[index % N];
-}
-
-// The package's game with every hook connected, its registry and toasts on a headless scene.
-qvtest::HeadlessEngine& game()
-{
-    static qvtest::HeadlessEngine* engine = [] {
-        const std::string& scratch = qvfuzz::FuzzInput::directory();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setPackageRoot(QV_PACKAGE_DIR);
-        files->setWritablePath(scratch);
-        files->setSearchPaths(AppDelegate::searchPaths());
-        HookConnections::connectAll();
-        engine::UserDefault::getInstance()->setIntegerForKey("USER_DEFUALT_KEY_USER_TYPE", 3);
-        Log::sharedLog()->setLogLevel(4, 1);
-        auto* headless = new qvtest::HeadlessEngine();
-        headless->scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
-        headless->scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
-        DataManager::shareDataManager();
-        return headless;
-    }();
-    return *engine;
 }
 
 std::vector<std::string> texts(const uint8_t* data, size_t size)
@@ -145,7 +113,7 @@ void answer(unsigned int step, unsigned int argument, const std::vector<std::str
         InterfaceManager::isBetweenTimesCallBack(static_cast<int>(argument % 3) - 1, pick(kActions, argument / 3));
         break;
     default:
-        game().step(static_cast<int>(argument % 60) + 1);
+        qvfuzz::FuzzGame::engine().step(static_cast<int>(argument % 60) + 1);
         break;
     }
 }
@@ -157,12 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2) {
         return 0;
     }
-    game();
+    qvfuzz::FuzzGame::engine();
     answer(data[0], data[1], texts(data + 2, size - 2));
-    engine::Node* banners = Toast::sharedToast()->getRootNode();
-    if (banners->getChildrenCount() > kMostToasts) {
-        banners->removeAllChildren();
-    }
-    qvfuzz::FuzzInput::done();
+    qvfuzz::FuzzGame::tidy();
     return 0;
 }

@@ -59,6 +59,18 @@ struct Answer {
     std::string rows = "[]";
 };
 
+// Last week's friends list of three rows with the player second, as the weekly reward asks for it.
+Answer lastWeeksFriends()
+{
+    Answer weekly;
+    weekly.type = 2;
+    weekly.listClass = 3;
+    weekly.timeIndex = 1;
+    weekly.ownRow = "{\"NumId\":2}";
+    weekly.rows = "[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]";
+    return weekly;
+}
+
 std::string ownRow(int rank, long long score)
 {
     return "{\"NumId\":" + std::to_string(rank) + ",\"Score\":\"" + std::to_string(score) + "\"}";
@@ -334,12 +346,7 @@ TEST_F(TowerEntry, TheWeeklyRewardIsPaidOnceAndNotWhileItsPopupIsOpen)
     ASSERT_NE(nullptr, entry);
     answerCounter("gameTowerNum", 1);
     const double coins = save()->getVirNumber(1);
-    Answer weekly;
-    weekly.type = 2;
-    weekly.listClass = 3;
-    weekly.timeIndex = 1;
-    weekly.ownRow = "{\"NumId\":2}";
-    weekly.rows = "[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]";
+    const Answer weekly = lastWeeksFriends();
 
     UIManager::shareManager()->showUIById(EndlessTowerEnterView::kWeekRewardUi, nullptr);
     post(weekly);
@@ -376,12 +383,7 @@ TEST_F(TowerEntry, AWeeklyClaimTheSaveRefusesPaysNothingAndStaysDue)
     answerCounter("gameTowerNum", 1);
     const long long coins = save()->getVirAmount(1);
     const std::string stored = qvtest::firstCell(save()->getUserInfoDB(), "select num from virtualitem where itemid='1'");
-    Answer weekly;
-    weekly.type = 2;
-    weekly.listClass = 3;
-    weekly.timeIndex = 1;
-    weekly.ownRow = "{\"NumId\":2}";
-    weekly.rows = "[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]";
+    const Answer weekly = lastWeeksFriends();
     sqlite3* handle = save()->getUserInfoDB();
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(handle, "CREATE TRIGGER refuse BEFORE UPDATE ON user BEGIN SELECT RAISE(ABORT, 'x'); END",
                                       nullptr, nullptr, nullptr));
