@@ -4,14 +4,16 @@
 #   libFuzzer; the target qv_fuzz builds them all.
 # - With QV_TESTS: the ctest test fuzz_replay_<target> runs the same target once on each of its
 #   seeds and on each hostile file of tests/fixtures/reproducers/ that once broke its reader.
+# Targets that play the game's answers run on the sample package (QV_PACKAGE_DIR) and the tests'
+# headless engine and loopback server.
 file(GLOB QV_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/targets/*.cpp)
 file(GLOB QV_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/support/*.cpp)
 list(REMOVE_ITEM QV_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/tests/fuzz/support/ReplayMain.cpp)
-# The targets of the game's own entry points play the sample package on the tests' headless engine.
-add_library(qv_fuzz_support STATIC ${QV_FUZZ_SUPPORT} ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp)
+add_library(qv_fuzz_support STATIC ${QV_FUZZ_SUPPORT} ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/LoopbackServer.cpp)
 target_include_directories(qv_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(qv_fuzz_support PUBLIC QV_PACKAGE_DIR="${QV_PACKAGE_DIR}")
-target_link_libraries(qv_fuzz_support PUBLIC quovarent_core)
+target_link_libraries(qv_fuzz_support PUBLIC quovarent_core PkgConfig::HTTPLIB)
 
 # The hostile files of each reader, by the start of their names.
 set(QV_REPRODUCERS_bitmap_font "bmfont-")
@@ -21,6 +23,7 @@ set(QV_REPRODUCERS_layout "layout-")
 set(QV_REPRODUCERS_image "image-")
 set(QV_REPRODUCERS_json "json-")
 set(QV_REPRODUCERS_coop_client "coop-rp-")
+set(QV_REPRODUCERS_host_answers "hostanswers-")
 
 if(QV_FUZZ)
   add_custom_target(qv_fuzz)
@@ -32,11 +35,13 @@ foreach(source ${QV_FUZZ_TARGETS})
     add_executable(fuzz_${target} ${source})
     target_link_libraries(fuzz_${target} PRIVATE qv_fuzz_support)
     target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_${target} package)
     add_dependencies(qv_fuzz fuzz_${target})
   endif()
   if(QV_TESTS)
     add_executable(replay_${target} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/support/ReplayMain.cpp)
     target_link_libraries(replay_${target} PRIVATE qv_fuzz_support)
+    add_dependencies(replay_${target} package)
     set(inputs ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/${target})
     if(DEFINED QV_REPRODUCERS_${target})
       file(GLOB hostile CONFIGURE_DEPENDS

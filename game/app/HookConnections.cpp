@@ -455,8 +455,7 @@ void HookConnections::connectModes()
     modes.seasonKeyCheckSaveTime = [](long long now) { SeasonKeyData::sharedManager()->checkSaveTime(now); };
     modes.dayCounterAnswer = &applyEndlessGameNumber;
     modes.seasonKeyCost = &TowerHookAnswers::seasonKeyCost;
-    modes.seasonKeyCount = &TowerHookAnswers::seasonKeyCount;
-    modes.saveSeasonKeyCount = &TowerHookAnswers::saveSeasonKeyCount;
+    modes.buySeasonKey = &TowerHookAnswers::buySeasonKey;
     modes.towerGroupTable = &TowerHookAnswers::towerGroupTable;
     modes.towerInspireLevel = &TowerHookAnswers::towerInspireLevel;
     modes.inspireValue = &TowerHookAnswers::inspireValue;

@@ -34,6 +34,7 @@
 #include "game/modes/EndlessChestUserData.h"
 #include "game/shop/FreeRewardResDown.h"
 #include "game/shop/GiftChargeLayer.h"
+#include "game/shop/PurchaseGrants.h"
 #include "game/ui/TabMultiplex.h"
 #include "game/ui/Toast.h"
 #include "game/ui/TouchPathLayer.h"
@@ -442,6 +443,8 @@ void VZGameScene::loadingEndCity()
     ui->showUIById(kUiCity, nullptr);
     ui->showUIById(kUiMenu, nullptr);
     ui->popUi();
+    // Purchases owed since a save that could not keep them are granted once it can.
+    PurchaseGrants::grantOwed();
     DataManager::shareDataManager()->getUserData()->sortPlayersByLv();
     guide->judgeGuide(1);
     if (!guide->getISGuiding() && InterfaceManager::getToken().empty()) {

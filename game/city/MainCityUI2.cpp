@@ -600,8 +600,8 @@ void MainCityUI2::trankEvent()
     UserData* save = DataManager::shareDataManager()->getUserData();
     BackPackItemData* keys = getPackItem(5466);
     const std::vector<ItemsCostData> items = {
-        {1, static_cast<int>(save->getVirNumber(1))},
-        {2, static_cast<int>(save->getVirNumber(2))},
+        {1, save->getVirNumberInt(1)},
+        {2, save->getVirNumberInt(2)},
         {5466, keys ? keys->getItemNum() : 0},
     };
     engine::Dictionary* details = engine::Dictionary::create();

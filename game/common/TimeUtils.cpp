@@ -166,6 +166,26 @@ int get_days(const char* a, const char* b)
     return static_cast<int>((convert(to) - convert(from)) / 86400);
 }
 
+bool isHostSeconds(long long seconds)
+{
+    const long long firstOf2000 = 946684800;
+    const long long lastOf9999 = 253402300799;
+    return seconds >= firstOf2000 && seconds <= lastOf9999;
+}
+
+bool readHostSeconds(const std::string& text, long long& seconds)
+{
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const long long read = std::stoll(text);
+    if (!isHostSeconds(read)) {
+        return false;
+    }
+    seconds = read;
+    return true;
+}
+
 time_t convert_string_to_time_t(const std::string& text)
 {
     tm t{};

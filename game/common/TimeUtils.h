@@ -45,5 +45,12 @@ bool dateBetween(const std::string& start, const std::string& end, const std::st
 // Whole days from a to b ("year-month-day"), negative when b is earlier.
 int get_days(const char* a, const char* b);
 
+// A time the host reports, in seconds since 1970 (UTC), is taken only from the year 2000 to the
+// year 9999: anything else is no time a phone can have, and further out it would not fit the
+// types the game reckons with.
+bool isHostSeconds(long long seconds);
+// The whole seconds of a host's decimal text (digits only), when they pass isHostSeconds.
+bool readHostSeconds(const std::string& text, long long& seconds);
+
 // "year/month/day hour:minute:second" with daylight-saving time left to the system.
 time_t convert_string_to_time_t(const std::string& text);

@@ -15,6 +15,8 @@ namespace {
 const char kPlainHeader[] = "SQLite format";
 const size_t kPlainHeaderLength = 13;
 
+int failedWrites = 0;
+
 std::string whereClause(const std::string& condition)
 {
     return condition.empty() ? std::string() : " WHERE " + condition;
@@ -237,6 +239,7 @@ int DBUtil::insertData(sqlite3* handle, const std::string& table,
     if (runBound(handle, "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", values)) {
         return 1;
     }
+    ++failedWrites;
     Log::sharedLog()->logError("数据插入失败==========TABLE:%s (%s)", table.c_str(), errorOf(handle).c_str());
     return 0;
 }
@@ -253,9 +256,15 @@ int DBUtil::update(sqlite3* handle, const std::string& table, const std::string&
         runBound(handle, sql, {value})) {
         return 1;
     }
+    ++failedWrites;
     Log::sharedLog()->logError("数据更新失败==========TABLE:%s, KEY:%s (%s)", table.c_str(),
                               column.c_str(), reason.c_str());
     return 0;
+}
+
+int DBUtil::getFailedWrites()
+{
+    return failedWrites;
 }
 
 // A savepoint rather than BEGIN, so that a transaction may run inside another.
@@ -277,6 +286,7 @@ int DBUtil::deleteData(sqlite3* handle, const std::string& table, const std::str
     if (run(handle, "DELETE FROM " + table + whereClause(condition))) {
         return 1;
     }
+    ++failedWrites;
     Log::sharedLog()->logError("数据删除失败==========TABLE:%s (%s)", table.c_str(), errorOf(handle).c_str());
     return 0;
 }

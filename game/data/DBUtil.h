@@ -42,6 +42,9 @@ public:
     static int deleteData(sqlite3* handle, const std::string& table, const std::string& condition);
     // Runs the writes as one transaction: kept when they all answer true, else rolled back.
     static int runInTransaction(sqlite3* handle, const std::function<bool()>& writes);
+    // How many inserts, updates and deletes have failed in this run (each logged once), so that
+    // a caller can tell whether writes it does not see failed on the way.
+    static int getFailedWrites();
     // The column's value in the first matching row; empty when none, NULL or on failure.
     static std::string select(sqlite3* handle, const std::string& table, const std::string& column,
                               const std::string& condition);

@@ -346,6 +346,12 @@ void DataManager::updateServerTime(float dt)
     }
 }
 
+long long DataManager::getServerSeconds()
+{
+    const double lastOf9999 = 253402300799.0;
+    return m_ServerTime >= 0 && m_ServerTime <= lastOf9999 ? static_cast<long long>(m_ServerTime) : 0;
+}
+
 int DataManager::getSellPrice(int itemId, int level) const
 {
     EquipData* item = EquipData::create();
@@ -448,11 +454,16 @@ std::string DataManager::addReward(const std::string& rewardText)
         std::string piece;
         if (type == 1) {
             ItemData* record = DataCacheManager::shareManager()->getItemDataByID(id);
+            const int count = std::atoi(fields[2].c_str());
             if (!record) {
                 Log::sharedLog()->logInfo(3, "addReward: no item %d", id);
                 continue;
             }
-            record->setItemNum(std::atoi(fields[2].c_str()));
+            if (id <= 99 && !m_UserData->fitsVirNumber(id, count)) {
+                Log::sharedLog()->logInfo(3, "addReward: %d of currency %d would pass its ceiling, skipped", count, id);
+                continue;
+            }
+            record->setItemNum(count);
             grantItem(record);
             piece = (id > 99 ? localised(record->getName()) : currencyWord(id)) + "x" + fields[2];
         } else if (type == 2) {
@@ -465,14 +476,12 @@ std::string DataManager::addReward(const std::string& rewardText)
     return localised("获得") + merge(pieces, ",");
 }
 
-void DataManager::grantItem(ItemData* item)
+bool DataManager::grantItem(ItemData* item)
 {
     if (item->getID() > 99) {
-        m_UserData->getBackPackData()->addItemData(item);
-        return;
+        return m_UserData->getBackPackData()->addItemData(item);
     }
-    const double total = m_UserData->getVirNumber(item->getID()) + item->getItemNum();
-    m_UserData->setVirNumber(item->getID(), static_cast<int64_t>(total), true);
+    return m_UserData->addVirNumber(item->getID(), item->getItemNum(), true);
 }
 
 std::string DataManager::grantHero(int heroId)

@@ -128,10 +128,12 @@ public:
     // Loose units of the item (rows not worn by a hero).
     int getBackPackItemNum(int itemId);
     bool isEnoughBackPackItemNum(int itemId, int amount);
-    // Grants every "type,id,amount" entry of the ";"-separated text; answers the "获得..." line.
+    // Grants every "type,id,amount" entry of the ";"-separated text; answers the "获得..." line. An
+    // entry that would carry a currency past its ceiling is skipped.
     std::string addReward(const std::string& rewardText);
     // Adds the item's amount to its currency (ids up to 99) or puts the item into the backpack.
-    void grantItem(ItemData* item);
+    // False when the save refused the change.
+    bool grantItem(ItemData* item);
     // Makes the hero of a save row owned: the owned flag is saved first and only a kept write (or
     // a run without a save file) makes the hero owned in memory and joins him to the owned
     // players. False when the save refused the write.
@@ -157,6 +159,9 @@ public:
 
     // Advances the server clock while it holds a time the host reported.
     void updateServerTime(float dt);
+    // The server time in whole seconds for the screens and records that count with it; 0 for a
+    // clock that holds no time a host answer can give (years 2000 to 9999).
+    long long getServerSeconds();
 
     // Sell price of an item at a level: its price plus 0.7 x the equipment term
     // trunc(trunc(L x base price x modulus) + base price x (L - 1) x L x 0.5).

@@ -20,7 +20,7 @@ bool HeroPurchase::buyWithDiamonds(int sourceUiId, RoleData* role, int price, in
     if (!hub->isEnoughVirNumber(sourceUiId, kDiamonds, price, true, tipsValue)) {
         return false;
     }
-    const auto before = static_cast<int64_t>(save->getVirNumber(kDiamonds));
+    const int64_t before = save->getVirAmount(kDiamonds);
     if (!save->subVirNumber(sourceUiId, kDiamonds, price, true)) {
         UIHooks::shared().showSystemRemind(VZLanguage::share()->getString("购买失败"));
         return false;

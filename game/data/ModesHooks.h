@@ -26,11 +26,10 @@ struct ModesHooks {
     // A host answer for a daily counter: applyEndlessGameNumber. False for a key of no counter.
     std::function<bool(const std::string& key, long long storedTime, long long hostTime, const std::string& value)>
         dayCounterAnswer = [](const std::string&, long long, long long, const std::string&) { return false; };
-    // The season chest keys: SeasonKeyData::getKeyCost, getTotalKeyCount, saveKeyCount (reason a
-    // SAVE_CHEST_KEY_TYPE; false when the count was not stored).
+    // The season chest keys: SeasonKeyData::getKeyCost, and buyKey (one key for the price in
+    // diamonds, spent for the screen uiId; false when the save did not keep the purchase).
     std::function<int()> seasonKeyCost = [] { return 10; };
-    std::function<int()> seasonKeyCount = [] { return 0; };
-    std::function<bool(int count, int reason, bool notify)> saveSeasonKeyCount = [](int, int, bool) { return false; };
+    std::function<bool(int uiId, int price)> buySeasonKey = [](int, int) { return false; };
     // The mode's drop-group table (EndlessTable::groupTable); "" for another mode.
     std::function<std::string(int mode)> towerGroupTable = [](int) { return std::string(); };
     // The run's inspire level (EndlessFloorUserData::getInspireLevel).

@@ -177,7 +177,7 @@ bool RedPointManager::isConvertPossible(const std::string& offer)
     const std::vector<std::string> cost = split(parts[0], ",");
     for (size_t i = 1; i + 1 < cost.size(); i += 2) {
         const int itemId = std::atoi(cost[i].c_str());
-        const int held = itemId == 1 || itemId == 2 ? static_cast<int>(save()->getVirNumber(itemId))
+        const int held = itemId == 1 || itemId == 2 ? save()->getVirNumberInt(itemId)
                                                     : hub()->getBackPackItemNum(itemId);
         if (held < std::atoi(cost[i + 1].c_str())) {
             return false;

@@ -26,6 +26,8 @@
 #include "game/data/TaskData.h"
 #include "game/data/UIHooks.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -74,6 +76,12 @@ std::string joinPairs(const Pairs& pairs, bool numericIds)
     return merge(pieces, ";");
 }
 
+int saturatedSum(int a, int b)
+{
+    int sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT_MAX : INT_MIN) : sum;
+}
+
 // Adds n to the count of the id (ids compared as integers), appending it when new.
 int addToCount(std::string& text, int id, int n)
 {
@@ -82,7 +90,7 @@ int addToCount(std::string& text, int id, int n)
     bool found = false;
     for (auto& pair : pairs) {
         if (leadingInt(pair.first) == id) {
-            pair.second += n;
+            pair.second = saturatedSum(pair.second, n);
             count = pair.second;
             found = true;
         }
@@ -257,31 +265,32 @@ void UserData::loadUserRow()
     if (!guided.empty()) {
         m_guided = guided;
     }
+    // An empty column is the field's starting value, so that reading the row again after a
+    // rolled-back change gives what the save holds.
     struct IntColumn {
         const char* name;
         int* field;
+        int empty;
     };
-    const IntColumn ints[] = {{"equip_pack_num", &m_equipPackNum},
-                              {"rechare_total0", &m_rechareTotal0},
-                              {"rechare_total1", &m_rechareTotal1},
-                              {"giftVersion0", &m_giftVersion0},
-                              {"giftVersion1", &m_giftVersion1},
-                              {"isReceiveGift0", &m_isReceiveGift0},
-                              {"isReceiveGift1", &m_isReceiveGift1},
-                              {"sevenGiftVersion", &m_sevenGiftVersion},
-                              {"sevenGiftIndex", &m_sevenGiftIndex},
-                              {"festivalGiftVersion", &m_festivalGiftVersion},
-                              {"isFestivalGift", &m_isFestivalGift},
-                              {"christmasGiftVersion", &m_christmasGiftVersion},
-                              {"isChristmasGift", &m_isChristmasGift},
-                              {"sevenGiftVersion1", &m_sevenGiftVersion1},
-                              {"sevenGiftIndex1", &m_sevenGiftIndex1},
-                              {"ConvertVersion", &m_convertVersion}};
+    const IntColumn ints[] = {{"equip_pack_num", &m_equipPackNum, 1},
+                              {"rechare_total0", &m_rechareTotal0, 0},
+                              {"rechare_total1", &m_rechareTotal1, 0},
+                              {"giftVersion0", &m_giftVersion0, 0},
+                              {"giftVersion1", &m_giftVersion1, 0},
+                              {"isReceiveGift0", &m_isReceiveGift0, 0},
+                              {"isReceiveGift1", &m_isReceiveGift1, 0},
+                              {"sevenGiftVersion", &m_sevenGiftVersion, 0},
+                              {"sevenGiftIndex", &m_sevenGiftIndex, 0},
+                              {"festivalGiftVersion", &m_festivalGiftVersion, 0},
+                              {"isFestivalGift", &m_isFestivalGift, 0},
+                              {"christmasGiftVersion", &m_christmasGiftVersion, 0},
+                              {"isChristmasGift", &m_isChristmasGift, 0},
+                              {"sevenGiftVersion1", &m_sevenGiftVersion1, 0},
+                              {"sevenGiftIndex1", &m_sevenGiftIndex1, 0},
+                              {"ConvertVersion", &m_convertVersion, 0}};
     for (const IntColumn& column : ints) {
         const std::string value = text(column.name);
-        if (!value.empty()) {
-            *column.field = leadingInt(value);
-        }
+        *column.field = value.empty() ? column.empty : leadingInt(value);
     }
     struct TextColumn {
         const char* name;
@@ -313,9 +322,37 @@ bool UserData::updateData(const std::string& column, const std::string& value,
     return m_userInfoDB && DBUtil::update(m_userInfoDB, "user", column, value, "", type);
 }
 
-void UserData::writeInt(const std::string& column, int value)
+bool UserData::writeColumns(const std::vector<std::pair<std::string, std::string>>& columns)
 {
-    updateData(column, std::to_string(value), "TEXT");
+    if (!m_userInfoDB) {
+        return true;
+    }
+    return DBUtil::runInTransaction(m_userInfoDB, [this, &columns] {
+        for (const auto& column : columns) {
+            if (!updateData(column.first, column.second, "TEXT")) {
+                return false;
+            }
+        }
+        return true;
+    }) == 1;
+}
+
+bool UserData::storeText(const std::string& column, std::string& field, const std::string& value)
+{
+    if (!writeColumns({{column, value}})) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+bool UserData::storeInt(const std::string& column, int& field, int value)
+{
+    if (!writeColumns({{column, std::to_string(value)}})) {
+        return false;
+    }
+    field = value;
+    return true;
 }
 
 std::string UserData::getUserDataPath()
@@ -431,9 +468,36 @@ bool UserData::hasVirNumber(int id, int64_t amount)
     return getVirNumber(id) >= static_cast<double>(amount);
 }
 
+int64_t UserData::getVirAmount(int id)
+{
+    const auto found = m_virtualItems.find(id);
+    return found == m_virtualItems.end() ? 0 : found->second / kVirMask;
+}
+
+int UserData::getVirNumberInt(int id)
+{
+    return static_cast<int>(std::clamp<int64_t>(getVirAmount(id), INT_MIN, INT_MAX));
+}
+
+bool UserData::fitsVirNumber(int id, int64_t amount)
+{
+    return amount <= kVirCeiling - std::min(getVirAmount(id), kVirCeiling);
+}
+
+// Above the ceiling an amount stops there; an amount held above it from earlier is not taken away.
+int64_t UserData::cappedAmount(int id, int64_t amount)
+{
+    if (amount <= kVirCeiling) {
+        return std::max<int64_t>(amount, -kVirCeiling);
+    }
+    Log::sharedLog()->logInfo(3, "UserData: currency %d stops at the ceiling of %lld", id,
+                              static_cast<long long>(kVirCeiling));
+    return std::max(getVirAmount(id), kVirCeiling);
+}
+
 bool UserData::setVirNumber(int id, int64_t amount, bool save)
 {
-    const int64_t stored = amount * kVirMask;
+    const int64_t stored = cappedAmount(id, amount) * kVirMask;
     const auto previous = m_virtualItems.find(id);
     const bool known = previous != m_virtualItems.end();
     const int64_t before = known ? previous->second : 0;
@@ -467,21 +531,48 @@ bool UserData::writeVirNumber(int id, int64_t stored)
 
 bool UserData::addVirNumber(int id, int64_t amount, bool save)
 {
-    const double total = getVirNumber(id) + static_cast<double>(amount);
-    return total > 0 && setVirNumber(id, static_cast<int64_t>(total), save);
+    const int64_t held = getVirAmount(id);
+    int64_t total = 0;
+    if (__builtin_add_overflow(held, amount, &total)) {
+        total = amount > 0 ? INT64_MAX : INT64_MIN;
+    }
+    if (total <= 0) {
+        return false;
+    }
+    if (cappedAmount(id, total) == held) {
+        return true;
+    }
+    return setVirNumber(id, total, save);
 }
 
 bool UserData::subVirNumber(int uiId, int id, int64_t amount, bool save)
 {
-    double result = getVirNumber(id) - static_cast<double>(amount);
-    if (result < 0) {
-        result = 0;
+    int64_t result = 0;
+    if (__builtin_sub_overflow(getVirAmount(id), amount, &result)) {
+        result = amount > 0 ? 0 : INT64_MAX;
     }
-    if (!setVirNumber(id, static_cast<int64_t>(result), save)) {
+    if (!setVirNumber(id, std::max<int64_t>(result, 0), save)) {
         return false;
     }
-    EventInfo::trankItems("mission_cost", uiId, id, static_cast<int>(amount));
+    EventInfo::trankItems("mission_cost", uiId, id, static_cast<int>(std::clamp<int64_t>(amount, INT_MIN, INT_MAX)));
     return true;
+}
+
+HeldCurrencies UserData::heldCurrencies() const
+{
+    return {m_virtualItems, m_virtualItemRows};
+}
+
+void UserData::restoreCurrencies(const HeldCurrencies& held)
+{
+    m_virtualItems = held.amounts;
+    m_virtualItemRows = held.rows;
+    postNotification("EVENT_VIRTUAL_UPDATE");
+}
+
+void UserData::reloadUserRow()
+{
+    loadUserRow();
 }
 
 std::string UserData::getVirNumberString(int id)
@@ -579,40 +670,49 @@ void UserData::finishTask(int requirementType, const std::string& value)
         std::snprintf(piece, sizeof piece, "%s,%d,%d", task.id.c_str(), task.progress, task.state);
         pieces.push_back(piece);
     }
+    const std::string before = m_taskData;
     m_taskData = merge(pieces, ";");
-    saveTaskData();
+    if (!saveTaskData()) {
+        m_taskData = before;
+    }
 }
 
-void UserData::saveTaskData()
+// The three task fields are set in memory by their setters first: a write that did not hold
+// takes them back from the save.
+bool UserData::saveTaskData()
 {
-    updateData("taskTime", m_taskTime, "TEXT");
-    updateData("taskCount", m_taskCount, "TEXT");
-    updateData("taskData", m_taskData, "TEXT");
+    if (writeColumns({{"taskTime", m_taskTime}, {"taskCount", m_taskCount}, {"taskData", m_taskData}})) {
+        return true;
+    }
+    m_taskTime = getSqlResult("taskTime");
+    m_taskCount = getSqlResult("taskCount");
+    m_taskData = getSqlResult("taskData");
+    return false;
 }
 
 // ---- purchases and exchanges
 
-void UserData::saveChargeCountData(const std::string& productId)
+bool UserData::saveChargeCountData(const std::string& productId)
 {
     Pairs pairs = parsePairs(m_chargeCountData);
     bool found = false;
     for (auto& pair : pairs) {
         if (pair.first == productId) {
-            ++pair.second;
+            pair.second = saturatedSum(pair.second, 1);
             found = true;
         }
     }
     if (!found) {
         pairs.emplace_back(productId, 1);
     }
-    m_chargeCountData = joinPairs(pairs, false);
-    updateData("ChargeCountData", m_chargeCountData, "TEXT");
+    return storeText("ChargeCountData", m_chargeCountData, joinPairs(pairs, false));
 }
 
-void UserData::addConvertCount(int id, int n)
+bool UserData::addConvertCount(int id, int n)
 {
-    addToCount(m_convertData, id, n);
-    updateData("ConvertData", m_convertData, "TEXT");
+    std::string text = m_convertData;
+    addToCount(text, id, n);
+    return storeText("ConvertData", m_convertData, text);
 }
 
 int UserData::getConvertCount(int id)
@@ -625,53 +725,52 @@ int UserData::getConvertCount(int id)
     return 0;
 }
 
-void UserData::addRechareTotal(int money)
+bool UserData::addRechareTotal(int money)
 {
-    m_rechareTotal0 += money;
-    m_rechareTotal1 += money;
-    writeInt("rechare_total0", m_rechareTotal0);
-    writeInt("rechare_total1", m_rechareTotal1);
+    const int total0 = saturatedSum(m_rechareTotal0, money);
+    const int total1 = saturatedSum(m_rechareTotal1, money);
+    if (!writeColumns({{"rechare_total0", std::to_string(total0)}, {"rechare_total1", std::to_string(total1)}})) {
+        return false;
+    }
+    m_rechareTotal0 = total0;
+    m_rechareTotal1 = total1;
+    return true;
 }
 
-void UserData::saveGiftChargeData(const std::string& text)
+bool UserData::saveGiftChargeData(const std::string& text)
 {
-    m_giftChargeData = text;
-    updateData("GiftChargeData", text, "TEXT");
+    return storeText("GiftChargeData", m_giftChargeData, text);
 }
 
-void UserData::saveReceive0()
+bool UserData::saveReceive0()
 {
-    m_isReceiveGift0 = 1;
-    writeInt("isReceiveGift0", 1);
+    return storeInt("isReceiveGift0", m_isReceiveGift0, 1);
 }
 
-void UserData::saveReceive1()
+bool UserData::saveReceive1()
 {
-    m_isReceiveGift1 = 1;
-    writeInt("isReceiveGift1", 1);
+    return storeInt("isReceiveGift1", m_isReceiveGift1, 1);
 }
 
-void UserData::saveFestivalGift()
+bool UserData::saveFestivalGift()
 {
-    m_isFestivalGift = 1;
-    writeInt("isFestivalGift", 1);
+    return storeInt("isFestivalGift", m_isFestivalGift, 1);
 }
 
-void UserData::saveChristmasGift()
+bool UserData::saveChristmasGift()
 {
-    m_isChristmasGift = 1;
-    writeInt("isChristmasGift", 1);
+    return storeInt("isChristmasGift", m_isChristmasGift, 1);
 }
 
 // ---- event resets
 
-bool UserData::takeNewVersion(const std::string& config, size_t least, int& version)
+bool UserData::newVersionOf(const std::string& config, size_t least, int current, int& version)
 {
     if (config.empty()) {
         return false;
     }
     const std::vector<std::string> pieces = split(config, ";");
-    if (pieces.size() < least || leadingInt(pieces[0]) == version) {
+    if (pieces.size() < least || leadingInt(pieces[0]) == current) {
         return false;
     }
     version = leadingInt(pieces[0]);
@@ -680,23 +779,23 @@ bool UserData::takeNewVersion(const std::string& config, size_t least, int& vers
 
 void UserData::resetGiftData0()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getActivityData1(), 2, m_giftVersion0)) {
+    int version = 0;
+    if (newVersionOf(DataManager::shareDataManager()->getActivityData1(), 2, m_giftVersion0, version) &&
+        writeColumns({{"rechare_total0", "0"}, {"giftVersion0", std::to_string(version)}, {"isReceiveGift0", "0"}})) {
         m_rechareTotal0 = 0;
+        m_giftVersion0 = version;
         m_isReceiveGift0 = 0;
-        writeInt("rechare_total0", 0);
-        writeInt("giftVersion0", m_giftVersion0);
-        writeInt("isReceiveGift0", 0);
     }
 }
 
 void UserData::resetGiftData1()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getActivityData2(), 2, m_giftVersion1)) {
+    int version = 0;
+    if (newVersionOf(DataManager::shareDataManager()->getActivityData2(), 2, m_giftVersion1, version) &&
+        writeColumns({{"rechare_total1", "0"}, {"giftVersion1", std::to_string(version)}, {"isReceiveGift1", "0"}})) {
         m_rechareTotal1 = 0;
+        m_giftVersion1 = version;
         m_isReceiveGift1 = 0;
-        writeInt("rechare_total1", 0);
-        writeInt("giftVersion1", m_giftVersion1);
-        writeInt("isReceiveGift1", 0);
     }
 }
 
@@ -707,44 +806,45 @@ void UserData::resetSevenGiftData()
         Log::sharedLog()->logInfo(3, "resetSevenGiftData %s", config.c_str());
     }
     // A new calendar starts afresh at any length it can have, even one of a single day.
-    if (takeNewVersion(config, ActivityText::leastElements(Activity::SevenGift), m_sevenGiftVersion)) {
+    int version = 0;
+    if (newVersionOf(config, ActivityText::leastElements(Activity::SevenGift), m_sevenGiftVersion, version) &&
+        writeColumns({{"sevenGiftVersion", std::to_string(version)}, {"sevenGiftTime", ""}, {"sevenGiftIndex", "0"}})) {
+        m_sevenGiftVersion = version;
         m_sevenGiftTime.clear();
         m_sevenGiftIndex = 0;
-        writeInt("sevenGiftVersion", m_sevenGiftVersion);
-        updateData("sevenGiftTime", "", "TEXT");
-        writeInt("sevenGiftIndex", 0);
     }
 }
 
 void UserData::resetSevenGiftData1()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getSevenGiftData1(),
-                       ActivityText::leastElements(Activity::SevenGift1), m_sevenGiftVersion1)) {
+    int version = 0;
+    if (newVersionOf(DataManager::shareDataManager()->getSevenGiftData1(),
+                     ActivityText::leastElements(Activity::SevenGift1), m_sevenGiftVersion1, version) &&
+        writeColumns(
+            {{"sevenGiftVersion1", std::to_string(version)}, {"sevenGiftTime1", ""}, {"sevenGiftIndex1", "0"}})) {
+        m_sevenGiftVersion1 = version;
         m_sevenGiftTime1.clear();
         m_sevenGiftIndex1 = 0;
-        writeInt("sevenGiftVersion1", m_sevenGiftVersion1);
-        updateData("sevenGiftTime1", "", "TEXT");
-        writeInt("sevenGiftIndex1", 0);
     }
 }
 
 void UserData::resetFestivalGiftData()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getFestivalGiftData(), 2,
-                       m_festivalGiftVersion)) {
+    int version = 0;
+    if (newVersionOf(DataManager::shareDataManager()->getFestivalGiftData(), 2, m_festivalGiftVersion, version) &&
+        writeColumns({{"festivalGiftVersion", std::to_string(version)}, {"isFestivalGift", "0"}})) {
+        m_festivalGiftVersion = version;
         m_isFestivalGift = 0;
-        writeInt("festivalGiftVersion", m_festivalGiftVersion);
-        writeInt("isFestivalGift", 0);
     }
 }
 
 void UserData::resetChristmasGiftData()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getChristmasData(), 2,
-                       m_christmasGiftVersion)) {
+    int version = 0;
+    if (newVersionOf(DataManager::shareDataManager()->getChristmasData(), 2, m_christmasGiftVersion, version) &&
+        writeColumns({{"christmasGiftVersion", std::to_string(version)}, {"isChristmasGift", "0"}})) {
+        m_christmasGiftVersion = version;
         m_isChristmasGift = 0;
-        writeInt("christmasGiftVersion", m_christmasGiftVersion);
-        writeInt("isChristmasGift", 0);
     }
 }
 
@@ -754,21 +854,22 @@ void UserData::resetConvertData()
     if (!config.empty()) {
         Log::sharedLog()->logInfo(3, "resetConvertData=====%s", config.c_str());
     }
-    if (takeNewVersion(config, 2, m_convertVersion)) {
+    int version = 0;
+    if (newVersionOf(config, 2, m_convertVersion, version) &&
+        writeColumns({{"ConvertVersion", std::to_string(version)}, {"ConvertData", ""}})) {
+        m_convertVersion = version;
         m_convertData.clear();
-        writeInt("ConvertVersion", m_convertVersion);
-        updateData("ConvertData", "", "TEXT");
     }
 }
 
 void UserData::resetOskraGiftData()
 {
-    if (takeNewVersion(DataManager::shareDataManager()->getOskraGiftData(), 2,
-                       m_oskraGiftVersion)) {
+    int version = 0;
+    if (newVersionOf(DataManager::shareDataManager()->getOskraGiftData(), 2, m_oskraGiftVersion, version) &&
+        writeColumns({{"oskraGiftVersion1", std::to_string(version)}, {"oskraGiftTime1", ""}, {"oskraGiftIndex1", "-1"}})) {
+        m_oskraGiftVersion = version;
         m_oskraGiftTime.clear();
         m_oskraGiftIndex = -1;
-        writeInt("oskraGiftVersion1", m_oskraGiftVersion);
-        updateOskraGiftData();
     }
 }
 
@@ -794,10 +895,16 @@ void UserData::initOskraGiftData()
     }
 }
 
-void UserData::updateOskraGiftData()
+// The calendar's setters change memory first: a write that did not hold takes the fields back
+// from the save.
+bool UserData::updateOskraGiftData()
 {
-    updateData("oskraGiftTime1", m_oskraGiftTime, "TEXT");
-    writeInt("oskraGiftIndex1", m_oskraGiftIndex);
+    if (writeColumns({{"oskraGiftTime1", m_oskraGiftTime}, {"oskraGiftIndex1", std::to_string(m_oskraGiftIndex)}})) {
+        return true;
+    }
+    initOskraGift();
+    initOskraGiftData();
+    return false;
 }
 
 int UserData::getSeasonAwardData()
@@ -805,15 +912,14 @@ int UserData::getSeasonAwardData()
     return leadingInt(getSqlResult("seasonAward"));
 }
 
-void UserData::setSeasonAwardData(int value)
+bool UserData::setSeasonAwardData(int value)
 {
-    writeInt("seasonAward", value);
+    return writeColumns({{"seasonAward", std::to_string(value)}});
 }
 
-void UserData::saveGuideToDataBase(const std::string& text)
+bool UserData::saveGuideToDataBase(const std::string& text)
 {
-    m_guided = text;
-    updateData("guided", text, "TEXT");
+    return storeText("guided", m_guided, text);
 }
 
 // ---- achievements
@@ -841,8 +947,11 @@ void UserData::dealAchievementsCountData(int type, int value)
 
 int UserData::addlAchievementsCountData(int type, int value)
 {
-    const int count = addToCount(m_achievementsCountData, type, value);
-    updateData("AchievementsCountData", m_achievementsCountData, "TEXT");
+    std::string text = m_achievementsCountData;
+    const int count = addToCount(text, type, value);
+    if (!storeText("AchievementsCountData", m_achievementsCountData, text)) {
+        return count - value;
+    }
     return count;
 }
 
@@ -865,8 +974,10 @@ void UserData::unlockAchievements(const std::string& key, const std::string&,
     if (isUnlockAchievements(key)) {
         return;
     }
-    m_achievementsStatusData += (m_achievementsStatusData.empty() ? "" : ";") + key;
-    updateData("AchievementsStatusData", m_achievementsStatusData, "TEXT");
+    const std::string unlocked = m_achievementsStatusData + (m_achievementsStatusData.empty() ? "" : ";") + key;
+    if (!storeText("AchievementsStatusData", m_achievementsStatusData, unlocked)) {
+        return;
+    }
     if (!HostHooks::shared().getToken().empty()) {
         HostHooks::shared().unlockAchievements(key);
     }
@@ -1111,6 +1222,8 @@ void UserData::gainExp(PlayerData* player, int amount)
         }
     }
     if (levelled) {
+        // The owned heroes are kept in level order; a level-up can change it.
+        sortPlayersByLv();
         postNotification("EVENT_LV_UPDATE", engine::String::create(role->getRoleID()));
     }
     role->setExp(exp);

@@ -15,6 +15,12 @@ class BackPackData;
 class PlayerData;
 class RoleData;
 
+// The currencies as memory holds them (masked amounts, and the ids that have a saved row).
+struct HeldCurrencies {
+    std::map<int32_t, int64_t> amounts;
+    std::set<int32_t> rows;
+};
+
 // One entry of the save's daily task text.
 struct TaskInfo {
     std::string id;
@@ -88,8 +94,15 @@ public:
 
     // Currencies, held masked. A change asked to be saved whose write fails is undone in memory
     // too, so that memory never holds what the save lost; the three answer false then (and
-    // addVirNumber when its total would not be above 0).
+    // addVirNumber when its total would not be above 0). No change takes an amount above
+    // kVirCeiling: a set or an add stops there (an amount already above it stays as it is).
+    static constexpr int64_t kVirCeiling = 2000000000;
     double getVirNumber(int id);
+    // The whole amount; getVirNumberInt holds it within an int.
+    int64_t getVirAmount(int id);
+    int getVirNumberInt(int id);
+    // Whether adding the amount keeps the currency at or below the ceiling.
+    bool fitsVirNumber(int id, int64_t amount);
     bool hasVirNumber(int id, int64_t amount);
     bool setVirNumber(int id, int64_t amount, bool save);
     bool addVirNumber(int id, int64_t amount, bool save);
@@ -97,27 +110,34 @@ public:
     bool subVirNumber(int uiId, int id, int64_t amount, bool save);
     std::string getVirNumberString(int id);
     void initVirtualItemData();
+    // For a transaction that is rolled back: the currencies before it, and the player row
+    // read again from the save.
+    HeldCurrencies heldCurrencies() const;
+    void restoreCurrencies(const HeldCurrencies& held);
+    void reloadUserRow();
 
     // Tasks.
     std::vector<TaskInfo> parserTaskInfo();
     void finishTask(int requirementType, const std::string& value);
-    void saveTaskData();
+    bool saveTaskData();
 
+    // The counters of the player row below change in memory only when their write held (or
+    // without a working save); each answers whether it did.
     // Purchases and exchanges.
-    void saveChargeCountData(const std::string& productId);
-    void addConvertCount(int id, int n);
+    bool saveChargeCountData(const std::string& productId);
+    bool addConvertCount(int id, int n);
     int getConvertCount(int id);
-    void addRechareTotal(int money);
-    void saveGiftChargeData(const std::string& text);
+    bool addRechareTotal(int money);
+    bool saveGiftChargeData(const std::string& text);
     std::string getChargeCountData() const { return m_chargeCountData; }
     std::string getConvertData() const { return m_convertData; }
     int getConvertVersion() const { return m_convertVersion; }
 
     // Claimed gifts.
-    void saveReceive0();
-    void saveReceive1();
-    void saveFestivalGift();
-    void saveChristmasGift();
+    bool saveReceive0();
+    bool saveReceive1();
+    bool saveFestivalGift();
+    bool saveChristmasGift();
 
     // Event resets by the version of the event's configuration string.
     void resetGiftData0();
@@ -132,11 +152,11 @@ public:
     // Partner gift calendar.
     void initOskraGift();
     void initOskraGiftData();
-    void updateOskraGiftData();
+    bool updateOskraGiftData();
 
     int getSeasonAwardData();
-    void setSeasonAwardData(int value);
-    void saveGuideToDataBase(const std::string& text);
+    bool setSeasonAwardData(int value);
+    bool saveGuideToDataBase(const std::string& text);
 
     // Achievements.
     void dealAchievementsCountData(int type, int value);
@@ -184,10 +204,17 @@ private:
     // Without a working save: the catalogue's heroes with their starting values, in memory.
     void addCatalogueRoles(engine::Array* roles);
     void loadUserRow();
-    void writeInt(const std::string& column, int value);
+    // Writes the columns of the player row in one transaction; true when every write held, or
+    // without a working save (the run then keeps its changes in memory only).
+    bool writeColumns(const std::vector<std::pair<std::string, std::string>>& columns);
+    // The field takes the value only when its column's write held.
+    bool storeText(const std::string& column, std::string& field, const std::string& value);
+    bool storeInt(const std::string& column, int& field, int value);
     // The stored (masked) amount into the currency's row, made when missing.
     bool writeVirNumber(int id, int64_t stored);
-    bool takeNewVersion(const std::string& config, size_t least, int& version);
+    int64_t cappedAmount(int id, int64_t amount);
+    // The version of the configuration when it is usable and not the current one.
+    bool newVersionOf(const std::string& config, size_t least, int current, int& version);
     bool hasOtherRow(const std::string& key);
     int resolveType(int type);
     void gainExp(PlayerData* player, int amount);

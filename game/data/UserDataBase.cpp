@@ -15,11 +15,6 @@ sqlite3* saveDB()
     return DataManager::shareDataManager()->getUserData()->getUserInfoDB();
 }
 
-bool exec(sqlite3* handle, const char* sql)
-{
-    return handle && sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 } // namespace
 
 UserDataBase::UserDataBase(const std::string& tableName) : m_tableName(tableName)
@@ -126,25 +121,17 @@ bool UserDataBase::deleteValue(const std::string& key)
 
 bool UserDataBase::updateValue(const std::string& key, const std::string& value, bool replace)
 {
-    sqlite3* handle = saveDB();
-    if (replace && !exec(handle, "BEGIN")) {
-        Log::sharedLog()->logInfo(3, "UserDataBase updateValue(%s) error-2", key.c_str());
-        return false;
-    }
-    if (replace && !deleteValue(key)) {
-        exec(handle, "ROLLBACK");
-        return false;
-    }
     const std::vector<std::string> columns = getColumn();
-    const bool inserted = columns.size() >= 2 &&
-        DBUtil::insertData(handle, getTableName(), {columns[0], columns[1]}, {key, value}) == 1;
-    if (replace && !exec(handle, inserted ? "COMMIT" : "ROLLBACK")) {
-        exec(handle, "ROLLBACK");
+    sqlite3* handle = saveDB();
+    auto insert = [&] {
+        return columns.size() >= 2 &&
+               DBUtil::insertData(handle, getTableName(), {columns[0], columns[1]}, {key, value}) == 1;
+    };
+    auto replaceRows = [&] { return deleteValue(key) && insert(); };
+    // A savepoint, so that a replace can also run inside a transaction of its caller.
+    const bool written = replace ? handle && DBUtil::runInTransaction(handle, replaceRows) == 1 : insert();
+    if (!written) {
         Log::sharedLog()->logInfo(3, "UserDataBase updateValue(%s) error-2", key.c_str());
-        return false;
     }
-    if (!inserted) {
-        Log::sharedLog()->logInfo(3, "UserDataBase updateValue(%s) error-2", key.c_str());
-    }
-    return inserted;
+    return written;
 }

@@ -238,12 +238,12 @@ void VZMissionData::initEndModeItems()
                    {EndModeDefenseItem, &m_EndModeDefenseAttrPer},
                    {EndModeLifeItem, &m_EndModeLifeAttrPer}};
     for (const auto& bonus : bonuses) {
-        if (static_cast<int>(save->getVirNumber(bonus.item)) == 1) {
+        if (save->getVirNumberInt(bonus.item) == 1) {
             *bonus.percent = getEndModeItemAddAttrPerInt(bonus.item);
             save->setVirNumber(bonus.item, 0, true);
         }
     }
-    const int random = static_cast<int>(save->getVirNumber(EndModeRandItem));
+    const int random = save->getVirNumberInt(EndModeRandItem);
     if (random > 0) {
         m_randItemId = random;
     }

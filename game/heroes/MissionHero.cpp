@@ -465,7 +465,7 @@ void MissionHero::tick(float)
     if (!m_uiLayer) {
         return;
     }
-    const long long seconds = static_cast<long long>(DataManager::shareDataManager()->getServerTime());
+    const long long seconds = DataManager::shareDataManager()->getServerSeconds();
     const long long minutes = 1440 + (seconds % 86400) / -60;
     char text[16];
     std::snprintf(text, sizeof(text), "%.2lld:%.2lld", minutes / 60, minutes % 60);

@@ -21,9 +21,11 @@
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
 #include "game/host/AppHooks.h"
+#include "game/host/GiftCodeRequests.h"
 #include "game/host/InterfaceManager_Android.h"
 #include "game/host/PurchaseLedger.h"
 
+#include <climits>
 #include <cstdlib>
 #include <map>
 
@@ -116,18 +118,13 @@ UserData* userData()
     return DataManager::shareDataManager()->getUserData();
 }
 
-// Digits only, at most 18 of them, so that the number fits.
-bool isWholeNumber(const std::string& text)
+// Whole seconds (digits only) no later than the end of the year 9999, so that the day counts
+// made of them fit an int.
+bool isCounterTime(const std::string& text)
 {
-    if (text.empty() || text.size() > 18) {
-        return false;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    const long long lastOf9999 = 253402300799;
+    return !text.empty() && text.size() <= 12 && text.find_first_not_of("0123456789") == std::string::npos &&
+           std::stoll(text) <= lastOf9999;
 }
 
 } // namespace
@@ -193,13 +190,19 @@ void InterfaceManager::getRankingData(const std::string& boardId, int boardType,
     InterfaceManager_Android::queryForLBoard(boardId, boardType, classd, timeIndex);
 }
 
+// A purchase is started only once the save keeps it as waiting: its answer could not be told from
+// a forged one otherwise.
 bool InterfaceManager::gotoPay(const std::string& productId, const std::string& payload, int price)
 {
-    if (!InterfaceManager_Android::gotoPay(productId, payload, price)) {
+    return InterfaceManager_Android::gotoPay(productId, payload, price, [&] {
+        if (PurchaseLedger::sharedManager()->expect(productId, payload)) {
+            return true;
+        }
+        Log::sharedLog()->logInfo(3, "InterfaceManager::gotoPay(%s): the save cannot keep the purchase, not started",
+                                  productId.c_str());
+        UIHooks::shared().showSystemRemind(VZLanguage::share()->getString("购买失败"));
         return false;
-    }
-    PurchaseLedger::sharedManager()->expect(productId, payload);
-    return true;
+    });
 }
 
 void InterfaceManager::isLoginFacebook()
@@ -274,7 +277,9 @@ void InterfaceManager::queryPayData()
 
 void InterfaceManager::useCdkey(const std::string& code)
 {
-    InterfaceManager_Android::callText("useCdkey", code);
+    if (InterfaceManager_Android::callText("useCdkey", code)) {
+        GiftCodeRequests::sent();
+    }
 }
 
 void InterfaceManager::openUrl(const std::string& url)
@@ -411,7 +416,13 @@ void InterfaceManager::startMyMoreApp()
 
 int InterfaceManager::getStringTime(const std::string& text)
 {
-    return static_cast<int>(InterfaceManager_Android::getStringTime(text));
+    const long long seconds = InterfaceManager_Android::getStringTime(text);
+    if (seconds < INT_MIN || seconds > INT_MAX) {
+        Log::sharedLog()->logInfo(3, "InterfaceManager::getStringTime(%s): %lld does not fit, 0 taken", text.c_str(),
+                                  seconds);
+        return 0;
+    }
+    return static_cast<int>(seconds);
 }
 
 bool InterfaceManager::canShowFreeReward()
@@ -585,6 +596,10 @@ void InterfaceManager::payCallBack(bool ok, const std::string& productId, const 
 
 void InterfaceManager::ckdCallBack(bool ok, const std::string& items, const std::string& message)
 {
+    if (!GiftCodeRequests::take()) {
+        Log::sharedLog()->logInfo(3, "InterfaceManager::ckdCallBack(): no gift code waits for this answer, ignored");
+        return;
+    }
     ShopHooks::shared().ckdCallBack(ok, items, message);
 }
 
@@ -747,7 +762,7 @@ void InterfaceManager::qureyEventToCpp(const std::string& record)
         return;
     }
     const std::vector<std::string> fields = split(record, ";");
-    if (fields.size() < 6 || !isWholeNumber(fields[0]) || !isWholeNumber(fields[1])) {
+    if (fields.size() < 6 || !isCounterTime(fields[0]) || !isCounterTime(fields[1])) {
         Log::sharedLog()->logInfo(3, "InterfaceManager::qureyEventToCpp(%s) - not a counter record, ignored.",
                                   record.c_str());
         return;

@@ -6,7 +6,9 @@
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/storage/UserDefault.h"
+#include "game/common/Log.h"
 #include "game/common/StringUtils.h"
+#include "game/common/TimeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
@@ -85,9 +87,19 @@ void InterfaceManager::postTime(Dictionary* payload)
     engine::NotificationCenter::getInstance()->postNotification("INT_QUERY_TIME_BACK", payload);
 }
 
-void InterfaceManager::queryTimeCallBack(const std::string& timeStr, int action, const std::string& dataStr,
-                                         const std::string& longTime)
+void InterfaceManager::queryTimeCallBack(const std::string& hostTimeStr, int action, const std::string& dataStr,
+                                         const std::string& hostLongTime)
 {
+    long long now = 0;
+    const bool refused = hasTime(hostLongTime) && !readHostSeconds(hostLongTime, now);
+    if (refused) {
+        Log::sharedLog()->logInfo(3, "InterfaceManager::queryTimeCallBack(%d): the time \"%s\" is no time of the "
+                                     "years 2000 to 9999, taken as no time",
+                                  action, hostLongTime.c_str());
+    }
+    // A refused answer is one without a time, as when the host could not get it.
+    const std::string timeStr = refused ? std::string() : hostTimeStr;
+    const std::string longTime = refused ? std::string() : hostLongTime;
     bool mainCity = isMainCity();
     UIHooks::shared().hideNetworkConnectLayer(hasTime(timeStr), true, false);
     if (action == -10000) {
@@ -101,7 +113,6 @@ void InterfaceManager::queryTimeCallBack(const std::string& timeStr, int action,
         ShopHooks::shared().queryGiftTimeBack(timeStr, 10000, dataStr, longTime);
     }
     if (hasTime(longTime)) {
-        const long long now = std::atoll(longTime.c_str());
         DataManager::shareDataManager()->setServerTime(static_cast<double>(now));
         DataManager::shareDataManager()->setHasServerTime(true);
         ModesHooks::shared().seasonKeyCheckSaveTime(now);
@@ -140,8 +151,9 @@ void InterfaceManager::dayRules(const std::string& timeStr, int action, const st
     }
     hub->setIsGetTime(true);
     // Without the host's time ("0" or empty) the weekday is unknown: it stays as it was.
-    if (hasTime(longTime)) {
-        const long long days = std::atoll(longTime.c_str()) / kDay;
+    long long seconds = 0;
+    if (readHostSeconds(longTime, seconds)) {
+        const long long days = seconds / kDay;
         hub->setDay(static_cast<int>(((days + 4) % 7 + 7) % 7));
     }
 }
@@ -193,8 +205,11 @@ bool InterfaceManager::dailyTasks(const std::string& timeStr, const std::string&
     if (date == save->getTaskTime()) {
         return true;
     }
-    const long long now = std::atoll(longTime.c_str());
-    const long long first = std::atoll(save->getTaskCount().c_str());
+    long long now = 0;
+    long long first = 0;
+    if (!readHostSeconds(longTime, now) || !readHostSeconds(save->getTaskCount(), first)) {
+        first = now;
+    }
     save->setTaskTime(date);
     save->setTaskData(newTaskList(now, first));
     save->saveTaskData();

@@ -152,13 +152,14 @@ void InterfaceManager_Android::callVoid(const char* name, bool quiet)
     }
 }
 
-void InterfaceManager_Android::callText(const char* name, const std::string& text)
+bool InterfaceManager_Android::callText(const char* name, const std::string& text)
 {
     HostMethod method(name, "(Ljava/lang/String;)V");
     if (method.found()) {
         JavaArgs args(method.env());
         method.callVoid(args.text(text));
     }
+    return method.found();
 }
 
 void InterfaceManager_Android::putLBoard(const std::string& boardId, int value)
@@ -198,10 +199,11 @@ void InterfaceManager_Android::queryForLBoard(const std::string& boardId, int bo
     }
 }
 
-bool InterfaceManager_Android::gotoPay(const std::string& productId, const std::string& payload, int price)
+bool InterfaceManager_Android::gotoPay(const std::string& productId, const std::string& payload, int price,
+                                       const std::function<bool()>& noted)
 {
     HostMethod method("gotoPay", "(Ljava/lang/String;Ljava/lang/String;I)V");
-    if (!method.found()) {
+    if (!method.found() || !noted()) {
         return false;
     }
     JavaArgs args(method.env());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The JNI calls into the host activity "com/hollimar/Quovarent/Quovarent". Static-only.
@@ -15,7 +16,10 @@ public:
                           const std::string& picture, int kind);
     static void queryForLBoard(const std::string& boardId, int boardType, int classd, int timeIndex);
     // False when the host has no purchase method.
-    static bool gotoPay(const std::string& productId, const std::string& payload, int price);
+    // Hands the purchase to the host when it has the method and `noted` (the purchase kept as
+    // waiting) holds; false otherwise.
+    static bool gotoPay(const std::string& productId, const std::string& payload, int price,
+                        const std::function<bool()>& noted);
     static void pushEvent(const std::string& name, const std::string& value);
     static void logEvent(const std::string& name, const std::string& value);
     static void qureyEvent(const std::string& name);
@@ -36,7 +40,8 @@ public:
     // A no-argument void method; quiet ones write no console line when missing.
     static void callVoid(const char* method, bool quiet = false);
     // A void method of one text.
-    static void callText(const char* method, const std::string& text);
+    // False when the host lacks the method.
+    static bool callText(const char* method, const std::string& text);
 
     InterfaceManager_Android() = delete;
 };

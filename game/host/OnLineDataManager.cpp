@@ -10,6 +10,7 @@
 #include "game/common/UrlCoding.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/host/GiftCodeRequests.h"
 #include "game/host/ServerSettings.h"
 
 #include <rapidjson/document.h>
@@ -155,6 +156,7 @@ void OnLineDataManager::useCdkey(const std::string& code)
     std::string url = getOnlineConfig("cdk_url", "");
     if (!url.empty()) {
         sendGet(url + "?pack_key=" + UrlEncode(code), RES_TAG_CDK);
+        GiftCodeRequests::sent();
     }
 }
 

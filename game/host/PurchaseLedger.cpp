@@ -2,19 +2,11 @@
 
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/DBUtil.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 
-namespace {
-
-// Without a working save nothing can be kept: every answer is taken as the first one, so that
-// no paid purchase is refused.
-bool isKept()
-{
-    return DataManager::shareDataManager()->getUserData()->isSaveWorking();
-}
-
-} // namespace
+#include <cstdlib>
 
 PurchaseLedger* PurchaseLedger::sharedManager()
 {
@@ -43,31 +35,46 @@ std::string PurchaseLedger::keyOf(const std::string& productId, const std::strin
     return productId + "\n" + payload;
 }
 
+// Told apart from a purchase that no one started: a table that cannot be read.
 int PurchaseLedger::waiting(const std::string& productId, const std::string& payload)
 {
+    sqlite3* handle = DataManager::shareDataManager()->getUserData()->getUserInfoDB();
+    const std::vector<std::string> columns = getColumn();
+    sqlite3_stmt* statement = DBUtil::prepare(
+        handle, "SELECT " + columns[1] + " FROM " + getTableName() + " WHERE " + columns[0] + " = ?");
+    if (!statement) {
+        return kUnreadable;
+    }
+    const std::string key = keyOf(productId, payload);
+    sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     int count = 0;
-    getValue(keyOf(productId, payload), count);
-    return count;
+    int result = SQLITE_DONE;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        count += text ? std::atoi(reinterpret_cast<const char*>(text)) : 0;
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE ? count : kUnreadable;
 }
 
-void PurchaseLedger::expect(const std::string& productId, const std::string& payload)
+// A table that could not be made at the first use is made now, once the save takes writes again.
+bool PurchaseLedger::expect(const std::string& productId, const std::string& payload)
 {
-    updateValue(keyOf(productId, payload), std::to_string(waiting(productId, payload) + 1), true);
+    int count = waiting(productId, payload);
+    if (count == kUnreadable && init()) {
+        count = waiting(productId, payload);
+    }
+    return count >= 0 && updateValue(keyOf(productId, payload), std::to_string(count + 1), true);
 }
 
 bool PurchaseLedger::take(const std::string& productId, const std::string& payload)
 {
-    if (!isKept()) {
-        return true;
-    }
     const int count = waiting(productId, payload);
     if (count < 1) {
         return false;
     }
     if (count == 1) {
-        deleteValue(keyOf(productId, payload));
-    } else {
-        updateValue(keyOf(productId, payload), std::to_string(count - 1), true);
+        return deleteValue(keyOf(productId, payload));
     }
-    return true;
+    return updateValue(keyOf(productId, payload), std::to_string(count - 1), true);
 }

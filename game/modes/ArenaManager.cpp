@@ -57,7 +57,7 @@ UserData* save()
 
 long long serverNow()
 {
-    return static_cast<long long>(DataManager::shareDataManager()->getServerTime());
+    return DataManager::shareDataManager()->getServerSeconds();
 }
 
 bool sameLocalDay(long long a, long long b)

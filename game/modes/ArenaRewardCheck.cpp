@@ -54,5 +54,10 @@ std::string checkedArenaReward(const std::string& rewardText)
             Log::sharedLog()->logInfo(3, "ArenaManager: reward entry \"%s\" dropped", entry.c_str());
         }
     }
+    if (kept.size() > static_cast<size_t>(kMaxArenaRewardEntries)) {
+        Log::sharedLog()->logInfo(3, "ArenaManager: a reward of %zu entries is refused, at most %d are one reward",
+                                  kept.size(), kMaxArenaRewardEntries);
+        return "";
+    }
     return merge(kept, ";");
 }

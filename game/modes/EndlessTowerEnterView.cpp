@@ -8,6 +8,7 @@
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
+#include "game/data/SaveTransaction.h"
 #include "game/data/UserData.h"
 #include "game/modes/EndlessChestUI.h"
 #include "game/modes/EndlessTowerWeekReward.h"
@@ -106,15 +107,23 @@ void EndlessTowerEnterView::showWeekRewardView(int rank, int count)
         return;
     }
     const std::string reward = week->getWeekRewardData();
+    const long long coins = std::atoll(reward.c_str());
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    // The coins and the claim are kept together or not at all: a claim the save lost stays due.
+    if (!SaveTransaction::run([&] {
+            return (coins < 1 || save->addVirNumber(kCoins, coins, true)) && m_week->receiveRankingWeek();
+        })) {
+        Log::sharedLog()->logInfo(3, "EndlessTowerEnterView::showWeekRewardView(%d,%d) - not saved", rank, count);
+        Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("数据保存失败"));
+        return;
+    }
     UIObject* popup = UIManager::shareManager()->showUIById(kWeekRewardUi, nullptr);
     if (EndlessTowerWeekReward* weekReward = screenOf<EndlessTowerWeekReward>(popup)) {
         weekReward->updateUI(rank, reward);
     }
-    DataManager::shareDataManager()->getUserData()->addVirNumber(kCoins, std::atoll(reward.c_str()), true);
     ItemData* coin = DataCacheManager::shareManager()->getItemDataByID(kCoins);
     VZLanguage* language = VZLanguage::share();
     Toast::sharedToast()->showSystemRemind(language->getString("获得") + reward +
                                            (coin ? language->getString(coin->getName()) : std::string()));
-    m_week->receiveRankingWeek();
     Log::sharedLog()->logInfo(3, "EndlessTowerEnterView::showWeekRewardView(%d,%d) -7", rank, count);
 }

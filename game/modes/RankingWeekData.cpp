@@ -208,10 +208,14 @@ bool RankingWeekData::getRankings(int& count) const
     return true;
 }
 
-void RankingWeekData::receiveRankingWeek()
+bool RankingWeekData::receiveRankingWeek()
 {
+    if (m_userData->getUserInfoDB() && !m_userData->updateData(kClaimColumn, std::to_string(m_lastNowTime), "TEXT")) {
+        Log::sharedLog()->logInfo(3, "RankingWeekData::updateData() - %lld was not saved", m_lastNowTime);
+        return false;
+    }
     m_hasReward = false;
     m_lastRankTime = m_lastNowTime;
-    m_userData->updateData(kClaimColumn, std::to_string(m_lastRankTime), "TEXT");
     Log::sharedLog()->logInfo(3, "RankingWeekData::updateData() - %lld", m_lastRankTime);
+    return true;
 }

@@ -36,8 +36,9 @@ public:
     bool getMyRank(int& rank) const;
     // The number of rows; false without data.
     bool getRankings(int& count) const;
-    // Records the claim: no reward due until the next week ends.
-    void receiveRankingWeek();
+    // Records the claim: no reward due until the next week ends. False, with the reward still
+    // due, when the save did not keep the claim.
+    bool receiveRankingWeek();
 
     // The last completed week before now: from its first to its last second.
     bool getRankingNow(long long now, long long& start, long long& end) const;

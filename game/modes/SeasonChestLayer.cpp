@@ -322,7 +322,7 @@ void SeasonChestLayer::onForeground()
     DataManager* data = DataManager::shareDataManager();
     if (data->getHasServerTime()) {
         Log::sharedLog()->logInfo(3, "SeasonChestLayer::onWillEnterForegroundEvent()  - 1");
-        m_keyData->checkSaveTime(static_cast<long long>(data->getServerTime()));
+        m_keyData->checkSaveTime(data->getServerSeconds());
         updateKeyStatus();
         return;
     }

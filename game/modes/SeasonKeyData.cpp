@@ -10,6 +10,8 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
+#include "game/data/SaveTransaction.h"
+#include "game/data/UserData.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessTable.h"
 
@@ -25,10 +27,11 @@ const int kDefaultRefillTime = 3600;
 const int kSeasonChestFirst = 8000;
 const int kSeasonChestLast = 8999;
 const int kSeasonEquipBase = 10000;
+const int kDiamonds = 2;
 
 long long serverSeconds()
 {
-    return static_cast<long long>(DataManager::shareDataManager()->getServerTime());
+    return DataManager::shareDataManager()->getServerSeconds();
 }
 
 bool hasServerTime()
@@ -160,6 +163,23 @@ bool SeasonKeyData::saveKeyCount(int count, SAVE_CHEST_KEY_TYPE reason, bool not
         Log::sharedLog()->logInfo(3, "SeasonKeyData::saveKeyCount(%d,%d) - m_nSaveTime != SEASON_CHEST_TIME_NULL.",
                                   count, reason);
     }
+    return true;
+}
+
+bool SeasonKeyData::buyKey(int uiId, int price)
+{
+    UserData* save = DataManager::shareDataManager()->getUserData();
+    const bool kept = SaveTransaction::run([&] {
+        return saveKeyCount(getTotalKeyCount() + 1, kSaveKeyBuy, false) &&
+               save->subVirNumber(uiId, kDiamonds, price, true);
+    });
+    if (!kept) {
+        Log::sharedLog()->logInfo(3, "SeasonKeyData::buyKey(%d) - the save did not keep the purchase.", price);
+        init();
+        return false;
+    }
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_SEASON_KEY_CHANGE",
+                                                                engine::Integer::create(kSaveKeyBuy));
     return true;
 }
 

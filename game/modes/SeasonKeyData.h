@@ -48,6 +48,10 @@ public:
     // Stores the count and starts or stops the refill timer; false (nothing posted, the timer left
     // alone) when the count could not be stored.
     bool saveKeyCount(int count, SAVE_CHEST_KEY_TYPE reason, bool notify);
+    // One key bought for the price in diamonds (spent for the screen uiId): the key and the
+    // spending are one transaction of the save, so neither stays without the other; false when
+    // the save did not keep it.
+    bool buyKey(int uiId, int price);
     // Credits the keys earned since the refill period started.
     void checkSaveTime(long long serverTime);
     // The bag screen's countdown reached 0: one key more; false without server time.

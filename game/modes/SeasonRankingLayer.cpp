@@ -171,8 +171,7 @@ engine::Color3B SeasonRankingLayer::nameColour(bool own) const
 void SeasonRankingLayer::UpdateGameResultTime()
 {
     const SeasonDataItem now = SeasonData::getItemNow();
-    const long long left =
-        now.endTime - static_cast<long long>(DataManager::shareDataManager()->getServerTime());
+    const long long left = now.endTime - DataManager::shareDataManager()->getServerSeconds();
     VZLanguage* language = VZLanguage::share();
     if (now.id < 0 || left <= 0) {
         setCountdownText("  ");

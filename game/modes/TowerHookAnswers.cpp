@@ -22,14 +22,9 @@ int TowerHookAnswers::seasonKeyCost()
     return SeasonKeyData::sharedManager()->getKeyCost();
 }
 
-int TowerHookAnswers::seasonKeyCount()
+bool TowerHookAnswers::buySeasonKey(int uiId, int price)
 {
-    return SeasonKeyData::sharedManager()->getTotalKeyCount();
-}
-
-bool TowerHookAnswers::saveSeasonKeyCount(int count, int reason, bool notify)
-{
-    return SeasonKeyData::sharedManager()->saveKeyCount(count, static_cast<SAVE_CHEST_KEY_TYPE>(reason), notify);
+    return SeasonKeyData::sharedManager()->buyKey(uiId, price);
 }
 
 std::string TowerHookAnswers::towerGroupTable(int mode)

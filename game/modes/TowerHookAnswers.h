@@ -13,8 +13,7 @@ class TowerHookAnswers {
 public:
     static void addSeasonChest(int chestId);
     static int seasonKeyCost();
-    static int seasonKeyCount();
-    static bool saveSeasonKeyCount(int count, int reason, bool notify);
+    static bool buySeasonKey(int uiId, int price);
     static std::string towerGroupTable(int mode);
     static int towerInspireLevel(int mode);
     static int inspireValue(int level);

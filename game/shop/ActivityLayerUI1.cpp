@@ -12,7 +12,7 @@ void ActivityLayerUI1::tick(float)
     if (!countdown) {
         return;
     }
-    const long long seconds = static_cast<long long>(DataManager::shareDataManager()->getServerTime());
+    const long long seconds = DataManager::shareDataManager()->getServerSeconds();
     const int minutes = 1440 - static_cast<int>(((seconds % 86400) + 86400) % 86400 / 60);
     char text[128];
     std::snprintf(text, sizeof text, "%s %.2dh %.2dm", VZLanguage::share()->getString("重置").c_str(), minutes / 60,

@@ -49,7 +49,7 @@ std::vector<std::string> ConvertOffer::currentTexts()
 int ConvertOffer::owned(int id)
 {
     if (id <= kLastCurrency) {
-        return static_cast<int>(save()->getVirNumber(id));
+        return save()->getVirNumberInt(id);
     }
     return DataManager::shareDataManager()->getBackPackItemNum(id);
 }

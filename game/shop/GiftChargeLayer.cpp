@@ -354,13 +354,14 @@ bool GiftChargeLayer::ccTouchBegan(engine::Touch*, engine::TouchEvent*)
     return true;
 }
 
-void GiftChargeLayer::receiverCharge(const std::string& productId)
+bool GiftChargeLayer::receiverCharge(const std::string& productId)
 {
     Log::sharedLog()->logInfo(3, "===GiftChargeLayer::receiverCharge(%s)", productId.c_str());
     if (!receiverChargeNoUI(productId)) {
-        return;
+        return false;
     }
     trankEvent(productId, getSourceId());
     setBuying(false);
     UIManager::shareManager()->removeUIByID(kUiId);
+    return true;
 }

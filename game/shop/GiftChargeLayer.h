@@ -59,8 +59,8 @@ public:
     // answers false when none is left.
     bool nextView(int step);
     // The grant with the screen open: the pack, its event with the screen's source id, the buying
-    // flag cleared and the screen closed.
-    void receiverCharge(const std::string& productId);
+    // flag cleared and the screen closed; false when the product is no pack on offer.
+    bool receiverCharge(const std::string& productId);
 
     void onChargeBtn(engine::Ref* sender, engine::ControlEvent event);
     void onLeft(engine::Ref* sender, engine::ControlEvent event);

@@ -40,8 +40,7 @@ bool ShopGrant::grantItem(int id, int count)
     }
     item->setID(id);
     item->setItemNum(count);
-    DataManager::shareDataManager()->grantItem(item);
-    return true;
+    return DataManager::shareDataManager()->grantItem(item);
 }
 
 bool ShopGrant::grantCatalogued(int id, int count)

@@ -10,7 +10,8 @@ class RoleData;
 class ShopGrant {
 public:
     // Adds count of a currency or puts count of an item into the backpack. False, with a log
-    // line, for a count below 1, an id below 1 or an item the catalogue lacks.
+    // line, for a count below 1, an id below 1 or an item the catalogue lacks, and when the save
+    // did not keep the change.
     static bool grantItem(int id, int count);
     // grantItem for coins and diamonds; any other id only when the item table has it (logged
     // otherwise), so a reward of an unknown id grants nothing.

@@ -72,6 +72,10 @@ std::string UIDiscountpacks::RemoveNoUi(const std::string& productId, bool)
 {
     Log::sharedLog()->logInfo(3, "===UIDiscountpacks::RemoveNoUi(%s)", productId.c_str());
     const std::vector<std::string> fields = split(DataManager::shareDataManager()->getDiscountpacks(), ";");
+    if (fields.size() < kLeastFields) {
+        Log::sharedLog()->logInfo(3, "===UIDiscountpacks::RemoveNoUi: no pack on sale, nothing granted");
+        return "";
+    }
     std::string message;
     for (size_t i = 2; i + 2 < fields.size(); ++i) {
         const std::vector<std::string> reward = split(fields[i], ",");
@@ -84,7 +88,7 @@ std::string UIDiscountpacks::RemoveNoUi(const std::string& productId, bool)
     Toast::sharedToast()->showSystemRemind(message);
     settings()->setIntegerForKey(kBoughtKey, 1);
     settings()->flush();
-    return fields.size() > 1 ? fields[1] : "";
+    return fields[1];
 }
 
 void UIDiscountpacks::trankEvent(const std::string& productId, int uiId)
@@ -242,9 +246,11 @@ bool UIDiscountpacks::ccTouchBegan(engine::Touch*, engine::TouchEvent*)
     return true;
 }
 
-void UIDiscountpacks::RemoveUi(const std::string& productId, bool flag)
+bool UIDiscountpacks::RemoveUi(const std::string& productId, bool flag)
 {
     Log::sharedLog()->logInfo(3, "===UIDiscountpacks::RemoveUi(%s)", productId.c_str());
-    trankEvent(RemoveNoUi(productId, flag), getSourceId());
+    const std::string product = RemoveNoUi(productId, flag);
+    trankEvent(product, getSourceId());
     UIManager::shareManager()->removeUIByID(kUiId);
+    return !product.empty();
 }

@@ -29,8 +29,9 @@ public:
     static const char* const kPictureFile;
 
     static UIDiscountpacks* create();
-    // Grants the pack without the screen, marks it bought and gives its product id; the
-    // arguments are only logged.
+    // Grants the pack without the screen, marks it bought and gives its product id; "" when no
+    // pack is on sale (a text of fewer than five fields), with nothing granted. The arguments are
+    // only logged.
     static std::string RemoveNoUi(const std::string& productId, bool flag);
     // The analytics event "game_discount_pack" of a bought pack.
     static void trankEvent(const std::string& productId, int uiId);
@@ -43,8 +44,8 @@ public:
     QV_PROPERTY(engine::ui::Widget*, BtClose)
 
     // The grant with the screen open: the pack, its event with the screen's source id, and the
-    // screen closed.
-    void RemoveUi(const std::string& productId, bool flag);
+    // screen closed; false when nothing was granted.
+    bool RemoveUi(const std::string& productId, bool flag);
 
     void onBuy(engine::Ref* sender, engine::ui::TouchEventType type);
     void onClose(engine::Ref* sender, engine::ui::TouchEventType type);

@@ -15,7 +15,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
 #include "game/data/ModesHooks.h"
-#include "game/data/UserData.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WidgetUtils.h"
@@ -24,8 +23,6 @@ namespace {
 
 const int kPurchaseScreen = 1013;
 const int kDiamonds = 2;
-// The key-change reason of a bought key (SAVE_CHEST_KEY_TYPE of the towers).
-const int kKeyBought = 0;
 const float kLayoutMiddle = 480;
 
 template <typename T>
@@ -189,11 +186,11 @@ void CommonMessageBoxLayer::buyKey()
     if (!DataManager::shareDataManager()->isEnoughVirNumber(kPurchaseScreen, kDiamonds, price, true, 0)) {
         return;
     }
-    if (!keys.saveSeasonKeyCount(keys.seasonKeyCount() + 1, kKeyBought, true)) {
+    if (!keys.buySeasonKey(kPurchaseScreen, price)) {
+        Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("购买失败"));
         return;
     }
     Toast::showToast(VZLanguage::share()->getString("购买成功").c_str());
-    DataManager::shareDataManager()->getUserData()->subVirNumber(kPurchaseScreen, kDiamonds, price, true);
     closeBox();
     EventInfo::trankItems("chest_key_recharge", kPurchaseScreen, kDiamonds, price);
 }

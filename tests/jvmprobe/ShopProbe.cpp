@@ -29,6 +29,7 @@
 #include "game/shop/ActivityLayer1.h"
 #include "game/shop/ActivityLayer2.h"
 #include "game/shop/ActivityLayer3.h"
+#include "game/shop/ActivityLayerUI3.h"
 #include "game/shop/ActivityPageLayer2.h"
 #include "game/shop/AdUIManager.h"
 #include "game/shop/CDKLayer.h"
@@ -231,6 +232,8 @@ JNIEXPORT void JNICALL Java_ShopProbe_open(JNIEnv*, jclass, jint id, jboolean re
         UIIdTable::setCreator(id, &createWrapper<GiftChargeLayerUI>);
     } else if (real && id == UIDiscountpacks::kUiId) {
         UIIdTable::setCreator(id, &createWrapper<UIDiscountpacksUI>);
+    } else if (real && id == ActivityLayer3::kUiId) {
+        UIIdTable::setCreator(id, &createWrapper<ActivityLayerUI3>);
     } else {
         UIIdTable::setCreator(id, nullptr);
     }
@@ -240,6 +243,13 @@ JNIEXPORT void JNICALL Java_ShopProbe_open(JNIEnv*, jclass, jint id, jboolean re
 JNIEXPORT void JNICALL Java_ShopProbe_close(JNIEnv*, jclass, jint id)
 {
     UIManager::shareManager()->removeUIByID(id);
+}
+
+// Every later write of the save fails (as after the file turned read-only), or works again.
+JNIEXPORT void JNICALL Java_ShopProbe_failWrites(JNIEnv*, jclass, jboolean fail)
+{
+    sqlite3_exec(DataManager::shareDataManager()->getUserData()->getUserInfoDB(),
+                 fail ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
 }
 
 // An activity text of the hub ("Holidaygifts", "Discountpacks"); the save's versions follow.

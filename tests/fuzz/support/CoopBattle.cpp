@@ -8,6 +8,7 @@
 #include "game/data/DataManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/fuzz/support/FuzzGame.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <string>
 
@@ -41,7 +42,7 @@ CoopBattle::CoopBattle(bool host, bool started)
     hub->setSelectRoles({"1002", "1003"});
     m_mission = VZMission::create();
     m_mission->retain();
-    game.scene()->addChild(m_mission);
+    game.engine().scene()->addChild(m_mission);
     m_mission->initWithID("101", kLoadingStatusBluetooth);
     if (started && host) {
         m_mission->startMission();
@@ -56,7 +57,7 @@ CoopBattle::~CoopBattle()
     UIManager::shareManager()->removeAllUIObjects();
     m_mission->removeFromParentAndCleanup(true);
     m_mission->release();
-    FuzzGame::shared().step(1);
+    FuzzGame::shared().engine().step(1);
 }
 
 void CoopBattle::feed(const uint8_t* data, size_t size, int frames)
@@ -68,7 +69,7 @@ void CoopBattle::feed(const uint8_t* data, size_t size, int frames)
             continue;
         }
         BluetoothHelper::share()->receiveBluetoothData(line.c_str());
-        FuzzGame::shared().step(frames);
+        FuzzGame::shared().engine().step(frames);
         line.clear();
     }
 }

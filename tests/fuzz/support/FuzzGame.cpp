@@ -1,7 +1,10 @@
 #include "tests/fuzz/support/FuzzGame.h"
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/app/HookConnections.h"
+#include "game/common/Log.h"
 #include "game/data/DataManager.h"
 #include "game/host/AppHooks.h"
 #include "game/ui/Toast.h"
@@ -14,11 +17,7 @@ namespace qvfuzz {
 
 namespace {
 
-qvtest::HeadlessEngine& headless()
-{
-    static qvtest::HeadlessEngine* engine = new qvtest::HeadlessEngine();
-    return *engine;
-}
+const unsigned int kMostToasts = 20;
 
 } // namespace
 
@@ -31,20 +30,27 @@ FuzzGame& FuzzGame::shared()
 FuzzGame::FuzzGame()
 {
     qvtest::prepareSampleGame(FuzzInput::directory());
+    HookConnections::connectHost();
     AppHooks::shared().setGameStatus = [](EnumGameSceneStatus) {};
+    Log::sharedLog()->setLogLevel(4, 1);
     DataManager::shareDataManager();
-    scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
-    scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
+    engine().scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
+    engine().scene()->addChild(Toast::sharedToast()->getRootNode(), 20, 4);
 }
 
-engine::Scene* FuzzGame::scene() const
+qvtest::HeadlessEngine& FuzzGame::engine()
 {
-    return headless().scene();
+    static qvtest::HeadlessEngine* headless = new qvtest::HeadlessEngine();
+    return *headless;
 }
 
-void FuzzGame::step(int frames)
+void FuzzGame::tidy()
 {
-    headless().step(frames);
+    engine::Node* banners = Toast::sharedToast()->getRootNode();
+    if (banners->getChildrenCount() > kMostToasts) {
+        banners->removeAllChildren();
+    }
+    FuzzInput::done();
 }
 
 } // namespace qvfuzz

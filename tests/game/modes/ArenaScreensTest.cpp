@@ -579,6 +579,53 @@ TEST_F(ArenaRankScreens, MalformedRewardEntriesAreSkipped)
     EXPECT_EQ(2u, claim->getRootWidget()->seekWidgetByName("panel_drop")->getChildrenCount());
 }
 
+// The account server keeps its say over a period's reward, but a list longer than one reward
+// (more entries than the claim screen lays out) is refused whole, and an entry that would carry a
+// currency past its ceiling is skipped when claimed.
+TEST_F(ArenaRankScreens, ARewardListLongerThanOneRewardOrPastTheCeilingIsRefused)
+{
+    auto repeated = [](const std::string& entry, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += (i ? ";" : "") + entry;
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string reward;
+        long long coinsBefore;
+        bool offered;
+        long long coinsAfter;
+        long long arenaCoinsGained;
+    } cases[] = {
+        {"a thousand entries of 100,000 coins", repeated("1,1,100000", 1000), 5000, false, 5000, 0},
+        {"seven entries", repeated("1,6,10", 7), 5000, false, 5000, 0},
+        {"six entries", repeated("1,1,100000", 6), 5000, true, 605000, 0},
+        {"coins past the ceiling", "1,1,100;1,6,50", UserData::kVirCeiling - 10, true, UserData::kVirCeiling - 10, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.setLastReward(c.reward);
+        save->setIntForKey("ArenaHomeRankRewardCycle", 0);
+        ASSERT_TRUE(save->setVirNumber(1, c.coinsBefore, true));
+        const long long arenaCoins = save->getVirAmount(6);
+        ArenaRank* rank = openRank();
+        ASSERT_NE(nullptr, rank);
+        EXPECT_EQ(c.offered, rank->getRootWidget()->seekWidgetByName("img_home_icon")->isVisible());
+        if (c.offered) {
+            rank->onReceive(nullptr, kUp);
+            ArenaReceive* claim = screen<ArenaReceive>(ArenaReceive::kUiId);
+            ASSERT_NE(nullptr, claim);
+            claim->onReceive(nullptr, kUp);
+        }
+        EXPECT_EQ(c.coinsAfter, save->getVirAmount(1));
+        EXPECT_EQ(arenaCoins + c.arenaCoinsGained, save->getVirAmount(6));
+        ui()->removeUIByID(ArenaRank::kUiId);
+        settle();
+    }
+}
+
 class ArenaShopScreen : public ArenaScreens {
 protected:
     ArenaShop* openShop(const std::string& config)

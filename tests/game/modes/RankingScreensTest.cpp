@@ -256,4 +256,27 @@ TEST_F(RankingScreens, SeasonCountdownShowsDaysThenHoursAndMinutesAndIsBlankOuts
     }
 }
 
+// The host's time answer "99999999999999999999" is refused, so the season board opened after it
+// counts down from the server time kept before, and takes its leaderboard answer "{}" / "[]".
+TEST_F(RankingScreens, ASeasonBoardAfterATimeAnswerNoPhoneCanGiveCountsFromTheKeptTime)
+{
+    SeasonData schedule;
+    ASSERT_TRUE(schedule.init("1,2026-12-01 00:00:00,2026-12-31 00:00:00"));
+    SeasonDataItem now;
+    SeasonDataItem next;
+    ASSERT_TRUE(schedule.getSeasonNow(schedule.getItems()[0].startTime, now, next));
+    DataManager::shareDataManager()->setServerTime(static_cast<double>(now.endTime - 2 * 86400 - 60));
+    DataManager::shareDataManager()->setHasServerTime(true);
+    InterfaceManager::queryTimeCallBack("2027-01-01 00:00:00", 1, "{}", "99999999999999999999");
+
+    SeasonRankingLayer* screen = open<SeasonRankingLayer>(SeasonRankingLayer::kUiId);
+    ASSERT_NE(nullptr, screen);
+    UIManager::shareManager()->tick(qvtest::HeadlessEngine::kFrame);
+    EXPECT_EQ(formatNumbers(VZLanguage::share()->getString("距离赛季结算还有%d天"), 2, 0),
+              screen->getCountdown()->getString());
+    InterfaceManager::getRankingDataSucc(screen->getBoardId(), 3, TowerRankingLayer::kWorld, "{}", "[]");
+    EXPECT_EQ(0u, cells(screen)->count());
+    EXPECT_EQ(SeasonRankingLayer::kNoRank, screen->getMyRank());
+}
+
 } // namespace

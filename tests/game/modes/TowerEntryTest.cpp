@@ -30,6 +30,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/modes/TowerRun.h"
+#include "tests/support/FirstCell.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/TempDir.h"
@@ -57,6 +58,18 @@ struct Answer {
     std::string ownRow;
     std::string rows = "[]";
 };
+
+// Last week's friends list of three rows with the player second, as the weekly reward asks for it.
+Answer lastWeeksFriends()
+{
+    Answer weekly;
+    weekly.type = 2;
+    weekly.listClass = 3;
+    weekly.timeIndex = 1;
+    weekly.ownRow = "{\"NumId\":2}";
+    weekly.rows = "[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]";
+    return weekly;
+}
 
 std::string ownRow(int rank, long long score)
 {
@@ -333,12 +346,7 @@ TEST_F(TowerEntry, TheWeeklyRewardIsPaidOnceAndNotWhileItsPopupIsOpen)
     ASSERT_NE(nullptr, entry);
     answerCounter("gameTowerNum", 1);
     const double coins = save()->getVirNumber(1);
-    Answer weekly;
-    weekly.type = 2;
-    weekly.listClass = 3;
-    weekly.timeIndex = 1;
-    weekly.ownRow = "{\"NumId\":2}";
-    weekly.rows = "[{\"NumId\":1},{\"NumId\":2},{\"NumId\":3}]";
+    const Answer weekly = lastWeeksFriends();
 
     UIManager::shareManager()->showUIById(EndlessTowerEnterView::kWeekRewardUi, nullptr);
     post(weekly);
@@ -363,6 +371,35 @@ TEST_F(TowerEntry, TheWeeklyRewardIsPaidOnceAndNotWhileItsPopupIsOpen)
     EXPECT_FALSE(isOpen(EndlessTowerEnterView::kWeekRewardUi));
 }
 
+
+// A claim the save does not keep pays nothing: the coins and the claim time go together, the
+// reward stays due and no popup says otherwise; the next answer pays it.
+TEST_F(TowerEntry, AWeeklyClaimTheSaveRefusesPaysNothingAndStaysDue)
+{
+    RankingWeekData* week = RankingWeekData::sharedManager();
+    week->updateTime(kToday);
+    EndlessTowerEnterView* entry = open<EndlessTowerEnterView>(EndlessTowerEnterView::kUiId);
+    ASSERT_NE(nullptr, entry);
+    answerCounter("gameTowerNum", 1);
+    const long long coins = save()->getVirAmount(1);
+    const std::string stored = qvtest::firstCell(save()->getUserInfoDB(), "select num from virtualitem where itemid='1'");
+    const Answer weekly = lastWeeksFriends();
+    sqlite3* handle = save()->getUserInfoDB();
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(handle, "CREATE TRIGGER refuse BEFORE UPDATE ON user BEGIN SELECT RAISE(ABORT, 'x'); END",
+                                      nullptr, nullptr, nullptr));
+    post(weekly);
+    EXPECT_FALSE(isOpen(EndlessTowerEnterView::kWeekRewardUi));
+    EXPECT_EQ(coins, save()->getVirAmount(1));
+    EXPECT_EQ(stored, qvtest::firstCell(handle, "select num from virtualitem where itemid='1'"));
+    EXPECT_EQ("", save()->getSqlResult("ranking_week_time"));
+    EXPECT_TRUE(week->getHasReward());
+
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(handle, "DROP TRIGGER refuse", nullptr, nullptr, nullptr));
+    post(weekly);
+    EXPECT_TRUE(isOpen(EndlessTowerEnterView::kWeekRewardUi));
+    EXPECT_EQ(coins + 2000, save()->getVirAmount(1));
+    EXPECT_FALSE(week->getHasReward());
+}
 
 // The season tower's entry screen, with the award list of season 2 read for package season 3.
 class SeasonEntry : public TowerEntry {

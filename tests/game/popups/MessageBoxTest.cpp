@@ -15,6 +15,7 @@
 #include "game/ui/CommonMessageBoxLayerUI.h"
 #include "game/ui/MessageBox2.h"
 #include "game/ui/MessageBoxUI.h"
+#include "tests/support/FirstCell.h"
 
 #include <sqlite3.h>
 
@@ -242,6 +243,31 @@ TEST_F(CommonBoxTest, AKeyThatCannotBeStoredCostsNothing)
     EXPECT_EQ(m_save->getVirNumber(2), 50);
     EXPECT_EQ(keys->getTotalKeyCount(), keys->getKeyMax());
     EXPECT_TRUE(m_postedNumbers.empty());
+}
+
+// The key and its diamonds are one transaction: when the save refuses the spending after the key
+// was written, the key goes too, and the player is told.
+TEST_F(CommonBoxTest, ADiamondSpendingTheSaveRefusesLeavesNoKey)
+{
+    ASSERT_NE(m_save, nullptr);
+    listen("EVENT_SEASON_KEY_CHANGE");
+    SeasonKeyData* keys = SeasonKeyData::sharedManager();
+    const int before = keys->getTotalKeyCount();
+    m_save->setVirNumber(2, 50, true);
+    ASSERT_EQ(sqlite3_exec(m_save->getUserInfoDB(),
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON virtualitem "
+                           "BEGIN SELECT RAISE(ABORT, 'full disk'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_NE(openBox(CommonMessageBoxLayer::kModeBuyKey, 0, 1), nullptr);
+    tap(630, 190);
+    m_engine.step();
+    EXPECT_TRUE(ui()->hasUIObject(CommonMessageBoxLayer::kUiId));
+    EXPECT_EQ(m_save->getVirNumber(2), 50);
+    EXPECT_EQ(keys->getTotalKeyCount(), before);
+    EXPECT_EQ(qvtest::firstCell(m_save->getUserInfoDB(), "select count(*) from season_key where column1='9999'"), "0");
+    EXPECT_TRUE(m_postedNumbers.empty());
+    EXPECT_EQ(toasts(), std::vector<std::string>{VZLanguage::share()->getString("购买失败")});
 }
 
 TEST_F(CommonBoxTest, PrizeModeShowsOneButtonAndTheCount)

@@ -78,6 +78,15 @@ TEST_F(Badges, ActivityAndTaskBadgesFollowTheirStringsTheSaveAndTheWindows)
         {"exchange used up", 9, [this] { hub->setConvertData("2;a;t1;t2;1,1,100=1,101,0,0"); }, 3},
         {"exchange too dear, the next one possible", 9,
          [this] { hub->setConvertData("2;a;t1;t2;7,1,99999=1,101,0,3|8,2,100=2,1004,0,1"); }, 2},
+        {"coins held above an int pay the largest int", 9,
+         [this] {
+             const std::string held = std::to_string(3000000000LL * QV_VIR_MASK);
+             sqlite3_exec(save->getUserInfoDB(), ("UPDATE virtualitem SET num='" + held + "' WHERE itemid='1'").c_str(),
+                          nullptr, nullptr, nullptr);
+             save->initVirtualItemData();
+             hub->setConvertData("2;a;t1;t2;7,1,2147483647=1,101,0,3");
+         },
+         2},
         {"task done, not claimed", 17, [this] { save->setTaskData("2,0,0;1,3,0"); }, 2},
         {"task done and claimed", 17, [this] { save->setTaskData("1,3,1"); }, 1},
         {"task short", 17, [this] { save->setTaskData("1,2,0"); }, 1},

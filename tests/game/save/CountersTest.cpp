@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using savetest::StoredSave;
 
 namespace {
@@ -125,4 +127,57 @@ TEST_F(Counters, NextMissionWalksTheChapters)
     EXPECT_EQ((std::vector<std::string>{"stage"}), events);
     EXPECT_EQ("4003", stored("mission"));
     EXPECT_EQ("2", stored("chapters"));
+}
+
+// A counter whose write the save refuses keeps its old value in memory, as the currencies do, and
+// its change answers false; once the save takes writes again the same change holds.
+TEST_F(Counters, ACounterWhoseWriteFailsKeepsItsValueInMemory)
+{
+    DataManager* hub = DataManager::shareDataManager();
+    hub->setActivityData1("9;a;b");
+    save->setOskraGiftIndex(-1);
+    const struct {
+        const char* name;
+        std::function<bool()> change;
+        std::function<std::string()> held;
+        const char* column;
+    } cases[] = {
+        {"purchase count", [this] { return save->saveChargeCountData("p1"); },
+         [this] { return save->getChargeCountData(); }, "ChargeCountData"},
+        {"exchange count", [this] { return save->addConvertCount(7, 3); }, [this] { return save->getConvertData(); },
+         "ConvertData"},
+        {"recharge totals", [this] { return save->addRechareTotal(30); },
+         [this] { return std::to_string(save->getRechareTotal0()) + "/" + std::to_string(save->getRechareTotal1()); },
+         "rechare_total1"},
+        {"gift-pack marks", [this] { return save->saveGiftChargeData("256"); },
+         [this] { return save->getGiftChargeData(); }, "GiftChargeData"},
+        {"claimed gift", [this] { return save->saveChristmasGift(); },
+         [this] { return std::to_string(save->getIsChristmasGift()); }, "isChristmasGift"},
+        {"tutorial progress", [this] { return save->saveGuideToDataBase("5_2"); }, [this] { return save->getGuided(); },
+         "guided"},
+        {"task fields", [this] { save->setTaskTime("2026-12-27"); return save->saveTaskData(); },
+         [this] { return save->getTaskTime(); }, "taskTime"},
+        {"gift calendar", [this] { save->setOskraGiftIndex(3); return save->updateOskraGiftData(); },
+         [this] { return std::to_string(save->getOskraGiftIndex()); }, "oskraGiftIndex1"},
+        {"event reset", [this] { save->resetGiftData0(); return save->getRechareTotal0() == 0; },
+         [this] { return std::to_string(save->getRechareTotal0()); }, "giftVersion0"},
+    };
+    sqlite3* handle = save->getUserInfoDB();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = c.held();
+        const std::string storedBefore = stored(c.column);
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(handle, "PRAGMA query_only = ON", nullptr, nullptr, nullptr));
+        testing::internal::CaptureStderr();
+        const bool kept = c.change();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(kept);
+        EXPECT_EQ(before, c.held());
+        EXPECT_EQ(storedBefore, stored(c.column));
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(handle, "PRAGMA query_only = OFF", nullptr, nullptr, nullptr));
+        EXPECT_TRUE(c.change());
+        EXPECT_NE(storedBefore, stored(c.column));
+    }
+    EXPECT_EQ("p1,1", save->getChargeCountData());
+    EXPECT_EQ("9", stored("giftVersion0"));
 }

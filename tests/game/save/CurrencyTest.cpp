@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 using savetest::StoredSave;
 
 namespace {
@@ -70,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"AddingANegativeAmount", 600, Op::Add, -500, 100},
         {"AddingToTheBalance", 600, Op::Add, 50, 650},
         {"SettingAnAmount", 600, Op::Set, 42, 42},
+        {"AddingPastTheCeilingStopsThere", UserData::kVirCeiling - 10, Op::Add, 100, UserData::kVirCeiling},
+        {"AddingTheLargestAmountStopsAtTheCeiling", 500, Op::Add, INT64_MAX, UserData::kVirCeiling},
+        {"AddingAtTheCeilingChangesNothing", UserData::kVirCeiling, Op::Add, 1, UserData::kVirCeiling},
+        {"SettingPastTheCeilingStopsThere", 600, Op::Set, 3000000000000LL, UserData::kVirCeiling},
+        {"SpendingTheLargestAmountLeavesZero", 500, Op::Sub, INT64_MAX, 0},
+        {"SpendingTheSmallestAmountStopsAtTheCeiling", 500, Op::Sub, INT64_MIN, UserData::kVirCeiling},
     }),
     [](const ::testing::TestParamInfo<CurrencyCase>& info) { return std::string(info.param.name); });
 
@@ -107,4 +116,26 @@ TEST(CurrencyText, LargeAmountsAreShortened)
         EXPECT_EQ(c.number + unit, save->getVirNumberString(1));
     }
     EXPECT_EQ("0", save->getVirNumberString(99));
+}
+
+// An amount above the ceiling from an older save is kept, never added to, and read as an int
+// without overflowing: the city, the badges and the exchanges read coins that way.
+TEST(CurrencyCeiling, AnAmountAboveTheCeilingStaysAndReadsWithinAnInt)
+{
+    qvtest::TempDir dir;
+    UserData* save = savetest::startGame(dir.path());
+    ASSERT_NE(nullptr, save);
+    const long long stored = 3000000000LL * QV_VIR_MASK;
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(),
+                                      ("UPDATE virtualitem SET num='" + std::to_string(stored) + "' WHERE itemid='1'").c_str(),
+                                      nullptr, nullptr, nullptr));
+    save->initVirtualItemData();
+    EXPECT_TRUE(save->addVirNumber(1, 500, true));
+    EXPECT_EQ(3000000000.0, save->getVirNumber(1));
+    EXPECT_EQ(INT_MAX, save->getVirNumberInt(1));
+    EXPECT_FALSE(save->fitsVirNumber(1, 1));
+    EXPECT_TRUE(save->subVirNumber(7, 1, 1000000000, true));
+    EXPECT_EQ(2000000000.0, save->getVirNumber(1));
+    EXPECT_EQ(std::to_string(2000000000LL * QV_VIR_MASK),
+              StoredSave(dir.path()).value("select num from virtualitem where itemid='1'"));
 }

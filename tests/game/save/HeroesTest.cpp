@@ -74,6 +74,38 @@ TEST_F(Heroes, ExperienceRaisesLevelsByTheExperienceTable)
     }
 }
 
+// The owned heroes stay in level order, highest first: a level-up moves the hero ahead of those
+// he passed, so the selection and the battle that read this order see it at once.
+TEST_F(Heroes, ALevelUpKeepsTheOwnedHeroesInLevelOrder)
+{
+    auto order = [this] {
+        std::vector<std::string> ids;
+        for (engine::Ref* object : *save->getPlayers()) {
+            ids.push_back(static_cast<PlayerData*>(object)->getRoleData()->getRoleID());
+        }
+        return ids;
+    };
+    save->getRoleDataByID("1002")->setLV(2);
+    save->getRoleDataByID("1003")->setLV(1);
+    save->sortPlayersByLv();
+    ASSERT_EQ((std::vector<std::string>{"1002", "1003"}), order());
+    const struct {
+        const char* hero;
+        int gain;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"1003", 50, {"1002", "1003"}},  // no level gained
+        {"1003", 400, {"1003", "1002"}}, // level 1 to 3 passes level 2
+        {"1002", 250, {"1003", "1002"}}, // level 2 to 3 ties: the one ahead stays ahead
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hero) + " +" + std::to_string(c.gain));
+        DataManager::shareDataManager()->setSelectRoles({c.hero});
+        save->addExp(c.gain);
+        EXPECT_EQ(c.order, order());
+    }
+}
+
 TEST_F(Heroes, AttributesAndCombatComeFromTheGroupAndTheWornEquipment)
 {
     // Hero 1002 at level 1 and star 1: its group's bases plus one star's terms of its up-star row.

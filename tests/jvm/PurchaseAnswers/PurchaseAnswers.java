@@ -4,6 +4,7 @@ import static jvmsupport.GameFrames.frames;
 import static jvmsupport.GameFrames.framesUntil;
 import static jvmsupport.GameFrames.same;
 
+import com.hollimar.desktop.HostCallLog;
 import com.hollimar.desktop.Purchases;
 import com.hollimar.desktop.Sandbox;
 import com.hollimar.engine.GameRenderer;
@@ -50,6 +51,7 @@ public final class PurchaseAnswers {
         for (Row row : rows()) {
             pay(row);
         }
+        unkeptPurchase();
         giftCodes(writable);
         finish();
     }
@@ -60,6 +62,7 @@ public final class PurchaseAnswers {
 
     private static List<Row> rows() {
         String got = t("获得");
+        String owed = t("购买的物品暂时无法发放，稍后会自动补发");
         String notice = "EVENT_PAY_NOTICE";
         return List.of(
                 new Row("diamonds paid with type 1", DIAMONDS_1000, "2_1000", 20, "type=1", 0, false,
@@ -68,9 +71,11 @@ public final class PurchaseAnswers {
                         "coins+200000 count+1", List.of(notice, "remind " + got + " 20" + t("万") + t("金币"))),
                 new Row("an item goes to the backpack", "com.kv.skarveltmorkel.potion10", "101_10", 3, "type=1", 0,
                         false, "bp101+10 total0+3 total1+3 count+1", List.of(notice, "remind " + got + " 10" + t("经验药水"))),
+                // A paid answer the catalogue refuses has not used up its purchase: it stays owed.
                 new Row("a payload that is not what the product sells", DIAMONDS_1000, "2_5000", 20, "type=1", 0,
-                        false, "", List.of(notice)),
-                new Row("a payload without its count", DIAMONDS_1000, "2", 20, "type=1", 0, false, "", List.of(notice)),
+                        false, "", List.of(notice, "remind " + owed)),
+                new Row("a payload without its count", DIAMONDS_1000, "2", 20, "type=1", 0, false, "",
+                        List.of(notice, "remind " + owed)),
                 new Row("a failed payment", DIAMONDS_1000, "2_1000", 20, "fail", 0, false, "",
                         List.of(notice, "remind " + t("购买失败"))),
                 new Row("a replayed answer grants once", DIAMONDS_1000, "2_1000", 20, "type=1,replay", 0, false,
@@ -99,11 +104,12 @@ public final class PurchaseAnswers {
                         "diamonds+500 crystals+10 weekly=1 total0+30 total1+30 ui223=0",
                         List.of(notice, "remind " + t("钻石") + "x500、" + t("水晶") + "x10、")),
                 new Row("the festival gift while the events screen is open", "com.kv.festival", "0_1", 36, "type=1", 308,
-                        false, "total0+36 total1+36 count+1",
-                        List.of(notice, "INT_PAY_BACK{fun=receivechristmasGift,productId=com.kv.festival}")),
-                new Row("the festival gift with the events screen closed", "com.kv.festival", "0_1", 36, "type=1", 0,
-                        false, "bp101+1 bp301+1 festival=1 total0+36 total1+36 count+1",
-                        List.of(notice, "remind " + got + t("经验药水") + "," + t("升星石"))));
+                        true, "bp101+1 bp301+1 festival=1 total0+36 total1+36 count+1",
+                        List.of(notice, "INT_PAY_BACK{fun=receivechristmasGift,productId=com.kv.festival}",
+                                "remind " + got + t("经验药水") + "," + t("升星石"))),
+                // The gift is granted once per version: a second payment in the same version is owed.
+                new Row("the festival gift paid again in its version", "com.kv.festival", "0_1", 36, "type=1", 0,
+                        false, "", List.of(notice, "remind " + owed)));
     }
 
     private static void pay(Row row) {
@@ -128,6 +134,23 @@ public final class PurchaseAnswers {
             String expectedLog = String.join(";", row.log) + ";";
             return sent & same("state", changes(before, after), expected(before, row.changes))
                     & same("log", log, expectedLog);
+        });
+    }
+
+    /** A purchase the save cannot note as waiting is not handed to the host: its answer could not be told from a forged one. */
+    private static void unkeptPurchase() {
+        check("a purchase the save cannot note is not started", () -> {
+            Purchases.reset();
+            int asked = HostCallLog.count("gotoPay");
+            ShopProbe.takeLog();
+            Map<String, String> before = state(DIAMONDS_1000);
+            ShopProbe.failWrites(true);
+            boolean sent = ShopProbe.pay(DIAMONDS_1000, "2_1000", 20);
+            frames(45);
+            ShopProbe.failWrites(false);
+            return same("sent", sent, false) & same("host asked", HostCallLog.count("gotoPay"), asked)
+                    & same("state", changes(before, state(DIAMONDS_1000)), Map.of())
+                    & same("log", ShopProbe.takeLog(), "remind " + t("购买失败") + ";");
         });
     }
 

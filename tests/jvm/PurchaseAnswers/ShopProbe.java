@@ -15,6 +15,9 @@ final class ShopProbe {
 
     static native void close(int id);
 
+    /** Every later write of the save fails, as on a read-only file; false: writes work again. */
+    static native void failWrites(boolean fail);
+
     /** "Holidaygifts" or "Discountpacks" on the data hub. */
     static native void setText(String key, String value);
 
