@@ -2,9 +2,8 @@
 
 namespace {
 
-// stand, the two steps of a walk, the three frames of an attack and of a skill, hurt, falling,
-// dead on the ground, and limp: a dead body still upright, for frames the role's record turns
-// over itself.
+// stand, the two steps of a walk, the three frames of an attack and of a skill, hurt, falling and
+// dead on the ground.
 const FigurePose kPoses[] = {
     {"stand", 4, 0, 0, -8, -4, 10, 2, -12, 8, 18, 70, 62, false},
     {"walk1", 10, 0, 0, -32, -48, 32, 10, 28, 45, -22, 35, 72, false},
@@ -18,7 +17,6 @@ const FigurePose kPoses[] = {
     {"hurt", -26, -14, -0.6f, -12, -8, 36, 42, -72, -105, 58, 112, 150, false},
     {"fall", -58, -10, -0.8f, 46, -10, 62, 12, 150, 162, 118, 150, 135, true},
     {"dead", -90, 0, 0, 86, 92, 94, 90, -120, -90, -70, -60, -8, true},
-    {"limp", 30, 40, 0, 30, -32, 38, -26, 4, 0, 8, 2, -82, true},
 };
 
 } // namespace

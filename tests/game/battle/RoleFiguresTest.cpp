@@ -1,6 +1,6 @@
 // The fighters of a sample battle can be followed by eye: each role is drawn as a figure standing
-// on the floor line, its standing, striking and hurt frames show poses of their own, and a hero
-// and a monster differ in shape and colour.
+// on the floor line, its standing, walking, striking, hurt and falling frames show poses of their
+// own, and a hero and a monster differ in shape and colour.
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Set.h"
 #include "engine/core/ActionManager.h"
@@ -88,8 +88,8 @@ struct Movement {
     const char* frame; // the frame of the animation the picture is taken at
 };
 
-const Movement kMovements[]
-    = {{"standing", "stand", "stand_0.png"}, {"striking", "A1", "a1_1.png"}, {"hurt", "hurt", "hurt_0.png"}};
+const Movement kMovements[] = {{"standing", "stand", "stand_0.png"}, {"walking", "run", "run_0.png"},
+    {"striking", "A1", "a1_1.png"}, {"hurt", "hurt", "hurt_0.png"}, {"falling", "die", "die_0.png"}};
 
 struct Fighter {
     const char* id;
