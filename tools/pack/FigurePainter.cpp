@@ -205,20 +205,21 @@ void FigurePainter::paint(engine::Image& image, const FigureBody& body, const Fi
     // Heroes wear the colour over dark trousers; monsters are the colour with a leather loincloth.
     const PaintColor skin = body.skinIsColour ? colour : kSkin;
     const PaintColor legs = body.skinIsColour ? colour.scaled(0.9f) : colour.scaled(0.55f);
-    leg(canvas, at, s, false, body, legs.scaled(0.72f));
+    // Back to front: the far arm and both legs under the torso's hem, then the head and the near arm.
     arm(canvas, at, s, false, body, colour.scaled(0.72f), skin.scaled(0.8f));
+    leg(canvas, at, s, false, body, legs.scaled(0.72f));
+    leg(canvas, at, s, true, body, legs);
     canvas.line(at(s.hip), at(s.neck), body.torsoWidth * at.unit, colour);
     if (body.skinIsColour) {
         const Point side(body.torsoWidth * 0.45f, 0);
         canvas.line(at(s.hip - side), at(s.hip + side), body.legWidth * at.unit, kLeather);
     }
     head(canvas, at, s, body, skin, angles);
-    leg(canvas, at, s, true, body, legs);
     if (holding == "shield") {
         shield(canvas, at, s);
     }
     arm(canvas, at, s, true, body, colour, skin);
     held(canvas, at, s, holding, angles.weapon);
-    canvas.outline(PaintColor::kOutline, std::max(1, static_cast<int>(std::lround(at.unit * 0.25f))));
+    canvas.outline(PaintColor::kOutline, std::clamp(static_cast<int>(std::lround(at.unit * 0.25f)), 1, 3));
     ShapeCanvas(image).layOver(layer, 0, 0);
 }
