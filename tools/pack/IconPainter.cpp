@@ -236,6 +236,15 @@ const std::map<std::string, std::function<void(ShapeCanvas&, const Box&)>>& symb
                 c.line(at(-0.55f, 0.55f), at(-0.85f, 0.85f), at(0.2f), PaintColor::kWhite);
             }},
         {"star", [](ShapeCanvas& c, const Box& at) { c.polygon(star(at, 5, 0.45f, 0), PaintColor::kWhite); }},
+        {"gear",
+            [](ShapeCanvas& c, const Box& at) {
+                c.ring(at(0, 0), at(0.6f), at(0.6f), at(0.28f), PaintColor::kWhite);
+                for (int i = 0; i < 8; ++i) {
+                    const float angle = i * 3.14159265f / 4;
+                    c.line(at(0.5f * std::cos(angle), 0.5f * std::sin(angle)),
+                        at(0.82f * std::cos(angle), 0.82f * std::sin(angle)), at(0.26f), PaintColor::kWhite);
+                }
+            }},
         {"plus",
             [](ShapeCanvas& c, const Box& at) {
                 c.line(at(-0.65f, 0), at(0.65f, 0), at(0.3f), PaintColor::kWhite);
