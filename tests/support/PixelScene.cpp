@@ -3,7 +3,9 @@
 #include "engine/assets/Image.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qvtest {
@@ -41,6 +43,18 @@ int PixelScene::count(int x0, int y0, int x1, int y1, const std::function<bool(c
         }
     }
     return total;
+}
+
+int PixelScene::countNear(const engine::Node* node, const Rgb& colour, int tolerance) const
+{
+    const engine::Size size = node->getContentSize();
+    const engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point b = node->convertToWorldSpace(engine::Point(size.width, size.height));
+    const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+    const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+    const int x1 = std::min(m_renderer.canvas().image().getWidth(), static_cast<int>(std::max(a.x, b.x)));
+    const int y1 = std::min(m_renderer.canvas().image().getHeight(), static_cast<int>(std::max(a.y, b.y)));
+    return count(x0, y0, x1, y1, [&](const Rgb& c) { return near(c, colour, tolerance); });
 }
 
 engine::Texture2D* PixelScene::texture(int width, int height,

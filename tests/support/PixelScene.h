@@ -10,6 +10,7 @@
 #include <functional>
 
 namespace engine {
+class Node;
 class Texture2D;
 }
 
@@ -31,6 +32,8 @@ public:
     Rgb at(int x, int y) const;
     // Pixels of the rectangle x0..x1-1, y0..y1-1 for which the predicate holds.
     int count(int x0, int y0, int x1, int y1, const std::function<bool(const Rgb&)>& match) const;
+    // Pixels near the colour where the node's content rectangle lies on screen.
+    int countNear(const engine::Node* node, const Rgb& colour, int tolerance) const;
 
     // A texture (not cached) whose pixel (x, y from the top) is colour(x, y).
     static engine::Texture2D* texture(int width, int height,

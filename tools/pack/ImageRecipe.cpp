@@ -52,13 +52,19 @@ bool isSafeName(const std::string& name)
     return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos;
 }
 
+// "atlas NAME" or "atlas NAME transparent".
+bool isAtlasLine(const std::vector<std::string>& words)
+{
+    return (words.size() == 2 || (words.size() == 3 && words[2] == "transparent")) && isSafeName(words[1]);
+}
+
 } // namespace
 
 bool ImageRecipe::parseImage(const std::vector<std::string>& words, bool inAtlas, RecipeImage& out,
     std::string& reason) const
 {
-    if (words.size() < 4 || words.size() > 5) {
-        reason = "expected: " + words[0] + " NAME WxH #RRGGBB" + (inAtlas ? " [rotated]" : "");
+    if (words.size() < 4) {
+        reason = "expected: " + words[0] + " NAME WxH #RRGGBB" + (inAtlas ? " [rotated]" : "") + " [LOOK]";
         return false;
     }
     out.name = words[1];
@@ -74,14 +80,9 @@ bool ImageRecipe::parseImage(const std::vector<std::string>& words, bool inAtlas
         reason = "bad colour " + words[3];
         return false;
     }
-    if (words.size() == 5) {
-        if (!inAtlas || words[4] != "rotated") {
-            reason = "unknown option " + words[4];
-            return false;
-        }
-        out.rotated = true;
-    }
-    return true;
+    out.rotated = inAtlas && words.size() > 4 && words[4] == "rotated";
+    const std::vector<std::string> look(words.begin() + (out.rotated ? 5 : 4), words.end());
+    return PictureLook::parse(look, out.look, reason);
 }
 
 bool ImageRecipe::parseGlyphs(const std::vector<std::string>& words, RecipeGlyphs& out,
@@ -135,8 +136,8 @@ bool ImageRecipe::parse(const std::string& text, const std::string& fileName, st
             if (parseImage(all, false, image, reason)) {
                 m_images.push_back(image);
             }
-        } else if (keyword == "atlas" && !atlas && all.size() == 2 && isSafeName(all[1])) {
-            m_atlases.push_back(RecipeAtlas{all[1], {}});
+        } else if (keyword == "atlas" && !atlas && isAtlasLine(all)) {
+            m_atlases.push_back(RecipeAtlas{all[1], {}, all.size() == 3});
             atlas = &m_atlases.back();
         } else if (keyword == "frame" && atlas) {
             RecipeImage frame;

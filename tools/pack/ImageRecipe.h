@@ -1,21 +1,25 @@
 #pragma once
 
+#include "tools/pack/PictureLook.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// One placeholder picture of a recipe file: a panel of a colour with its name written on it.
+// One placeholder picture of a recipe file: a size, a colour and what it shows.
 struct RecipeImage {
     std::string name; // package path of an image, or frame name inside an atlas
     int width = 0;
     int height = 0;
     uint8_t color[3] = {128, 128, 128};
     bool rotated = false; // atlas frames only: stored turned 90 degrees clockwise
+    PictureLook look;
 };
 
 struct RecipeAtlas {
     std::string name; // package path of the sheet, ".png" or ".pkm"; the ".plist" sits beside it
     std::vector<RecipeImage> frames;
+    bool transparent = false; // kept with its alpha, as PNG data, even under a ".pkm" name
 };
 
 // Glyphs for number and text labels: a label-atlas sheet of equal cells ("charmap") or a

@@ -30,11 +30,12 @@ bool writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
     return static_cast<bool>(out);
 }
 
-// ".pkm" names are written as ETC1, anything else as PNG.
-bool writePicture(const fs::path& path, const engine::Image& image)
+// ".pkm" names are written as ETC1, anything else as PNG; so is a picture that keeps its alpha,
+// which ETC1 cannot carry (the image readers tell PNG data by its first bytes, whatever the name).
+bool writePicture(const fs::path& path, const engine::Image& image, bool keepAlpha = false)
 {
     fs::create_directories(path.parent_path());
-    if (endsWith(path.string(), ".pkm")) {
+    if (endsWith(path.string(), ".pkm") && !keepAlpha) {
         return writeBytes(path, Etc1Encoder::encodePkm(image));
     }
     return image.saveToPNG(path.string());
@@ -145,7 +146,7 @@ private:
         const fs::path sheet = outDir / atlas.name;
         fs::path plist = sheet;
         plist.replace_extension(".plist");
-        if (!writePicture(sheet, packer.sheet()) ||
+        if (!writePicture(sheet, packer.sheet(), atlas.transparent) ||
             !writeText(plist, packer.propertyList(sheet.filename().string()))) {
             std::fprintf(stderr, "recipe: cannot write atlas %s\n", atlas.name.c_str());
             return false;

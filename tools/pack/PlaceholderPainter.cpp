@@ -1,14 +1,15 @@
 #include "tools/pack/PlaceholderPainter.h"
 
-#include "engine/text/TextRenderer.h"
+#include "tools/pack/EffectPainter.h"
+#include "tools/pack/FigurePainter.h"
+#include "tools/pack/IconPainter.h"
+#include "tools/pack/SceneryPainter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 const int kBorder = 2;
-const float kMinFontSize = 6;
 
 void fill(engine::Image& image, const uint8_t color[3], int inset)
 {
@@ -23,58 +24,52 @@ void fill(engine::Image& image, const uint8_t color[3], int inset)
     }
 }
 
-// Straight-alpha "over" of the label onto the opaque panel.
-void blendOnto(engine::Image& panel, const engine::Image& label, int left, int top)
+void panel(engine::Image& image, const uint8_t color[3])
 {
-    for (int y = 0; y < label.getHeight(); ++y) {
-        for (int x = 0; x < label.getWidth(); ++x) {
-            const int px = left + x;
-            const int py = top + y;
-            if (px < 0 || py < 0 || px >= panel.getWidth() || py >= panel.getHeight()) {
-                continue;
-            }
-            const uint8_t* src = label.pixel(x, y);
-            uint8_t* dst = panel.pixel(px, py);
-            for (int c = 0; c < 3; ++c) {
-                dst[c] = static_cast<uint8_t>((src[c] * src[3] + dst[c] * (255 - src[3])) / 255);
-            }
-        }
-    }
+    const uint8_t border[3]
+        = {static_cast<uint8_t>(color[0] / 2), static_cast<uint8_t>(color[1] / 2), static_cast<uint8_t>(color[2] / 2)};
+    fill(image, border, 0);
+    fill(image, color, std::min(kBorder, std::min(image.getWidth(), image.getHeight()) / 4));
+}
+
+// A fighter's frame: its feet on the middle of the picture, where the role stands on its line,
+// standing in the upper half with room above for a raised weapon.
+void figure(engine::Image& image, const PictureLook& look, const PaintColor& colour)
+{
+    const float h = static_cast<float>(image.getHeight());
+    FigurePainter::paint(image, *FigureBody::named(look.shape), *FigurePose::named(look.pose), look.held, colour,
+        engine::Point(image.getWidth() / 2.0f, h / 2), h / 2 * 0.92f);
+}
+
+// A hero's picture: the figure in the colour, standing on the bottom of a darker panel.
+void portrait(engine::Image& image, const PictureLook& look, const PaintColor& colour)
+{
+    const PaintColor back = colour.scaled(0.45f);
+    const uint8_t backRgb[3] = {back.r, back.g, back.b};
+    panel(image, backRgb);
+    const float h = static_cast<float>(image.getHeight());
+    FigurePainter::paint(image, *FigureBody::named(look.shape), *FigurePose::named("stand"), look.held, colour,
+        engine::Point(image.getWidth() * 0.45f, h - kBorder - h * 0.04f), h * 0.86f);
 }
 
 } // namespace
 
-std::string PlaceholderPainter::labelFor(const std::string& name)
-{
-    std::string label = name.substr(name.find_last_of('/') + 1);
-    const size_t dot = label.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? label : label.substr(0, dot);
-}
-
 engine::Image PlaceholderPainter::paint(const RecipeImage& recipe)
 {
     engine::Image image(recipe.width, recipe.height);
-    const uint8_t border[3] = {static_cast<uint8_t>(recipe.color[0] / 2),
-        static_cast<uint8_t>(recipe.color[1] / 2), static_cast<uint8_t>(recipe.color[2] / 2)};
-    fill(image, border, 0);
-    fill(image, recipe.color, std::min(kBorder, std::min(recipe.width, recipe.height) / 4));
-
-    engine::TextStyle style;
-    style.boxWidth = static_cast<float>(std::max(1, recipe.width - 2 * kBorder));
-    style.hAlign = engine::TextHAlign::Center;
-    style.outlineWidth = 1;
-    const float maxHeight = static_cast<float>(recipe.height - 2 * kBorder);
-    style.fontSize = std::max(kMinFontSize, std::min(24.0f, maxHeight * 0.45f));
-    const std::string label = labelFor(recipe.name);
-    float width = 0;
-    float height = 0;
-    engine::TextRenderer::measure(label, style, width, height);
-    while (height > maxHeight && style.fontSize > kMinFontSize) {
-        style.fontSize = std::max(kMinFontSize, style.fontSize - 1);
-        engine::TextRenderer::measure(label, style, width, height);
+    const PaintColor colour = PaintColor::fromRgb(recipe.color);
+    const PictureLook& look = recipe.look;
+    switch (look.kind) {
+    case PictureLook::Kind::Panel: panel(image, recipe.color); break;
+    case PictureLook::Kind::Symbol:
+        panel(image, recipe.color);
+        IconPainter::paintSymbol(image, look.shape);
+        break;
+    case PictureLook::Kind::Icon: IconPainter::paintIcon(image, look.shape, colour); break;
+    case PictureLook::Kind::Figure: figure(image, look, colour); break;
+    case PictureLook::Kind::Portrait: portrait(image, look, colour); break;
+    case PictureLook::Kind::Effect: EffectPainter::paint(image, look.shape, look.stage, colour); break;
+    case PictureLook::Kind::Scenery: SceneryPainter::paint(image, look.shape, colour); break;
     }
-    const engine::Image text = engine::TextRenderer::render(label, style);
-    blendOnto(image, text, (recipe.width - text.getWidth()) / 2,
-        (recipe.height - text.getHeight()) / 2);
     return image;
 }

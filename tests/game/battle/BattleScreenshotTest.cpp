@@ -42,8 +42,8 @@ protected:
         ASSERT_TRUE(m_renderer.saveToPNG("screenshots/" + name + ".png"));
     }
 
-    // The drawn colour near the node's bottom left (or top left) corner, clear of the painted
-    // name across it.
+    // The drawn colour near the node's bottom left (or top left) corner, clear of the caption or
+    // sign in its middle.
     qvtest::Rgb leftEdgeOf(const engine::Node* node, bool top = false) const
     {
         const engine::Point at =
@@ -77,11 +77,20 @@ TEST_F(BattleScreenshot, TheGoArrowIsDrawnBetweenFights)
     FightControlLayer* hud = screenOf<FightControlLayer>(ui()->getUIObject(0));
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->getGoArrow(), nullptr);
+    // Its chevrons, in one of their two colours, fill a good part of its body.
     const engine::Rect body = hud->getGoArrow()->getFirstFrameBody();
-    const engine::Point corner = hud->getGoArrow()->convertToWorldSpace(engine::Point(body.getMinX() + 5, -body.size.height / 4));
+    const engine::Point from = hud->getGoArrow()->convertToWorldSpace(engine::Point(body.getMinX(), -body.size.height / 2));
+    const engine::Point to = hud->getGoArrow()->convertToWorldSpace(engine::Point(body.getMaxX(), body.size.height / 2));
     const engine::Image& image = m_renderer.canvas().image();
-    const uint8_t* p = image.pixel(static_cast<int>(corner.x), image.getHeight() - 1 - static_cast<int>(corner.y));
-    EXPECT_TRUE(near(qvtest::Rgb{p[0], p[1], p[2]}, {0xf0, 0xc0, 0x20}, 12));
+    int lit = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+            const uint8_t* p = image.pixel(x, image.getHeight() - 1 - y);
+            const qvtest::Rgb c{p[0], p[1], p[2]};
+            lit += near(c, {0xf0, 0xc0, 0x20}, 12) || near(c, {0xf0, 0xa0, 0x10}, 12) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, body.size.width * body.size.height / 10);
 }
 
 TEST_F(BattleScreenshot, ThePauseScreenShowsItsPanelAndButtons)

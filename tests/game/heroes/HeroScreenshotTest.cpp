@@ -80,14 +80,15 @@ TEST_F(Screenshot, HeroScreenShowsItsPanelTabsAndButtons)
     m_scene.step(20);
     shoot("hero_screen");
     engine::ui::Widget* root = wrapper->getScreen()->getRootWidget();
-    // Colours of the placeholder art (assets/recipes): buttons, portrait, stars, strip.
+    // Colours of the placeholder art (assets/recipes): buttons, portrait, stars, strip. The
+    // hero's picture and its tab show the hero figure in its colour.
     EXPECT_TRUE(near(colourAt(root, "btn_upStar", 40, 0), {0xc0, 0x70, 0x30}, 8));
     EXPECT_TRUE(near(colourAt(root, "btn_close", 0, 18), {0xc0, 0x30, 0x30}, 8));
-    EXPECT_TRUE(near(colourAt(root, "img_hero", 0, -80), {0x40, 0x60, 0xa0}, 8));
+    EXPECT_GT(m_scene.countNear(root->seekWidgetByName("img_hero"), {0x40, 0x60, 0xa0}, 8), 1000);
     EXPECT_TRUE(near(colourAt(root, "lay_star_1", 13, 13), {0xf0, 0xd0, 0x00}, 8));
     EXPECT_TRUE(near(colourAt(root, "lay_star_6", 13, 13), {0x50, 0x48, 0x40}, 8));
     EXPECT_TRUE(near(colourAt(root, "pro_exp", -80, 0), {0x40, 0xc0, 0x60}, 8));
-    EXPECT_TRUE(near(colourAt(root, "btn_hero", -50, 0), {0x80, 0xa0, 0xe0}, 8));
+    EXPECT_GT(m_scene.countNear(root->seekWidgetByName("btn_hero"), {0x80, 0xa0, 0xe0}, 8), 60);
     for (const char* tab : {"btn_equip", "btn_skill", "btn_pack"}) {
         const qvtest::Rgb colour = colourAt(root, tab, -45, 0);
         EXPECT_TRUE(near(colour, {0x50, 0x58, 0x78}, 8) || near(colour, {0x80, 0x90, 0xc0}, 8)) << tab;
@@ -115,12 +116,19 @@ TEST_F(Screenshot, BackpackShowsItsCellsAndSellButton)
     EXPECT_TRUE(near(colourAt(page->getRootWidget(), "btn_sell", 40, 0), {0x30, 0x70, 0xc0}, 8));
     // The first cell (top left of the grid) shows the blue sword's icon, the fifth an empty frame.
     VZGridView* grid = page->getIconGrid();
+    const auto cellAt = [&](int index) {
+        return static_cast<engine::Node*>(grid->getArrayGridItems()->objectAtIndex(index))
+            ->convertToWorldSpace(engine::Point(0, 0));
+    };
     const auto cellColour = [&](int index) {
-        engine::Node* cell = static_cast<engine::Node*>(grid->getArrayGridItems()->objectAtIndex(index));
-        const engine::Point at = cell->convertToWorldSpace(engine::Point(-20, 0));
+        const engine::Point at = cellAt(index) + engine::Point(-20, 0);
         return m_scene.at(static_cast<int>(at.x), static_cast<int>(at.y));
     };
-    EXPECT_TRUE(near(cellColour(0), {0x60, 0x90, 0xff}, 8));
+    const engine::Point first = cellAt(0);
+    const int blue = m_scene.count(static_cast<int>(first.x) - 32, static_cast<int>(first.y) - 32,
+        static_cast<int>(first.x) + 32, static_cast<int>(first.y) + 32,
+        [](const qvtest::Rgb& c) { return near(c, {0x60, 0x90, 0xff}, 8); });
+    EXPECT_GT(blue, 120);
     EXPECT_TRUE(near(cellColour(5), {0x50, 0x48, 0x68}, 8));
 }
 
@@ -169,7 +177,9 @@ TEST_F(Screenshot, EquipmentPageShowsItsSlotsAndArrows)
         return m_scene.at(static_cast<int>(at.x), static_cast<int>(at.y));
     };
     // The sword's icon, the upgrade button beside it, the full mark of the armour, an empty slot.
-    EXPECT_TRUE(near(drawnAt(0, "img_equip", 32, 58), {0xa0, 0xa0, 0xa0}, 8));
+    engine::Node* cell = static_cast<engine::Node*>(page->getGrid()->getArrayGridItems()->objectAtIndex(0));
+    EXPECT_GT(m_scene.countNear(cell->getChildByName("lay_equip")->getChildByName("img_equip"), {0xa0, 0xa0, 0xa0}, 8),
+        60);
     EXPECT_TRUE(near(drawnAt(0, "btn_up_lv", 6, 6), {0x30, 0x70, 0xc0}, 8));
     EXPECT_TRUE(near(drawnAt(2, "img_full", 4, 4), {0x5a, 0x5a, 0x5a}, 8));
     EXPECT_TRUE(near(drawnAt(1, "img_bg", 6, 6), {0x3a, 0x32, 0x50}, 8));
@@ -202,7 +212,7 @@ TEST_F(Screenshot, ItemPreviewShowsTheItemAndItsCloseButton)
         return m_scene.at(static_cast<int>(at.x), static_cast<int>(at.y));
     };
     EXPECT_TRUE(near(drawnAt(view->getBackGround(), 6, 6), {0x24, 0x1e, 0x34}, 8));
-    EXPECT_TRUE(near(drawnAt(view->getItemInfoUp()->getSprItem(), 40, 50), {0xa0, 0xa0, 0xa0}, 8));
+    EXPECT_GT(m_scene.countNear(view->getItemInfoUp()->getSprItem(), {0xa0, 0xa0, 0xa0}, 8), 120);
     EXPECT_TRUE(near(drawnAt(view->getItemInfoUp()->getBtnClose(), 4, 4), {0xc0, 0x30, 0x30}, 8));
 }
 

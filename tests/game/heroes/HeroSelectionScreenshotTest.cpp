@@ -70,7 +70,7 @@ protected:
         return m_scene.at(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
     }
 
-    // The drawn colour just inside the node's lower right corner, clear of the picture's name.
+    // The drawn colour just inside the node's lower right corner, clear of its caption.
     qvtest::Rgb cornerColour(engine::Node* node)
     {
         const engine::Size size = node->getContentSize();
@@ -100,15 +100,17 @@ TEST_F(SelectionScreenshot, TheSelectionShowsItsListSlotsAndButtonsAndTheAlertIt
     m_scene.step(20);
     shoot("hero_selection");
     VZMissionSelectRoleView* view = ui->getScreen();
-    // Colours of the placeholder art (assets/recipes/hero-selection.recipe).
+    // Colours of the placeholder art (assets/recipes/hero-selection.recipe); the heroes' pictures
+    // show each hero's figure in its colour, the locked mage's its dim one.
     EXPECT_TRUE(near(cornerColour(view->getBtnSure()), {0x40, 0xa0, 0x40}, 8));
     EXPECT_TRUE(near(cornerColour(view->getBtnCancle()), {0xa0, 0x40, 0x40}, 8));
     EXPECT_TRUE(near(cornerColour(view->getBtnClose()), {0xc0, 0x30, 0x30}, 8));
-    EXPECT_TRUE(near(colourAt(view->getSprSelectedIcon(1), 0, 30), {0x40, 0x60, 0xa0}, 8));
+    EXPECT_GT(m_scene.countNear(view->getSprSelectedIcon(1), {0x40, 0x60, 0xa0}, 8), 150);
     ASSERT_NE(cell(view, "1002"), nullptr);
     ASSERT_NE(cell(view, "1004"), nullptr);
-    EXPECT_TRUE(near(cornerColour(cell(view, "1002")->getBtnRole()), {0x40, 0x60, 0xa0}, 8));
-    EXPECT_TRUE(near(cornerColour(cell(view, "1004")->getBtnRole()), {0x5a, 0x30, 0x40}, 8));
+    EXPECT_GT(m_scene.countNear(cell(view, "1002")->getBtnRole(), {0x40, 0x60, 0xa0}, 8), 100);
+    EXPECT_GT(m_scene.countNear(cell(view, "1004")->getBtnRole(), {0x5a, 0x30, 0x40}, 8), 10);
+    EXPECT_EQ(m_scene.countNear(cell(view, "1004")->getBtnRole(), {0xa0, 0x40, 0x60}, 8), 0) << "the locked mage is dim";
     EXPECT_TRUE(near(colourAt(cell(view, "1002")->getSprSelected(), 0, 15), {0x30, 0xd0, 0x40}, 8));
 
     engine::ControlButton* mage = cell(view, "1004")->getBtnRole();

@@ -50,8 +50,8 @@ protected:
         const uint8_t* p = image.pixel(static_cast<int>(world.x), image.getHeight() - 1 - static_cast<int>(world.y));
         return qvtest::Rgb{p[0], p[1], p[2]};
     }
-    // A point a few points inside the lower left corner of a node's picture, away from its
-    // painted name.
+    // A point a few points inside the lower left corner of a node's picture, away from the
+    // caption or sign in its middle.
     static engine::Point insideCorner(engine::Node* node)
     {
         return node->convertToWorldSpace(engine::Point(5, 5));
@@ -94,6 +94,11 @@ TEST_F(ShopScreenshots, TheChestShopATenDrawResultAndTheLuckyWheelAreDrawn)
     frames(15);
     shoot("lucky_wheel", shot);
     engine::Node* coins = wheel->getMainLayout()->getChildByName("k01");
-    EXPECT_TRUE(qvtest::near(colourAt(coins->convertToWorldSpace(engine::Point(22, 25))), {0xe0, 0xb0, 0x20}, 8))
-        << "the first cell's coin icon";
+    int gold = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 44; ++x) {
+            gold += qvtest::near(colourAt(coins->convertToWorldSpace(engine::Point(x, y))), {0xe0, 0xb0, 0x20}, 8) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 60) << "the first cell's coin icon";
 }
