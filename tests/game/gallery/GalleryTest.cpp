@@ -1,13 +1,9 @@
 #include "tests/game/gallery/GalleryFolder.h"
 #include "tests/game/gallery/ScreenGallery.h"
 
-#include "engine/scene/Scene.h"
-#include "game/app/VZGameScene.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/SampleGame.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/WorkerWait.h"
+#include "tests/game/gallery/SampleCity.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +25,11 @@ std::string readAll(const std::string& path)
 
 TEST(ScreenGalleryTest, EveryIdOfTheTableIsPicturedOrReportedOnTheIndex)
 {
-    qvtest::TempDir writable;
-    qvtest::HeadlessEngine engine;
-    qvtest::prepareSampleGame(writable.path());
-    engine.useManualClock(1766800000000LL);
-    engine.scene()->addChild(VZGameScene::shareGameScene());
-    ASSERT_TRUE(qvtest::stepUntilAnswered(engine, [] { return UIManager::shareManager()->hasUIObject(1); }));
+    SampleCity city("en_US.UTF-8");
+    ASSERT_TRUE(city.open());
 
     const std::string folder = galleryFolder();
-    ScreenGallery gallery(engine, folder);
+    ScreenGallery gallery(city.engine(), folder);
     gallery.shootIdTable();
     ASSERT_TRUE(gallery.writeIndex());
 

@@ -3,25 +3,15 @@
 #include "tests/game/gallery/GalleryStages.h"
 
 #include "engine/core/Director.h"
-#include "engine/base/Dictionary.h"
-#include "game/modes/ArenaManager.h"
-#include "game/modes/ArenaShop.h"
-#include "game/ui/MessageBox2.h"
 #include "game/ui/PlaceholderUI.h"
 #include "game/ui/UIIdTable.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/game/gallery/ScreenTour.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace {
-
-// Frames a screen runs before its picture: long enough for its opening actions to settle.
-constexpr int kSettleFrames = 10;
-
-// The city and its menu stay open underneath every other screen, as in the game.
-bool isHub(int id) { return id == 1 || id == 3; }
 
 std::string escaped(const std::string& text)
 {
@@ -47,25 +37,6 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-// Two screens open only with what their openers hand them: the question box takes its texts and
-// buttons, the arena shop the goods of the host's remote setting. The gallery hands them the same.
-engine::Ref* openingObject(int id)
-{
-    if (id == MessageBox2::kUiId) {
-        engine::Dictionary* data = engine::Dictionary::create();
-        setMsgTitle(data, "提示", true);
-        setMsgDetail(data, "出售宝箱", true);
-        setBtnIndex(data, true, true, false, false);
-        return data;
-    }
-    if (id == ArenaShop::kUiId) {
-        ArenaManager::getInstance()->setShopConfig(
-            "{\"data\":[{\"itemType\":1,\"itemId\":\"6\",\"itemNums\":10,\"itemPriceType\":6,\"itemPrice\":5},"
-            "{\"itemType\":2,\"itemId\":\"1004\",\"itemNums\":1,\"itemPriceType\":6,\"itemPrice\":50}]}");
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ScreenGallery::ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder)
@@ -79,34 +50,24 @@ ScreenGallery::~ScreenGallery() { engine::Director::getInstance()->setRenderTarg
 
 void ScreenGallery::shootIdTable()
 {
-    for (const UIIdEntry& row : UIIdTable::entries()) {
-        m_shots.push_back(shoot(row.id, row.wrapper, row.screen));
-    }
+    ScreenTour(m_engine).visitIdTable([this](const UIIdEntry& row, UIObject* opened) {
+        m_shots.push_back(shoot(row, opened));
+    });
 }
 
-GalleryShot ScreenGallery::shoot(int id, const char* wrapper, const char* screen)
+GalleryShot ScreenGallery::shoot(const UIIdEntry& row, UIObject* opened)
 {
-    GalleryShot shot{id, wrapper, screen, "", ""};
-    UIManager* ui = UIManager::shareManager();
-    UIObject* opened = ui->getUIObject(id);
-    if (!opened) {
-        opened = ui->showUIById(id, openingObject(id));
-    }
+    GalleryShot shot{row.id, row.wrapper, row.screen, "", ""};
     if (!opened) {
         shot.status = "did not open";
         return shot;
     }
     shot.status = dynamic_cast<PlaceholderUI*>(opened) ? "placeholder" : "built";
-    m_engine.step(kSettleFrames);
-    const std::string picture = "ui-" + std::to_string(id) + ".png";
+    const std::string picture = "ui-" + std::to_string(row.id) + ".png";
     if (draw(picture)) {
         shot.picture = picture;
     } else {
         shot.status += ", the picture could not be written";
-    }
-    if (!isHub(id)) {
-        ui->removeAllUIWithOut({1, 3});
-        m_engine.step();
     }
     return shot;
 }

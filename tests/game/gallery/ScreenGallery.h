@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "game/ui/UIIdTable.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <ostream>
@@ -16,9 +17,11 @@ struct GalleryShot {
     std::string status;  // "built", "placeholder" or why the screen did not open
 };
 
-// Opens every screen of the UI id table over the city, one at a time, draws each into a PNG under
-// the gallery folder and closes it again; a screen that cannot open is reported, never fatal.
-// writeIndex() then lists them all on an HTML page.
+class UIObject;
+
+// Draws every screen of the UI id table, as ScreenTour opens it over the city, into a PNG under
+// the gallery folder; a screen that cannot open is reported, never fatal. writeIndex() then
+// lists them all on an HTML page.
 class ScreenGallery {
 public:
     ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder);
@@ -32,7 +35,7 @@ public:
     static std::string noteFor(int id);
 
 private:
-    GalleryShot shoot(int id, const char* wrapper, const char* screen);
+    GalleryShot shoot(const UIIdEntry& row, UIObject* opened);
     bool draw(const std::string& picture);
     void writeStages(std::ostream& page) const;
 

@@ -1,0 +1,60 @@
+#include "tests/game/gallery/ScreenTour.h"
+
+#include "engine/scene/Node.h"
+#include "game/modes/ArenaManager.h"
+#include "game/ui/Toast.h"
+#include "game/ui/UIManager.h"
+#include "tests/game/gallery/ScreenAnswers.h"
+#include "tests/support/WorkerWait.h"
+
+namespace {
+
+// Frames a screen runs before it is looked at: long enough for its opening actions to settle.
+constexpr int kSettleFrames = 10;
+
+bool isHub(int id) { return id == 1 || id == 3; }
+
+} // namespace
+
+ScreenTour::ScreenTour(qvtest::HeadlessEngine& engine) : m_engine(engine) {}
+
+void ScreenTour::visitIdTable(const Look& look)
+{
+    for (const UIIdEntry& row : UIIdTable::entries()) {
+        UIObject* opened = open(row.id);
+        if (opened) {
+            settle();
+        }
+        look(row, opened);
+        close(row.id);
+    }
+}
+
+UIObject* ScreenTour::open(int id)
+{
+    UIManager* ui = UIManager::shareManager();
+    if (UIObject* already = ui->getUIObject(id)) {
+        return already;
+    }
+    UIObject* opened = ui->showUIById(id, openingObject(id));
+    if (opened) {
+        answerOpened(id, m_engine);
+    }
+    return ui->getUIObject(id);
+}
+
+void ScreenTour::settle()
+{
+    m_engine.step(kSettleFrames);
+    qvtest::stepUntilAnswered(m_engine, [] { return ArenaManager::getInstance()->pendingRequestCount() == 0; });
+}
+
+void ScreenTour::close(int id)
+{
+    if (isHub(id)) {
+        return;
+    }
+    UIManager::shareManager()->removeAllUIWithOut({1, 3});
+    Toast::sharedToast()->getRootNode()->removeAllChildren();
+    m_engine.step();
+}
