@@ -28,7 +28,7 @@ SampleCity::SampleCity(const char* locale)
         engine::UserDefault::getInstance()->setStringForKey(ServerSettings::kAccountKey, m_accounts.address());
     }
     saveStringToFile("Arena_IsOpen", "true");
-    InterfaceManager::loginSucc(true, "{\"token\":\"t-1\",\"unid\":\"gallery\",\"nick_name\":\"Ayla\"}");
+    InterfaceManager::loginSucc(true, "{\"token\":\"t-1\",\"unid\":\"10086\",\"nick_name\":\"Ayla\"}");
 }
 
 SampleCity::~SampleCity() { engine::HttpClient::getInstance()->shutdown(); }
