@@ -1,25 +1,156 @@
 #include "tests/game/gallery/ScreenAnswers.h"
 
 #include "engine/base/Dictionary.h"
+#include "game/common/FileHelpers.h"
+#include "game/host/InterfaceManager.h"
 #include "game/modes/ArenaManager.h"
+#include "game/modes/ArenaResult.h"
 #include "game/modes/ArenaShop.h"
+#include "game/modes/EndlessChestUserData.h"
+#include "game/modes/EndlessDefines.h"
+#include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/EndlessNextMission.h"
+#include "game/modes/EndlessOpenChest.h"
+#include "game/modes/NewEndlessFloorData.h"
+#include "game/modes/NewEndlessData.h"
+#include "game/modes/SeasonOpenChest.h"
+#include "game/modes/TowerEndShowChestView.h"
+#include "game/shop/OskraGiftLayer.h"
+#include "game/ui/CommonMessageBoxLayer.h"
+#include "game/ui/CommonMessageBoxLayerUI.h"
 #include "game/ui/MessageBox2.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIObject.h"
 
-engine::Ref* openingObject(int id)
+namespace {
+
+// The partner calendar's setting: window 1 round the gallery's day (2025-12-27), five rewards.
+const char* const kGiftCalendar = "7;12.20-12.31;2025-12-20;2025-12-31;2026-01-01;2026-01-07;"
+                                  "0,1,500,100;0,101,2,50;1,2,50,200;0,301,1,80;2,101004,301-5,0";
+const char* const kArenaGoods =
+    "{\"data\":[{\"itemType\":1,\"itemId\":\"6\",\"itemNums\":10,\"itemPriceType\":6,\"itemPrice\":5},"
+    "{\"itemType\":2,\"itemId\":\"1004\",\"itemNums\":1,\"itemPriceType\":6,\"itemPrice\":50}]}";
+constexpr int kTowerChest = 3;
+constexpr int kSeasonChest = 8011;
+constexpr int kMissionWon = 3;
+
+// The question box takes its texts and buttons.
+engine::Ref* questionBox()
 {
-    if (id == MessageBox2::kUiId) {
-        engine::Dictionary* data = engine::Dictionary::create();
-        setMsgTitle(data, "提示", true);
-        setMsgDetail(data, "出售宝箱", true);
-        setBtnIndex(data, true, true, false, false);
-        return data;
-    }
-    if (id == ArenaShop::kUiId) {
-        ArenaManager::getInstance()->setShopConfig(
-            "{\"data\":[{\"itemType\":1,\"itemId\":\"6\",\"itemNums\":10,\"itemPriceType\":6,\"itemPrice\":5},"
-            "{\"itemType\":2,\"itemId\":\"1004\",\"itemNums\":1,\"itemPriceType\":6,\"itemPrice\":50}]}");
-    }
-    return nullptr;
+    engine::Dictionary* data = engine::Dictionary::create();
+    setMsgTitle(data, "提示", true);
+    setMsgDetail(data, "出售宝箱", true);
+    setBtnIndex(data, true, true, false, false);
+    return data;
 }
 
-void answerOpened(int, qvtest::HeadlessEngine&) {}
+// The run's first floor is open and its first mission won, as after a won tower battle.
+void wonFirstMission()
+{
+    EndlessFloorUserData* store = getEndlessFloorUserData(kEndlessMode);
+    NewEndlessFloorData* floor = getEndlessFloorData(kEndlessMode)->getFloor(0);
+    if (!floor || !store->openFloor(floor, floor->getAllMission())) {
+        return;
+    }
+    EndlessFloorLocalData record = store->getData();
+    record.missions.front().status = kMissionWon;
+    store->saveFloor(record);
+}
+
+UIObject* openShown(int id, engine::Ref* object = nullptr)
+{
+    return UIManager::shareManager()->showUIById(id, object);
+}
+
+// The arena's result opens from the end of a won free match, which needs no server reply.
+UIObject* arenaResult()
+{
+    ArenaManager* arena = ArenaManager::getInstance();
+    arena->setMatchingState(2);
+    arena->arenaBattleResult(1);
+    return UIManager::shareManager()->getUIObject(ArenaResult::kUiId);
+}
+
+// The calendar asks the host whether the server time lies in window 1, then for the time.
+UIObject* giftCalendar()
+{
+    saveStringToFile("oskraGift2", kGiftCalendar);
+    UIObject* opened = openShown(OskraGiftLayer::kUiId);
+    InterfaceManager::isBetweenTimesCallBack(1, -3002);
+    InterfaceManager::queryTimeCallBack("2025-12-27 10:00:00", 10000, "", "1766829600");
+    return opened;
+}
+
+// The settlement of a won tower mission opens the next-mission screen and fills it; the player
+// opens its list.
+UIObject* nextMission()
+{
+    wonFirstMission();
+    UIObject* opened = openShown(EndlessNextMission::kUiId);
+    if (auto* screen = screenOf<EndlessNextMission>(opened)) {
+        screen->updateFloor(kEndlessMode);
+        screen->onNext(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+    }
+    return opened;
+}
+
+// A chest of the type waits in the mode's bag; its opening screen shows it.
+template <typename Opening>
+UIObject* chestOpening(int type, int mode)
+{
+    getEndlessChestUserData(mode)->addChest({type, 1}, false);
+    UIObject* opened = openShown(Opening::kUiId);
+    if (auto* screen = screenOf<Opening>(opened)) {
+        screen->setType(type, mode);
+    }
+    return opened;
+}
+
+// The end of a run shows the floors reached and the score.
+UIObject* runEnd()
+{
+    UIObject* opened = openShown(TowerEndShowChestView::kUiId);
+    if (auto* screen = screenOf<TowerEndShowChestView>(opened)) {
+        screen->updateUI(kEndlessMode, 1280, 3);
+    }
+    return opened;
+}
+
+// The lucky wheel announces a prize of 500 coins.
+UIObject* prizeBox()
+{
+    UIObject* opened = openShown(CommonMessageBoxLayer::kUiId);
+    if (auto* box = dynamic_cast<CommonMessageBoxLayerUI*>(opened)) {
+        box->setLayerInfo("获得", "", "确定", "取消", CommonMessageBoxLayer::kModePrize, 1, 500);
+    }
+    return opened;
+}
+
+} // namespace
+
+UIObject* openAsTheGameDoes(int id)
+{
+    switch (id) {
+    case MessageBox2::kUiId:
+        return openShown(id, questionBox());
+    case ArenaShop::kUiId:
+        ArenaManager::getInstance()->setShopConfig(kArenaGoods);
+        return openShown(id);
+    case ArenaResult::kUiId:
+        return arenaResult();
+    case OskraGiftLayer::kUiId:
+        return giftCalendar();
+    case EndlessNextMission::kUiId:
+        return nextMission();
+    case TowerEndShowChestView::kUiId:
+        return runEnd();
+    case EndlessOpenChest::kUiId:
+        return chestOpening<EndlessOpenChest>(kTowerChest, kEndlessMode);
+    case SeasonOpenChest::kUiId:
+        return chestOpening<SeasonOpenChest>(kSeasonChest, kSeasonMode);
+    case CommonMessageBoxLayer::kUiId:
+        return prizeBox();
+    default:
+        return openShown(id);
+    }
+}

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "tests/support/HeadlessEngine.h"
+class UIObject;
 
-namespace engine {
-class Ref;
-}
-
-// What the gallery hands a screen, as its opener in the game would: the object showUIById takes
-// (nullptr for most screens)...
-engine::Ref* openingObject(int id);
-// ...and, right after it opened, the calls and the host's answers it waits for.
-void answerOpened(int id, qvtest::HeadlessEngine& engine);
+// Opens the screen of the id as its opener in the game does: with the data the opener sets up
+// first, the object showUIById takes, and the calls and host answers that follow the opening (as
+// the desktop host's sandbox answers them). The open wrapper, or nullptr when it did not open.
+UIObject* openAsTheGameDoes(int id);

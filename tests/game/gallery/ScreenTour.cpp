@@ -36,10 +36,7 @@ UIObject* ScreenTour::open(int id)
     if (UIObject* already = ui->getUIObject(id)) {
         return already;
     }
-    UIObject* opened = ui->showUIById(id, openingObject(id));
-    if (opened) {
-        answerOpened(id, m_engine);
-    }
+    openAsTheGameDoes(id);
     return ui->getUIObject(id);
 }
 
