@@ -39,6 +39,9 @@ TEST(ScreenGalleryTest, EveryIdOfTheTableIsPicturedOrReportedOnTheIndex)
         SCOPED_TRACE(shot.id);
         EXPECT_EQ(shot.id == 407 ? "placeholder" : "built", shot.status) << "every screen but 407 is built and opens";
         EXPECT_NE(std::string::npos, index.find("<b>UI " + std::to_string(shot.id) + "</b> " + shot.wrapper));
+        for (const std::string& fault : shot.faults) {
+            ADD_FAILURE() << "empty, drawn past an edge or showing an error: " << fault;
+        }
         if (!shot.picture.empty()) {
             EXPECT_GT(std::filesystem::file_size(folder + "/" + shot.picture), 0u);
         }

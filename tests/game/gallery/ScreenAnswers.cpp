@@ -15,6 +15,7 @@
 #include "game/modes/NewEndlessData.h"
 #include "game/modes/SeasonOpenChest.h"
 #include "game/modes/TowerEndShowChestView.h"
+#include "game/shop/NewShopLayer.h"
 #include "game/shop/OskraGiftLayer.h"
 #include "game/ui/CommonMessageBoxLayer.h"
 #include "game/ui/CommonMessageBoxLayerUI.h"
@@ -33,6 +34,7 @@ const char* const kArenaGoods =
 constexpr int kTowerChest = 3;
 constexpr int kSeasonChest = 8011;
 constexpr int kMissionWon = 3;
+constexpr int kShopOpening = 30;
 
 // The question box takes its texts and buttons.
 engine::Ref* questionBox()
@@ -106,6 +108,14 @@ UIObject* chestOpening(int type, int mode)
     return opened;
 }
 
+// The shopkeeper walks in before the goods show.
+UIObject* shop(qvtest::HeadlessEngine& engine)
+{
+    UIObject* opened = openShown(NewShopLayer::kUiId);
+    engine.step(kShopOpening);
+    return opened;
+}
+
 // The end of a run shows the floors reached and the score.
 UIObject* runEnd()
 {
@@ -128,9 +138,11 @@ UIObject* prizeBox()
 
 } // namespace
 
-UIObject* openAsTheGameDoes(int id)
+UIObject* openAsTheGameDoes(int id, qvtest::HeadlessEngine& engine)
 {
     switch (id) {
+    case NewShopLayer::kUiId:
+        return shop(engine);
     case MessageBox2::kUiId:
         return openShown(id, questionBox());
     case ArenaShop::kUiId:

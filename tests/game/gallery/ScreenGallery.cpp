@@ -3,10 +3,15 @@
 #include "tests/game/gallery/GalleryStages.h"
 
 #include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/common/VZLanguage.h"
 #include "game/ui/PlaceholderUI.h"
 #include "game/ui/UIIdTable.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/game/gallery/PictureCheck.h"
 #include "tests/game/gallery/ScreenTour.h"
+#include "tests/support/ToastTitles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +42,57 @@ std::string escaped(const std::string& text)
     return out;
 }
 
+// The texts of the toasts that say a request got no answer.
+bool isErrorText(const std::string& text)
+{
+    VZLanguage* language = VZLanguage::share();
+    for (const std::string& key : {std::string("网络连接失败"), std::string("Networking Error,Error Code:")}) {
+        for (const std::string& shown : {key, language->getString(key)}) {
+            if (text.rfind(shown, 0) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Findings that some screens show by design, and why they are right.
+struct ReasonedFinding {
+    int id;
+    const char* finding;
+    const char* why;
+};
+
+const std::vector<ReasonedFinding>& reasonedFindings()
+{
+    static const char* const kTower = "the tower's floor panels run on above and below the window: the column "
+                                      "scrolls a floor at a time";
+    static const char* const kProbe = "a developer's overlay over a running battle: text buttons only, and its "
+                                      "marker sprite is centred on the window's lower-left corner, as described";
+    static const std::vector<ReasonedFinding> findings = {
+        {219, "empty", "a small spinner over a paused battle, as described; nothing in the game opens it"},
+        {404, "drawn past the top edge", kTower},
+        {404, "drawn past the bottom edge", kTower},
+        {407, "empty", "a placeholder: what this screen shows was never described"},
+        {441, "drawn past the top edge", kTower},
+        {441, "drawn past the bottom edge", kTower},
+        {10000, "empty", kProbe},
+        {10000, "drawn past the left edge", kProbe},
+        {10000, "drawn past the bottom edge", kProbe},
+    };
+    return findings;
+}
+
+const char* whyRight(int id, const std::string& finding)
+{
+    for (const ReasonedFinding& known : reasonedFindings()) {
+        if (known.id == id && finding == known.finding) {
+            return known.why;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScreenGallery::ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder)
@@ -59,17 +115,58 @@ GalleryShot ScreenGallery::shoot(const UIIdEntry& row, UIObject* opened)
 {
     GalleryShot shot{row.id, row.wrapper, row.screen, "", ""};
     if (!opened) {
-        shot.status = "did not open";
+        shot.status = "did not open, or closed itself before its picture";
         return shot;
     }
     shot.status = dynamic_cast<PlaceholderUI*>(opened) ? "placeholder" : "built";
     const std::string picture = "ui-" + std::to_string(row.id) + ".png";
     if (draw(picture)) {
         shot.picture = picture;
+        sortFindings(shot, findingsOf(row.id));
     } else {
         shot.status += ", the picture could not be written";
     }
     return shot;
+}
+
+// The screen on its own (the city and its menu hidden, unless it is one of them) and the toasts
+// over it.
+std::vector<std::string> ScreenGallery::findingsOf(int id)
+{
+    std::vector<engine::Node*> underneath;
+    for (int hub : {1, 3}) {
+        UIObject* wrapper = UIManager::shareManager()->getUIObject(hub);
+        if (hub != id && wrapper) {
+            underneath.push_back(wrapper->getLayer());
+        }
+    }
+    const engine::Size& window = engine::Director::getInstance()->getWinSize();
+    const PictureCheck check(engine::Director::getInstance()->getRunningScene(), underneath,
+                             static_cast<int>(window.width), static_cast<int>(window.height));
+    std::vector<std::string> faults;
+    if (check.isEmpty()) {
+        faults.push_back("empty");
+    }
+    for (const std::string& edge : check.edgesPassed()) {
+        faults.push_back("drawn past the " + edge + " edge");
+    }
+    for (const std::string& title : qvtest::toastTitles()) {
+        if (isErrorText(title)) {
+            faults.push_back("error toast: " + title);
+        }
+    }
+    return faults;
+}
+
+void ScreenGallery::sortFindings(GalleryShot& shot, const std::vector<std::string>& findings)
+{
+    for (const std::string& finding : findings) {
+        if (const char* why = whyRight(shot.id, finding)) {
+            shot.reasoned.push_back(finding + ", which is right: " + why);
+        } else {
+            shot.faults.push_back(finding);
+        }
+    }
 }
 
 bool ScreenGallery::draw(const std::string& picture)
@@ -108,7 +205,7 @@ bool ScreenGallery::writeIndex() const
     std::ofstream page(m_folder + "/index.html");
     page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen gallery</title>\n"
          << "<style>body{font-family:sans-serif}figure{display:inline-block;margin:8px;width:320px;"
-            "vertical-align:top}img{width:320px;border:1px solid #888}</style></head><body>\n"
+            "vertical-align:top}img{width:320px;border:1px solid #888}.fault{color:#b00}</style></head><body>\n"
          << "<h1>Screen gallery</h1>\n<p>Every screen of the UI id table, opened over the city of the "
             "sample package.</p>\n";
     for (const GalleryShot& shot : m_shots) {
@@ -118,6 +215,12 @@ bool ScreenGallery::writeIndex() const
         }
         page << "<figcaption><b>UI " << shot.id << "</b> " << escaped(shot.wrapper) << " / "
              << escaped(shot.screen) << "<br>" << escaped(shot.status);
+        for (const std::string& fault : shot.faults) {
+            page << "<br><b class=\"fault\">" << escaped(fault) << "</b>";
+        }
+        for (const std::string& finding : shot.reasoned) {
+            page << "<br>" << escaped(finding);
+        }
         const std::string note = noteFor(shot.id);
         if (!note.empty()) {
             page << "<br><i>" << escaped(note) << "</i>";

@@ -15,6 +15,11 @@ struct GalleryShot {
     std::string screen;
     std::string picture; // the file name under the gallery folder, empty when nothing was drawn
     std::string status;  // "built", "placeholder" or why the screen did not open
+    // What a player could not use in the picture: "empty", "drawn past the right edge",
+    // "error toast: <text>"; none for a sound picture.
+    std::vector<std::string> faults;
+    // Findings that are right for the screen, each with why.
+    std::vector<std::string> reasoned;
 };
 
 class UIObject;
@@ -37,6 +42,8 @@ public:
 private:
     GalleryShot shoot(const UIIdEntry& row, UIObject* opened);
     bool draw(const std::string& picture);
+    static std::vector<std::string> findingsOf(int id);
+    static void sortFindings(GalleryShot& shot, const std::vector<std::string>& findings);
     void writeStages(std::ostream& page) const;
 
     qvtest::HeadlessEngine& m_engine;

@@ -21,11 +21,10 @@ ScreenTour::ScreenTour(qvtest::HeadlessEngine& engine) : m_engine(engine) {}
 void ScreenTour::visitIdTable(const Look& look)
 {
     for (const UIIdEntry& row : UIIdTable::entries()) {
-        UIObject* opened = open(row.id);
-        if (opened) {
+        if (open(row.id)) {
             settle();
         }
-        look(row, opened);
+        look(row, UIManager::shareManager()->getUIObject(row.id));
         close(row.id);
     }
 }
@@ -36,7 +35,7 @@ UIObject* ScreenTour::open(int id)
     if (UIObject* already = ui->getUIObject(id)) {
         return already;
     }
-    openAsTheGameDoes(id);
+    openAsTheGameDoes(id, m_engine);
     return ui->getUIObject(id);
 }
 
