@@ -52,6 +52,11 @@ bool PictureCheck::isEmpty() const
     return mainColourShare(m_picture, kMargin, kMargin, kMargin + m_width, kMargin + m_height) >= kEmptyShare;
 }
 
+bool PictureCheck::isEmptyPicture(const engine::Image& image)
+{
+    return mainColourShare(image, 0, 0, image.getWidth(), image.getHeight()) >= kEmptyShare;
+}
+
 std::vector<std::string> PictureCheck::edgesPassed() const
 {
     const int left = kMargin - kSlack;

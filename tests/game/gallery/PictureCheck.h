@@ -21,6 +21,8 @@ public:
     // The edges ("left", "right", "bottom", "top") that what the screen paints reaches past.
     std::vector<std::string> edgesPassed() const;
 
+    // One colour covers most of a whole picture.
+    static bool isEmptyPicture(const engine::Image& image);
     // The share of the most common colour among the pixels of the rectangle, columns x0..x1-1 and
     // rows y0..y1-1 from the top.
     static double mainColourShare(const engine::Image& image, int x0, int y0, int x1, int y1);

@@ -195,8 +195,12 @@ void ScreenGallery::writeStages(std::ostream& page) const
             page << "<img src=\"" << picture << "\" alt=\"" << stage.name << "\">";
         }
         page << "<figcaption><b>" << stage.name << "</b> mission type " << stage.type << ", mission "
-             << stage.mission << "<br>" << (drawn ? "a second into the battle" : "not drawn in this run")
-             << "</figcaption></figure>\n";
+             << stage.mission << "<br>" << (drawn ? "a second into the battle" : "not drawn in this run");
+        engine::Image shown;
+        if (drawn && shown.initWithFile(m_folder + "/" + picture) && PictureCheck::isEmptyPicture(shown)) {
+            page << "<br><b class=\"fault\">empty</b>";
+        }
+        page << "</figcaption></figure>\n";
     }
 }
 
