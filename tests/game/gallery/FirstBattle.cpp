@@ -4,7 +4,6 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/Scene.h"
-#include "game/app/HookConnections.h"
 #include "game/app/VZGameScene.h"
 #include "game/battle/VZMission.h"
 #include "game/city/GuideLayer.h"
@@ -45,14 +44,7 @@ Screen* openScreen(int id)
 FirstBattle::FirstBattle(const char* locale)
 {
     setenv("LC_ALL", locale, 1);
-    HookConnections::connectData();
-    HookConnections::connectUI();
-    HookConnections::connectBattle();
-    HookConnections::connectCity();
-    HookConnections::connectShop();
-    HookConnections::connectModes();
-    HookConnections::connectApp();
-    HookConnections::connectHeroes();
+    qvtest::connectGameHooks();
     qvtest::useSamplePackage(m_writable.path());
     m_engine.useManualClock(1766800000000LL);
 }

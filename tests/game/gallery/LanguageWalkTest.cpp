@@ -101,39 +101,48 @@ void walkFirstBattle(FirstBattle& battle, ShownTextLog& shown)
         << "the first battle did not end in the city";
 }
 
+// The walk in English: no shown text is Chinese or keeps the line-break marker.
+template <typename Walk>
+void expectEnglishOnly(Walk walk)
+{
+    ShownTextLog shown;
+    walk(shown);
+    shown.expectNone(qvtest::hasHan, "texts with Han characters:");
+    shown.expectNone(hasLineBreakMarker, "texts with the line-break marker:");
+}
+
+// The walk in Chinese: every key looked up has a row, and no shown text keeps the marker.
+template <typename Walk>
+void expectEveryKeyHasARow(Walk walk)
+{
+    ShownTextLog shown;
+    const std::set<std::string> missing = keysWithoutRows([&] { walk(shown); });
+    EXPECT_TRUE(missing.empty()) << "keys without a row:" << listed(missing);
+    shown.expectNone(hasLineBreakMarker, "texts with the line-break marker:");
+}
+
 } // namespace
 
 TEST(LanguageWalk, InEnglishNoScreenShowsChinese)
 {
     SampleCity city(kEnglish);
-    ShownTextLog shown;
-    walkScreens(city, shown);
-    shown.expectNone(qvtest::hasHan, "texts with Han characters:");
-    shown.expectNone(hasLineBreakMarker, "texts with the line-break marker:");
+    expectEnglishOnly([&city](ShownTextLog& shown) { walkScreens(city, shown); });
 }
 
 TEST(LanguageWalk, InChineseEveryKeyTheScreensLookUpHasARow)
 {
     SampleCity city(kChinese);
-    ShownTextLog shown;
-    const std::set<std::string> missing = keysWithoutRows([&] { walkScreens(city, shown); });
-    EXPECT_TRUE(missing.empty()) << "keys without a row:" << listed(missing);
-    shown.expectNone(hasLineBreakMarker, "texts with the line-break marker:");
+    expectEveryKeyHasARow([&city](ShownTextLog& shown) { walkScreens(city, shown); });
 }
 
 TEST(LanguageWalk, InEnglishTheFirstBattleShowsNoChinese)
 {
     FirstBattle battle(kEnglish);
-    ShownTextLog shown;
-    walkFirstBattle(battle, shown);
-    shown.expectNone(qvtest::hasHan, "texts with Han characters:");
-    shown.expectNone(hasLineBreakMarker, "texts with the line-break marker:");
+    expectEnglishOnly([&battle](ShownTextLog& shown) { walkFirstBattle(battle, shown); });
 }
 
 TEST(LanguageWalk, InChineseEveryKeyTheFirstBattleLooksUpHasARow)
 {
     FirstBattle battle(kChinese);
-    ShownTextLog shown;
-    const std::set<std::string> missing = keysWithoutRows([&] { walkFirstBattle(battle, shown); });
-    EXPECT_TRUE(missing.empty()) << "keys without a row:" << listed(missing);
+    expectEveryKeyHasARow([&battle](ShownTextLog& shown) { walkFirstBattle(battle, shown); });
 }
