@@ -35,6 +35,9 @@ constexpr int kTowerChest = 3;
 constexpr int kSeasonChest = 8011;
 constexpr int kMissionWon = 3;
 constexpr int kShopOpening = 30;
+constexpr int kLoadingUi = 2;
+constexpr int kSettleFrames = 10;
+constexpr int kLoadingShown = 5;
 
 // The question box takes its texts and buttons.
 engine::Ref* questionBox()
@@ -165,4 +168,9 @@ UIObject* openAsTheGameDoes(int id, qvtest::HeadlessEngine& engine)
     default:
         return openShown(id);
     }
+}
+
+int framesToLook(int id)
+{
+    return id == kLoadingUi ? kLoadingShown : kSettleFrames;
 }

@@ -9,3 +9,7 @@ class UIObject;
 // the desktop host's sandbox answers them), and the frames of an opening animation that a player
 // waits for. The open wrapper, or nullptr when it did not open.
 UIObject* openAsTheGameDoes(int id, qvtest::HeadlessEngine& engine);
+
+// The frames a player has to look at the screen once it opened: most settle in ten, the loading
+// screen (UI 2) hands back to the city after its first 0.3 s.
+int framesToLook(int id);

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Frames a screen runs before it is looked at: long enough for its opening actions to settle.
-constexpr int kSettleFrames = 10;
-
 bool isHub(int id) { return id == 1 || id == 3; }
 
 } // namespace
@@ -22,7 +19,7 @@ void ScreenTour::visitIdTable(const Look& look)
 {
     for (const UIIdEntry& row : UIIdTable::entries()) {
         if (open(row.id)) {
-            settle();
+            settle(row.id);
         }
         look(row, UIManager::shareManager()->getUIObject(row.id));
         close(row.id);
@@ -39,9 +36,9 @@ UIObject* ScreenTour::open(int id)
     return ui->getUIObject(id);
 }
 
-void ScreenTour::settle()
+void ScreenTour::settle(int id)
 {
-    m_engine.step(kSettleFrames);
+    m_engine.step(framesToLook(id));
     qvtest::stepUntilAnswered(m_engine, [] { return ArenaManager::getInstance()->pendingRequestCount() == 0; });
 }
 

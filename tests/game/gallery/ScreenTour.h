@@ -21,7 +21,7 @@ public:
 
 private:
     UIObject* open(int id);
-    void settle();
+    void settle(int id);
     void close(int id);
 
     qvtest::HeadlessEngine& m_engine;
