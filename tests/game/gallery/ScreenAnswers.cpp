@@ -9,11 +9,15 @@
 #include "game/modes/EndlessChestUserData.h"
 #include "game/modes/EndlessDefines.h"
 #include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/EndlessMainView.h"
 #include "game/modes/EndlessNextMission.h"
 #include "game/modes/EndlessOpenChest.h"
 #include "game/modes/NewEndlessFloorData.h"
+#include "game/modes/EndlessTowerEnterView.h"
 #include "game/modes/NewEndlessData.h"
+#include "game/modes/SeasonChestLayer.h"
 #include "game/modes/SeasonOpenChest.h"
+#include "game/modes/SeasonTowerEnterView.h"
 #include "game/modes/TowerEndShowChestView.h"
 #include "game/shop/NewShopLayer.h"
 #include "game/shop/OskraGiftLayer.h"
@@ -23,15 +27,22 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // The partner calendar's setting: window 1 round the gallery's day (2025-12-27), five rewards.
 const char* const kGiftCalendar = "7;12.20-12.31;2025-12-20;2025-12-31;2026-01-01;2026-01-07;"
                                   "0,1,500,100;0,101,2,50;1,2,50,200;0,301,1,80;2,101004,301-5,0";
+// The gallery's server time, that of its manual clock.
+const char* const kNowText = "2025-12-27 01:46:40";
+constexpr long long kNowSeconds = 1766800000;
 const char* const kArenaGoods =
     "{\"data\":[{\"itemType\":1,\"itemId\":\"6\",\"itemNums\":10,\"itemPriceType\":6,\"itemPrice\":5},"
     "{\"itemType\":2,\"itemId\":\"1004\",\"itemNums\":1,\"itemPriceType\":6,\"itemPrice\":50}]}";
 constexpr int kTowerChest = 3;
+constexpr int kSeasonChestTime = 20002;
 constexpr int kSeasonChest = 8011;
 constexpr int kMissionWon = 3;
 constexpr int kShopOpening = 30;
@@ -82,7 +93,7 @@ UIObject* giftCalendar()
     saveStringToFile("oskraGift2", kGiftCalendar);
     UIObject* opened = openShown(OskraGiftLayer::kUiId);
     InterfaceManager::isBetweenTimesCallBack(1, -3002);
-    InterfaceManager::queryTimeCallBack("2025-12-27 10:00:00", 10000, "", "1766829600");
+    InterfaceManager::queryTimeCallBack(kNowText, 10000, "", std::to_string(kNowSeconds));
     return opened;
 }
 
@@ -129,6 +140,25 @@ UIObject* runEnd()
     return opened;
 }
 
+// The tower entry screens ask the host's event store for the day's play counter (none used yet).
+UIObject* towerEntry(int id, const char* playKey)
+{
+    UIObject* opened = openShown(id);
+    const std::string now = std::to_string(kNowSeconds);
+    InterfaceManager::qureyEventToCpp(now + ";" + now + ";;;" + playKey + ";0");
+    return opened;
+}
+
+// The tower hub (on entering) and the season chest bag ask the host for the server time.
+UIObject* serverTimeAsked(int id, const std::vector<int>& actions)
+{
+    UIObject* opened = openShown(id);
+    for (int action : actions) {
+        InterfaceManager::queryTimeCallBack(kNowText, action, "", std::to_string(kNowSeconds));
+    }
+    return opened;
+}
+
 // The lucky wheel announces a prize of 500 coins.
 UIObject* prizeBox()
 {
@@ -163,6 +193,14 @@ UIObject* openAsTheGameDoes(int id, qvtest::HeadlessEngine& engine)
         return chestOpening<EndlessOpenChest>(kTowerChest, kEndlessMode);
     case SeasonOpenChest::kUiId:
         return chestOpening<SeasonOpenChest>(kSeasonChest, kSeasonMode);
+    case EndlessTowerEnterView::kUiId:
+        return towerEntry(id, "gameTowerNum");
+    case SeasonTowerEnterView::kUiId:
+        return towerEntry(id, "gameSeasonNum");
+    case EndlessMainView::kUiId:
+        return serverTimeAsked(id, {EndlessMainView::kEntryTimeAction});
+    case SeasonChestLayer::kUiId:
+        return serverTimeAsked(id, {kSeasonChestTime});
     case CommonMessageBoxLayer::kUiId:
         return prizeBox();
     default:

@@ -42,11 +42,13 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-// The texts of the toasts that say a request got no answer.
+// The texts of the toasts that say a request or its data failed.
 bool isErrorText(const std::string& text)
 {
     VZLanguage* language = VZLanguage::share();
-    for (const std::string& key : {std::string("网络连接失败"), std::string("Networking Error,Error Code:")}) {
+    for (const std::string& key : {std::string("网络连接失败"), std::string("Networking Error,Error Code:"),
+                                   std::string("联网加载数据错误，请稍后重试！"),
+                                   std::string("获取赛季数据失败，请稍后再次尝试。")}) {
         for (const std::string& shown : {key, language->getString(key)}) {
             if (text.rfind(shown, 0) == 0) {
                 return true;
