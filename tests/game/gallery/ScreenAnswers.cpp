@@ -140,12 +140,12 @@ UIObject* runEnd()
     return opened;
 }
 
-// The tower entry screens ask the host's event store for the day's play counter (none used yet).
+// The tower entry screens ask the host's event store for the day's play counter: a new day's one run.
 UIObject* towerEntry(int id, const char* playKey)
 {
     UIObject* opened = openShown(id);
     const std::string now = std::to_string(kNowSeconds);
-    InterfaceManager::qureyEventToCpp(now + ";" + now + ";;;" + playKey + ";0");
+    InterfaceManager::qureyEventToCpp(now + ";" + now + ";;;" + playKey + ";1");
     return opened;
 }
 
