@@ -11,6 +11,7 @@
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZRole.h"
 #include "game/common/NodeUtils.h"
+#include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 
 namespace {
@@ -50,7 +51,8 @@ bool VZTestBeAttackLayer::init()
     }
     setContentSize(engine::Director::getInstance()->getWinSize());
     addReactionButtons();
-    engine::ControlButton* play = titledButton("播放受招", engine::Point(720, 150));
+    // A developer's screen, yet its one fixed caption reads in the device language like every other.
+    engine::ControlButton* play = titledButton(VZLanguage::share()->getString("播放受招"), engine::Point(720, 150));
     play->addTargetWithActionForControlEvents(
         this, cccontrol_selector(VZTestBeAttackLayer::onBeAttackCallBack), engine::ControlEventTouchUpInside);
     addChild(play);

@@ -29,9 +29,9 @@ bool UIDataSave::init()
     }
     m_btnSave = bind("BTN_save", toucheventselector(UIDataSave::onBtnCloudSave));
     if (auto* label = dynamic_cast<engine::ui::Label*>(widget("LAB_shuoming"))) {
-        // The localised text already has its line break for the arrow.
-        label->setText(replaceString(VZLanguage::share()->getString("只限本设备恢复数据↓玩家ID：%s"), "%s",
-                                     InterfaceManager::getUnid(), 1));
+        std::string text = replaceString(VZLanguage::share()->getString("只限本设备恢复数据↓玩家ID：%s"), "%s",
+                                         InterfaceManager::getUnid(), 1);
+        label->setText(InterfaceManager::replace_all_distinct(text, "↓", "\n"));
     }
     return true;
 }

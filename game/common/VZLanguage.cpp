@@ -58,7 +58,12 @@ std::string VZLanguage::getString(const std::string& key)
 {
     const int language = getCurrentLanguage();
     const VZLanguageItem* item = static_cast<VZLanguageItem*>(m_DicItems->objectForKey(key));
-    return item ? item->textFor(language) : key;
+    if (!item) {
+        // Names the text a translator still has to add.
+        Log::sharedLog()->logInfo(3, "VZLanguage::getString()   no row:%s", key.c_str());
+        return key;
+    }
+    return item->textFor(language);
 }
 
 std::string VZLanguage::getStringFrom(const std::string&, const std::string& text)

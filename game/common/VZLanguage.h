@@ -19,7 +19,8 @@ public:
         engine::assignRetained(m_DicItems, items);
     }
 
-    // The key's text in the device language, or the key itself.
+    // The key's text in the device language, or the key itself (logged at level 3 as
+    // "VZLanguage::getString()   no row:<key>").
     std::string getString(const std::string& key);
     // Looks up `text`; the number beside it is not used.
     std::string getStringFrom(const std::string& number, const std::string& text);

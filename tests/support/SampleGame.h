@@ -18,10 +18,8 @@ inline void useSamplePackage(const std::string& writable)
     files->setSearchPaths(AppDelegate::searchPaths());
 }
 
-// The game's hooks, the sample package with a writable directory, and a returning player with a
-// restored save: the run starts in the city and no tutorial steers the battles. Before the root
-// scene is made.
-inline void prepareSampleGame(const std::string& writable)
+// Every hook of the game but the host facade's.
+inline void connectGameHooks()
 {
     HookConnections::connectData();
     HookConnections::connectUI();
@@ -31,6 +29,14 @@ inline void prepareSampleGame(const std::string& writable)
     HookConnections::connectModes();
     HookConnections::connectApp();
     HookConnections::connectHeroes();
+}
+
+// The game's hooks, the sample package with a writable directory, and a returning player with a
+// restored save: the run starts in the city and no tutorial steers the battles. Before the root
+// scene is made.
+inline void prepareSampleGame(const std::string& writable)
+{
+    connectGameHooks();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setPackageRoot(QV_PACKAGE_DIR);
     files->setWritablePath(writable);

@@ -87,6 +87,22 @@ TEST(VZLanguageTest, UnknownKeysAndMarkers)
     EXPECT_EQ(language->getString("note"), "note");
 }
 
+TEST(VZLanguageTest, AKeyWithoutARowIsLoggedWithTheKey)
+{
+    qvtest::DataPackage package({languageTable(2)});
+    HookConnections::connectData();
+    useLocale("zh_CN.UTF-8");
+    VZLanguage* language = VZLanguage::share();
+    testing::internal::CaptureStderr();
+    language->getString("金币");
+    const std::string found = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    language->getString("没有的键");
+    const std::string missing = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, found.find("no row")) << found;
+    EXPECT_NE(std::string::npos, missing.find("VZLanguage::getString()   no row:没有的键")) << missing;
+}
+
 TEST(VZLanguageTest, RowsFrom379To412AreAlsoReachedByTheirNumber)
 {
     qvtest::DataPackage package({languageTable(420)});

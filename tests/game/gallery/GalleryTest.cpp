@@ -1,13 +1,9 @@
 #include "tests/game/gallery/GalleryFolder.h"
 #include "tests/game/gallery/ScreenGallery.h"
 
-#include "engine/scene/Scene.h"
-#include "game/app/VZGameScene.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/SampleGame.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/WorkerWait.h"
+#include "tests/game/gallery/SampleCity.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +25,11 @@ std::string readAll(const std::string& path)
 
 TEST(ScreenGalleryTest, EveryIdOfTheTableIsPicturedOrReportedOnTheIndex)
 {
-    qvtest::TempDir writable;
-    qvtest::HeadlessEngine engine;
-    qvtest::prepareSampleGame(writable.path());
-    engine.useManualClock(1766800000000LL);
-    engine.scene()->addChild(VZGameScene::shareGameScene());
-    ASSERT_TRUE(qvtest::stepUntilAnswered(engine, [] { return UIManager::shareManager()->hasUIObject(1); }));
+    SampleCity city("en_US.UTF-8");
+    ASSERT_TRUE(city.open());
 
     const std::string folder = galleryFolder();
-    ScreenGallery gallery(engine, folder);
+    ScreenGallery gallery(city.engine(), folder);
     gallery.shootIdTable();
     ASSERT_TRUE(gallery.writeIndex());
 
@@ -47,6 +39,9 @@ TEST(ScreenGalleryTest, EveryIdOfTheTableIsPicturedOrReportedOnTheIndex)
         SCOPED_TRACE(shot.id);
         EXPECT_EQ(shot.id == 407 ? "placeholder" : "built", shot.status) << "every screen but 407 is built and opens";
         EXPECT_NE(std::string::npos, index.find("<b>UI " + std::to_string(shot.id) + "</b> " + shot.wrapper));
+        for (const std::string& fault : shot.faults) {
+            ADD_FAILURE() << "empty, drawn past an edge or showing an error: " << fault;
+        }
         if (!shot.picture.empty()) {
             EXPECT_GT(std::filesystem::file_size(folder + "/" + shot.picture), 0u);
         }

@@ -3,25 +3,20 @@
 #include "tests/game/gallery/GalleryStages.h"
 
 #include "engine/core/Director.h"
-#include "engine/base/Dictionary.h"
-#include "game/modes/ArenaManager.h"
-#include "game/modes/ArenaShop.h"
-#include "game/ui/MessageBox2.h"
+#include "engine/scene/Scene.h"
+#include "game/common/VZLanguage.h"
 #include "game/ui/PlaceholderUI.h"
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/game/gallery/PictureCheck.h"
+#include "tests/game/gallery/ScreenTour.h"
+#include "tests/support/ToastTitles.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace {
-
-// Frames a screen runs before its picture: long enough for its opening actions to settle.
-constexpr int kSettleFrames = 10;
-
-// The city and its menu stay open underneath every other screen, as in the game.
-bool isHub(int id) { return id == 1 || id == 3; }
 
 std::string escaped(const std::string& text)
 {
@@ -47,21 +42,55 @@ std::string escaped(const std::string& text)
     return out;
 }
 
-// Two screens open only with what their openers hand them: the question box takes its texts and
-// buttons, the arena shop the goods of the host's remote setting. The gallery hands them the same.
-engine::Ref* openingObject(int id)
+// The texts of the toasts that say a request or its data failed.
+bool isErrorText(const std::string& text)
 {
-    if (id == MessageBox2::kUiId) {
-        engine::Dictionary* data = engine::Dictionary::create();
-        setMsgTitle(data, "提示", true);
-        setMsgDetail(data, "出售宝箱", true);
-        setBtnIndex(data, true, true, false, false);
-        return data;
+    VZLanguage* language = VZLanguage::share();
+    for (const std::string& key : {std::string("网络连接失败"), std::string("Networking Error,Error Code:"),
+                                   std::string("联网加载数据错误，请稍后重试！"),
+                                   std::string("获取赛季数据失败，请稍后再次尝试。")}) {
+        for (const std::string& shown : {key, language->getString(key)}) {
+            if (text.rfind(shown, 0) == 0) {
+                return true;
+            }
+        }
     }
-    if (id == ArenaShop::kUiId) {
-        ArenaManager::getInstance()->setShopConfig(
-            "{\"data\":[{\"itemType\":1,\"itemId\":\"6\",\"itemNums\":10,\"itemPriceType\":6,\"itemPrice\":5},"
-            "{\"itemType\":2,\"itemId\":\"1004\",\"itemNums\":1,\"itemPriceType\":6,\"itemPrice\":50}]}");
+    return false;
+}
+
+// Findings that some screens show by design, and why they are right.
+struct ReasonedFinding {
+    int id;
+    const char* finding;
+    const char* why;
+};
+
+const std::vector<ReasonedFinding>& reasonedFindings()
+{
+    static const char* const kTower = "the tower's floor panels run on above and below the window: the column "
+                                      "scrolls a floor at a time";
+    static const char* const kProbe = "a developer's overlay over a running battle: text buttons only, and its "
+                                      "marker sprite is centred on the window's lower-left corner, as described";
+    static const std::vector<ReasonedFinding> findings = {
+        {219, "empty", "a small spinner over a paused battle, as described; nothing in the game opens it"},
+        {404, "drawn past the top edge", kTower},
+        {404, "drawn past the bottom edge", kTower},
+        {407, "empty", "a placeholder: what this screen shows was never described"},
+        {441, "drawn past the top edge", kTower},
+        {441, "drawn past the bottom edge", kTower},
+        {10000, "empty", kProbe},
+        {10000, "drawn past the left edge", kProbe},
+        {10000, "drawn past the bottom edge", kProbe},
+    };
+    return findings;
+}
+
+const char* whyRight(int id, const std::string& finding)
+{
+    for (const ReasonedFinding& known : reasonedFindings()) {
+        if (known.id == id && finding == known.finding) {
+            return known.why;
+        }
     }
     return nullptr;
 }
@@ -79,36 +108,67 @@ ScreenGallery::~ScreenGallery() { engine::Director::getInstance()->setRenderTarg
 
 void ScreenGallery::shootIdTable()
 {
-    for (const UIIdEntry& row : UIIdTable::entries()) {
-        m_shots.push_back(shoot(row.id, row.wrapper, row.screen));
-    }
+    ScreenTour(m_engine).visitIdTable([this](const UIIdEntry& row, UIObject* opened) {
+        m_shots.push_back(shoot(row, opened));
+    });
 }
 
-GalleryShot ScreenGallery::shoot(int id, const char* wrapper, const char* screen)
+GalleryShot ScreenGallery::shoot(const UIIdEntry& row, UIObject* opened)
 {
-    GalleryShot shot{id, wrapper, screen, "", ""};
-    UIManager* ui = UIManager::shareManager();
-    UIObject* opened = ui->getUIObject(id);
+    GalleryShot shot{row.id, row.wrapper, row.screen, "", ""};
     if (!opened) {
-        opened = ui->showUIById(id, openingObject(id));
-    }
-    if (!opened) {
-        shot.status = "did not open";
+        shot.status = "did not open, or closed itself before its picture";
         return shot;
     }
     shot.status = dynamic_cast<PlaceholderUI*>(opened) ? "placeholder" : "built";
-    m_engine.step(kSettleFrames);
-    const std::string picture = "ui-" + std::to_string(id) + ".png";
+    const std::string picture = "ui-" + std::to_string(row.id) + ".png";
     if (draw(picture)) {
         shot.picture = picture;
+        sortFindings(shot, findingsOf(row.id));
     } else {
         shot.status += ", the picture could not be written";
     }
-    if (!isHub(id)) {
-        ui->removeAllUIWithOut({1, 3});
-        m_engine.step();
-    }
     return shot;
+}
+
+// The screen on its own (the city and its menu hidden, unless it is one of them) and the toasts
+// over it.
+std::vector<std::string> ScreenGallery::findingsOf(int id)
+{
+    std::vector<engine::Node*> underneath;
+    for (int hub : {1, 3}) {
+        UIObject* wrapper = UIManager::shareManager()->getUIObject(hub);
+        if (hub != id && wrapper) {
+            underneath.push_back(wrapper->getLayer());
+        }
+    }
+    const engine::Size& window = engine::Director::getInstance()->getWinSize();
+    const PictureCheck check(engine::Director::getInstance()->getRunningScene(), underneath,
+                             static_cast<int>(window.width), static_cast<int>(window.height));
+    std::vector<std::string> faults;
+    if (check.isEmpty()) {
+        faults.push_back("empty");
+    }
+    for (const std::string& edge : check.edgesPassed()) {
+        faults.push_back("drawn past the " + edge + " edge");
+    }
+    for (const std::string& title : qvtest::toastTitles()) {
+        if (isErrorText(title)) {
+            faults.push_back("error toast: " + title);
+        }
+    }
+    return faults;
+}
+
+void ScreenGallery::sortFindings(GalleryShot& shot, const std::vector<std::string>& findings)
+{
+    for (const std::string& finding : findings) {
+        if (const char* why = whyRight(shot.id, finding)) {
+            shot.reasoned.push_back(finding + ", which is right: " + why);
+        } else {
+            shot.faults.push_back(finding);
+        }
+    }
 }
 
 bool ScreenGallery::draw(const std::string& picture)
@@ -137,8 +197,12 @@ void ScreenGallery::writeStages(std::ostream& page) const
             page << "<img src=\"" << picture << "\" alt=\"" << stage.name << "\">";
         }
         page << "<figcaption><b>" << stage.name << "</b> mission type " << stage.type << ", mission "
-             << stage.mission << "<br>" << (drawn ? "a second into the battle" : "not drawn in this run")
-             << "</figcaption></figure>\n";
+             << stage.mission << "<br>" << (drawn ? "a second into the battle" : "not drawn in this run");
+        engine::Image shown;
+        if (drawn && shown.initWithFile(m_folder + "/" + picture) && PictureCheck::isEmptyPicture(shown)) {
+            page << "<br><b class=\"fault\">empty</b>";
+        }
+        page << "</figcaption></figure>\n";
     }
 }
 
@@ -147,7 +211,7 @@ bool ScreenGallery::writeIndex() const
     std::ofstream page(m_folder + "/index.html");
     page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen gallery</title>\n"
          << "<style>body{font-family:sans-serif}figure{display:inline-block;margin:8px;width:320px;"
-            "vertical-align:top}img{width:320px;border:1px solid #888}</style></head><body>\n"
+            "vertical-align:top}img{width:320px;border:1px solid #888}.fault{color:#b00}</style></head><body>\n"
          << "<h1>Screen gallery</h1>\n<p>Every screen of the UI id table, opened over the city of the "
             "sample package.</p>\n";
     for (const GalleryShot& shot : m_shots) {
@@ -157,6 +221,12 @@ bool ScreenGallery::writeIndex() const
         }
         page << "<figcaption><b>UI " << shot.id << "</b> " << escaped(shot.wrapper) << " / "
              << escaped(shot.screen) << "<br>" << escaped(shot.status);
+        for (const std::string& fault : shot.faults) {
+            page << "<br><b class=\"fault\">" << escaped(fault) << "</b>";
+        }
+        for (const std::string& finding : shot.reasoned) {
+            page << "<br>" << escaped(finding);
+        }
         const std::string note = noteFor(shot.id);
         if (!note.empty()) {
             page << "<br><i>" << escaped(note) << "</i>";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "game/ui/UIIdTable.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <ostream>
@@ -14,11 +15,18 @@ struct GalleryShot {
     std::string screen;
     std::string picture; // the file name under the gallery folder, empty when nothing was drawn
     std::string status;  // "built", "placeholder" or why the screen did not open
+    // What a player could not use in the picture: "empty", "drawn past the right edge",
+    // "error toast: <text>"; none for a sound picture.
+    std::vector<std::string> faults;
+    // Findings that are right for the screen, each with why.
+    std::vector<std::string> reasoned;
 };
 
-// Opens every screen of the UI id table over the city, one at a time, draws each into a PNG under
-// the gallery folder and closes it again; a screen that cannot open is reported, never fatal.
-// writeIndex() then lists them all on an HTML page.
+class UIObject;
+
+// Draws every screen of the UI id table, as ScreenTour opens it over the city, into a PNG under
+// the gallery folder; a screen that cannot open is reported, never fatal. writeIndex() then
+// lists them all on an HTML page.
 class ScreenGallery {
 public:
     ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder);
@@ -32,8 +40,10 @@ public:
     static std::string noteFor(int id);
 
 private:
-    GalleryShot shoot(int id, const char* wrapper, const char* screen);
+    GalleryShot shoot(const UIIdEntry& row, UIObject* opened);
     bool draw(const std::string& picture);
+    static std::vector<std::string> findingsOf(int id);
+    static void sortFindings(GalleryShot& shot, const std::vector<std::string>& findings);
     void writeStages(std::ostream& page) const;
 
     qvtest::HeadlessEngine& m_engine;

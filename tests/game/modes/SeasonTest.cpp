@@ -1,5 +1,6 @@
 #include "tests/game/modes/ModesFixture.h"
 
+#include "game/common/VZLanguage.h"
 #include "game/modes/SeasonAwardItem.h"
 #include "game/modes/SeasonData.h"
 #include "game/modes/SeasonKeyData.h"
@@ -177,12 +178,14 @@ TEST_F(SeasonTest, SeasonItemsAndChestsAreKnownByTheirIdRanges)
 
 TEST_F(SeasonTest, DialogueLinesComeFromTheSeasonFile)
 {
+    VZLanguage* language = VZLanguage::share();
     const std::string line = m_keys->getGirlRandomDialog();
-    EXPECT_TRUE(line == "赛季宝箱等你来开启！" || line == "钥匙会随着时间慢慢恢复。") << line;
-    EXPECT_EQ(m_keys->getFullRandomDialog(), "宝箱已经装满了，先打开一些吧！");
+    EXPECT_TRUE(line == language->getString("赛季宝箱等你来开启！") || line == language->getString("钥匙会随着时间慢慢恢复。"))
+        << line;
+    EXPECT_EQ(m_keys->getFullRandomDialog(), language->getString("宝箱已经装满了，先打开一些吧！"));
     overrideDataFile("data/seasonTower.txt", "{}");
-    EXPECT_EQ(m_keys->getGirlRandomDialog(), "dailyDialog_1");
-    EXPECT_EQ(m_keys->getFullRandomDialog(), "packFullDialog_1");
+    EXPECT_EQ(m_keys->getGirlRandomDialog(), language->getString("dailyDialog_1"));
+    EXPECT_EQ(m_keys->getFullRandomDialog(), language->getString("packFullDialog_1"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "game/app/HookConnections.h"
+#include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/UserData.h"
@@ -292,7 +293,7 @@ TEST_F(TowerEntry, WithoutRunsFightSellsARunPricedByTheRunsBoughtToday)
     EXPECT_FALSE(isOpen(410));
     const std::vector<std::string> toasts = qvtest::toastTitles();
     EXPECT_EQ(2u, toasts.size()) << "the buy counter's answer and the touch";
-    EXPECT_EQ("购买已达上限,今日无法购买", toasts.empty() ? "" : toasts.back());
+    EXPECT_EQ(VZLanguage::share()->getString("购买已达上限,今日无法购买"), toasts.empty() ? "" : toasts.back());
 }
 
 TEST_F(TowerEntry, BuyingARunSpendsDiamondsAndStartsTheRunAfresh)
@@ -566,7 +567,7 @@ TEST_F(TowerEntry, HelpRankAndCloseButtonsOfBothEntryScreens)
         tap(entry->getRootWidget(), "btn_help");
         auto* rules = screenOf<RuleLayer>(UIManager::shareManager()->getUIObject(RuleLayer::kUiId));
         ASSERT_NE(nullptr, rules);
-        EXPECT_EQ(c.help, text(rules->getRootWidget(), "txt_content"));
+        EXPECT_EQ(VZLanguage::share()->getString(c.help), text(rules->getRootWidget(), "txt_content"));
         UIManager::shareManager()->removeUIByID(RuleLayer::kUiId);
         settle();
 

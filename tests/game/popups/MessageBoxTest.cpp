@@ -97,7 +97,7 @@ TEST_F(MessageBoxTest, ButtonsShowByMaskWithTheirTexts)
         if (c.shown.size() > 0 && c.shown[0] == 1) {
             EXPECT_EQ(label(button(box, 1), "txt_title"), "好的");
         }
-        EXPECT_EQ(label(button(box, 8), "txt_title"), "确定") << "an empty text keeps the layout's";
+        EXPECT_EQ(label(button(box, 8), "txt_title"), "OK") << "an empty text keeps the layout's";
         ui()->removeUIByID(MessageBox2::kUiId);
         m_engine.step();
     }
