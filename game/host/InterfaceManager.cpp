@@ -17,6 +17,7 @@
 #include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/ModesHooks.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/ShopHooks.h"
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
@@ -292,13 +293,17 @@ void InterfaceManager::initString(const std::string& text)
     InterfaceManager_Android::callText("initString", text);
 }
 
+// The host copies the save file: every commit goes into the file first.
 void InterfaceManager::uploadStore()
 {
+    SaveJournal::writeThrough();
     InterfaceManager_Android::callVoid("uploadStore");
 }
 
+// The host replaces the save file; a log left beside it would be read into the new one.
 void InterfaceManager::reloadStore()
 {
+    SaveJournal::leaveLog();
     InterfaceManager_Android::callVoid("reloadStore");
 }
 
