@@ -97,9 +97,21 @@ bool SaveJournal::writeThrough()
     }
     int result = SQLITE_OK;
     runFlushed([&result] {
-        result = sqlite3_wal_checkpoint_v2(save, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        result = sqlite3_wal_checkpoint_v2(save, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     });
     return result == SQLITE_OK;
+}
+
+void SaveJournal::stopWrites()
+{
+    if (!save) {
+        return;
+    }
+    writeThrough();
+    logging = false;
+    held = false;
+    run("PRAGMA query_only=ON");
+    Log::sharedLog()->logError("The save was replaced; this run writes nothing more until the game restarts.");
 }
 
 bool SaveJournal::leaveLog()

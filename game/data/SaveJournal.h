@@ -23,10 +23,15 @@ public:
     static void releaseFlushes();
     // Runs writes that wait for the disk even while flushes are held: what the player paid for.
     static void runFlushed(const std::function<void()>& writes);
-    // Everything committed reaches the disk and the database file itself; a hold stays.
+    // Everything committed reaches the disk and the database file itself, and the log is emptied;
+    // a hold stays.
     static bool writeThrough();
-    // Back to a rollback journal, every commit in the database file and no log beside it: for a
-    // host that replaces the file under the open save (a cloud restore).
+    // The host replaced the file under the open save (a cloud restore): everything is written
+    // through and nothing more is written in this run, since a commit would go into a log that
+    // the next start reads into the new file. Writes then fail (logged) until the game restarts.
+    static void stopWrites();
+    // Back to a rollback journal with a flush at every commit, held or not: the save's former
+    // write path, which bench_RealBattle measures as its reference.
     static bool leaveLog();
 
 private:

@@ -300,10 +300,10 @@ void InterfaceManager::uploadStore()
     InterfaceManager_Android::callVoid("uploadStore");
 }
 
-// The host replaces the save file; a log left beside it would be read into the new one.
+// The host replaces the save file: everything goes into the file first, and the log is emptied.
 void InterfaceManager::reloadStore()
 {
-    SaveJournal::leaveLog();
+    SaveJournal::writeThrough();
     InterfaceManager_Android::callVoid("reloadStore");
 }
 
@@ -675,6 +675,7 @@ void InterfaceManager::reloadStoreCallBack(bool ok, const std::string& message)
         UIHooks::shared().showSystemRemind(message);
         return;
     }
+    SaveJournal::stopWrites();
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("is_restore", 1);
     store->flush();

@@ -75,8 +75,8 @@ TEST(SaveJournal, TheFileHandedOutHoldsEveryCommit)
     EXPECT_EQ("picked", copy.value("select value from other where key='battle'"));
 }
 
-// A restore replaces the file under the open save, which writes on until the player restarts:
-// the next start reads the restored save whole, nothing of the old run mixed into it.
+// A restore replaces the file under the open save, which runs on until the player restarts: the
+// next start reads the restored save whole, nothing of the old run mixed into it.
 TEST(SaveJournal, ARestoredFileStartsAsItWasGiven)
 {
     qvtest::TempDir dir;
@@ -89,10 +89,12 @@ TEST(SaveJournal, ARestoredFileStartsAsItWasGiven)
         for (int i = 0; i < 50; ++i) {
             save->setIntForKey("old" + std::to_string(i), i);
         }
-        ASSERT_TRUE(SaveJournal::leaveLog());
+        ASSERT_TRUE(SaveJournal::writeThrough());
+        save->setIntForKey("asked", 1);
         const std::string path = dir.file("rvq.plist");
         std::remove(path.c_str());
         copyFile(cloud.file("rvq.plist"), path);
+        SaveJournal::stopWrites();
         save->setStringForKey("who", "old run");
         raise(SIGKILL);
     });
@@ -101,5 +103,5 @@ TEST(SaveJournal, ARestoredFileStartsAsItWasGiven)
     ASSERT_TRUE(stored.isOpen());
     EXPECT_EQ("ok", stored.value("pragma integrity_check"));
     EXPECT_EQ("cloud", stored.value("select value from other where key='who'"));
-    EXPECT_EQ("0", stored.value("select count(*) from other where key like 'old%'"));
+    EXPECT_EQ("0", stored.value("select count(*) from other where key like 'old%' or key='asked'"));
 }
