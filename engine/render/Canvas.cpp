@@ -377,8 +377,7 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
     const auto fixed = [](double value) { return static_cast<pixman_fixed_t>(std::lround(value * 65536.0)); };
     pixman_transform_t transform = {{{fixed(s.a), fixed(s.c), fixed(s.tx)}, {fixed(s.b), fixed(s.d), fixed(s.ty)},
         {0, 0, pixman_fixed_1}}};
-    pixman_image_set_transform(picture, &transform);
-    pixman_image_set_filter(picture, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    m_images.transform(picture, transform);
     return source;
 }
 

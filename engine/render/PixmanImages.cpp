@@ -43,15 +43,23 @@ pixman_image* PixmanImages::bits(uint32_t format, int width, int height, void* p
     const Key key{pixels, width, height, stride, format};
     auto found = m_images.find(key);
     if (found != m_images.end()) {
-        pixman_image_set_transform(found->second, nullptr);
-        pixman_image_set_filter(found->second, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(found->second, PIXMAN_REPEAT_NONE);
+        if (m_transformed.erase(found->second) > 0) {
+            pixman_image_set_transform(found->second, nullptr);
+            pixman_image_set_filter(found->second, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        }
         return found->second;
     }
     pixman_image_t* image = pixman_image_create_bits(static_cast<pixman_format_code_t>(format), width, height,
         static_cast<uint32_t*>(pixels), stride);
     m_images.emplace(key, image);
     return image;
+}
+
+void PixmanImages::transform(pixman_image* image, const pixman_transform& transform)
+{
+    pixman_image_set_transform(image, &transform);
+    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    m_transformed.insert(image);
 }
 
 pixman_image* PixmanImages::solid(const uint8_t premultiplied[4], bool componentAlpha)
@@ -86,6 +94,7 @@ void PixmanImages::clear()
         pixman_image_unref(entry.second);
     }
     m_images.clear();
+    m_transformed.clear();
 }
 
 } // namespace engine

@@ -6,11 +6,11 @@
 
 namespace {
 
-// Pages the log may hold before a commit outside a battle step folds it into the file.
+// Pages the log may hold before a commit outside a battle folds it into the file.
 const int kFoldPages = 1000;
 
 sqlite3* save = nullptr;
-// The save writes through its log (open() succeeded, leaveLog() not called since).
+// The save writes through its log (open() succeeded; neither leaveLog() nor stopWrites() since).
 bool logging = false;
 bool held = false;
 
