@@ -356,6 +356,8 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
             factors = m_images.solid(bytes, true);
             opaque = opaque && bytes[3] == 255;
         }
+        // Read as it stands: a repeat left from an earlier draw sends pixman down a slow path.
+        pixman_image_set_repeat(picture, PIXMAN_REPEAT_NONE);
         pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, copy, 0, 0, 0, 0, 0, 0, area.width, area.height);
         const pixman_format_code_t format = reorder ? (opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8)
                                                     : (opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8);
