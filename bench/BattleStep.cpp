@@ -177,6 +177,7 @@ void battleStep(benchmark::State& state)
         fight.step();
     }
     counters(state);
+    state.counters["goal_cpu_ms"] = 1;
 }
 
 // The reference: only the actions of the same nodes, the engine's share of a step.

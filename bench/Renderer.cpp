@@ -1,5 +1,6 @@
 // Frames of the software renderer, each against pixman compositing the same pictures directly
-// (no scene graph, no renderer) in the same run: the loading screen and a battle-like frame.
+// (no scene graph, no renderer) in the same run: the loading screen, a battle-like frame and ten
+// thousand small sprites; radial cool-downs over skill buttons against the buttons alone.
 // Run: build/release/bench_Renderer (docs/renderer.md).
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
@@ -671,3 +672,130 @@ void labelUpdate(benchmark::State& state)
 
 BENCHMARK(fullWindowFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(labelUpdate)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+const int kSmallSprites = 10000;
+const int kSmallSize = 16;
+
+// Where small sprite i lies: its bottom-left corner on whole pixels, spread over the window.
+Point smallSpriteCorner(int i)
+{
+    return Point(static_cast<float>((i * 37) % (kWidth - kSmallSize)), static_cast<float>((i * 53) % (kHeight - kSmallSize)));
+}
+
+// Ten thousand small sprites of one picture (coins, sparks, icons), each on whole pixels.
+void smallSprites(benchmark::State& state)
+{
+    setUp();
+    Scene* scene = Scene::create();
+    scene->retain();
+    Texture2D* coin = cached("bench/coin.png", kSmallSize, kSmallSize,
+        [](int x, int y) { return blob(x, y, kSmallSize, kSmallSize, Color3B(250, 200, 40)); });
+    for (int i = 0; i < kSmallSprites; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(coin);
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setPosition(smallSpriteCorner(i));
+        scene->addChild(sprite);
+    }
+    AutoreleasePool::getInstance()->clear();
+    Renderer renderer(kWidth, kHeight);
+    for (auto _ : state) {
+        renderer.drawScene(scene);
+        benchmark::DoNotOptimize(renderer.canvas().image().getData().data());
+    }
+    state.counters["per_sprite"] = benchmark::Counter(static_cast<double>(kSmallSprites),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["goal_per_sprite_us"] = 1.5;
+    tearDown(scene);
+}
+
+// The reference: the same pictures composited by pixman directly.
+void smallSpritesPixman(benchmark::State& state)
+{
+    setUp();
+    Texture2D* coin = cached("bench/coin.png", kSmallSize, kSmallSize,
+        [](int x, int y) { return blob(x, y, kSmallSize, kSmallSize, Color3B(250, 200, 40)); });
+    Direct direct;
+    pixman_image_t* picture = direct.picture(coin);
+    const uint8_t black[4] = {0, 0, 0, 255};
+    for (auto _ : state) {
+        direct.fill(black);
+        for (int i = 0; i < kSmallSprites; ++i) {
+            const Point corner = smallSpriteCorner(i);
+            direct.blit(picture, static_cast<int>(corner.x), kHeight - kSmallSize - static_cast<int>(corner.y),
+                kSmallSize, kSmallSize);
+        }
+        benchmark::DoNotOptimize(direct.pixels());
+    }
+    state.counters["per_sprite"] = benchmark::Counter(static_cast<double>(kSmallSprites),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    tearDown(nullptr);
+}
+
+} // namespace
+
+BENCHMARK(smallSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(smallSpritesPixman)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+const int kCooldowns = 8;
+
+// Skill buttons of the HUD: a picture each, with a radial cool-down over it, or (the reference)
+// without one.
+Scene* skillButtons(bool cooling)
+{
+    Texture2D* button = cached("bench/skill.png", 96, 96, [](int x, int y) { return blob(x, y, 96, 96, Color3B(80, 140, 220)); });
+    Scene* scene = Scene::create();
+    scene->retain();
+    for (int i = 0; i < kCooldowns; ++i) {
+        const Point position(60.0f + i * 110, 320);
+        Sprite* face = Sprite::createWithTexture(button);
+        face->setPosition(position);
+        scene->addChild(face);
+        if (!cooling) {
+            continue;
+        }
+        Sprite* shade = Sprite::createWithTexture(button);
+        shade->setColor(Color3B(60, 60, 60));
+        ProgressTimer* timer = ProgressTimer::create(shade);
+        timer->setType(ProgressTimer::Type::RADIAL);
+        timer->setPercentage(10.0f + i * 11);
+        timer->setPosition(position);
+        scene->addChild(timer, 1);
+    }
+    AutoreleasePool::getInstance()->clear();
+    return scene;
+}
+
+void drawScene(benchmark::State& state, Scene* scene)
+{
+    Renderer renderer(kWidth, kHeight);
+    for (auto _ : state) {
+        renderer.drawScene(scene);
+        benchmark::DoNotOptimize(renderer.canvas().image().getData().data());
+    }
+    state.counters["quads_masked"] = renderer.lastFrameStats().masked;
+}
+
+void radialCooldowns(benchmark::State& state)
+{
+    setUp();
+    Scene* scene = skillButtons(true);
+    drawScene(state, scene);
+    tearDown(scene);
+}
+
+void radialCooldownsButtonsOnly(benchmark::State& state)
+{
+    setUp();
+    Scene* scene = skillButtons(false);
+    drawScene(state, scene);
+    tearDown(scene);
+}
+
+} // namespace
+
+BENCHMARK(radialCooldowns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(radialCooldownsButtonsOnly)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 // The scene graph's bookkeeping at 1,000 and 10,000 nodes; each 10,000 figure is read against the
 // 1,000 one of the same run (linear work gives 10x): tearing down nodes that run actions and
-// timers, scheduling and unscheduling them, registering and removing touch handlers. A steady
-// frame counts its heap allocations (tests/support/CountingAllocator.h).
+// timers (all at once, and one at a time, also at 30,000), scheduling and unscheduling them,
+// registering and removing touch handlers. A steady frame counts its heap allocations
+// (tests/support/CountingAllocator.h).
 // Run: build/release/bench_SceneGraph (docs/renderer.md).
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -86,6 +87,32 @@ void teardown(benchmark::State& state)
     }
 }
 
+// Removing a layer's N turning children one at a time, first added first; the reference is
+// removeAllChildren of the same children (teardown).
+void removeOneByOne(benchmark::State& state)
+{
+    World world;
+    Node* layer = Node::create();
+    world.scene()->addChild(layer);
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Node*> children;
+    for (auto _ : state) {
+        state.PauseTiming();
+        children.clear();
+        for (int i = 0; i < count; ++i) {
+            children.push_back(turningNode());
+            layer->addChild(children.back());
+        }
+        AutoreleasePool::getInstance()->clear();
+        Director::getInstance()->mainLoop(1.0f / 30);
+        state.ResumeTiming();
+        for (Node* child : children) {
+            child->removeFromParent();
+        }
+        AutoreleasePool::getInstance()->clear();
+    }
+}
+
 // Scheduling N running nodes (a per-frame update and a timer each), one frame, unscheduling them.
 void scheduling(benchmark::State& state)
 {
@@ -160,7 +187,8 @@ void steadyFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(teardown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(teardown)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(removeOneByOne)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(scheduling)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(touchRegistration)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(steadyFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -8,9 +8,11 @@ foreach(src ${QV_BENCH_SOURCES})
   target_link_libraries(bench_${name} PRIVATE quovarent_core benchmark::benchmark_main)
 endforeach()
 
-# The battle benchmark plays the sample package on the tests' headless engine.
-target_sources(bench_BattleStep PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/TempDir.cpp)
-target_include_directories(bench_BattleStep PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(bench_BattleStep PRIVATE QV_PACKAGE_DIR="${QV_PACKAGE_DIR}")
-add_dependencies(bench_BattleStep package)
+# The battle benchmarks play the sample package on the tests' headless engine.
+foreach(battle bench_BattleStep bench_RealBattle)
+  target_sources(${battle} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEngine.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/TempDir.cpp)
+  target_include_directories(${battle} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${battle} PRIVATE QV_PACKAGE_DIR="${QV_PACKAGE_DIR}")
+  add_dependencies(${battle} package)
+endforeach()

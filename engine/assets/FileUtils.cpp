@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -25,10 +26,11 @@ bool isAbsolute(const std::string& path)
     return !path.empty() && path[0] == '/';
 }
 
+// A plain stat: looking up a picture or a sound by name happens many times a frame.
 bool isRegularFile(const std::string& path)
 {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -106,21 +108,17 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     if (isAbsolute(filename)) {
         return filename;
     }
-    std::string root;
-    std::vector<std::string> searchPaths;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        root = m_packageRoot;
-        searchPaths = m_searchPaths;
-    }
-    for (const std::string& searchPath : searchPaths) {
-        const std::string candidate =
-            (isAbsolute(searchPath) ? searchPath : root + searchPath) + filename;
+    // One candidate text, built again in place for each search path.
+    std::string candidate;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& searchPath : m_searchPaths) {
+        candidate.assign(isAbsolute(searchPath) ? std::string() : m_packageRoot);
+        candidate.append(searchPath).append(filename);
         if (isRegularFile(candidate)) {
             return candidate;
         }
     }
-    const std::string candidate = root + filename;
+    candidate.assign(m_packageRoot).append(filename);
     return isRegularFile(candidate) ? candidate : "";
 }
 

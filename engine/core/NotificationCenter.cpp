@@ -86,9 +86,16 @@ void NotificationCenter::postNotification(const std::string& name)
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object)
 {
+    // The copies' storage is kept for reuse (one per nesting level), so a post allocates nothing.
+    static std::vector<std::vector<Observer*>> spare;
+    std::vector<Observer*> observers;
+    if (!spare.empty()) {
+        observers.swap(spare.back());
+        spare.pop_back();
+    }
     ++m_posting;
     // Observers are freed only by compact() once no post runs, so the copy stays valid.
-    std::vector<Observer*> observers = m_observers;
+    observers.assign(m_observers.begin(), m_observers.end());
     for (Observer* observer : observers) {
         if (observer->dead || observer->name != name) {
             continue;
@@ -104,6 +111,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
         }
     }
     --m_posting;
+    observers.clear();
+    spare.push_back(std::move(observers));
     compact();
 }
 

@@ -207,8 +207,29 @@ bool Canvas::cover(const CanvasQuad& quad, const Affine& toLocal, PixelBox& box,
     int left = INT_MAX;
     int right = INT_MIN;
     rectangle = true;
+    // A quad whose sides run along the axes covers the same columns in every row it covers: the
+    // columns are worked out once, in the first such row.
+    const bool upright = m.b == 0 && m.c == 0;
+    int uprightLo = 0;
+    int uprightHi = -1;
     for (int row = box.y0; row < box.y1; ++row) {
         const double y = row + 0.5;
+        if (upright && uprightHi >= 0) {
+            const double ly = m.d * y + m.ty;
+            const bool covered = ly >= 0 && ly < height;
+            int* span = &m_spans[static_cast<size_t>(row - box.y0) * 2];
+            span[0] = covered ? uprightLo : 0;
+            span[1] = covered ? uprightHi : 0;
+            if (covered) {
+                if (top < 0) {
+                    top = row;
+                } else if (bottom != row - 1) {
+                    rectangle = false;
+                }
+                bottom = row;
+            }
+            continue;
+        }
         // Pixel centres x + 0.5 whose local point lies in [0, width) x [0, height).
         const auto inside = [&](int x) {
             const double cx = x + 0.5;
@@ -248,6 +269,10 @@ bool Canvas::cover(const CanvasQuad& quad, const Affine& toLocal, PixelBox& box,
         }
         span[0] = lo;
         span[1] = hi;
+        if (upright) {
+            uprightLo = lo;
+            uprightHi = hi;
+        }
         if (top < 0) {
             top = row;
         } else if (bottom != row - 1 || lo != left || hi != right) {
@@ -288,7 +313,7 @@ pixman_image* Canvas::makeMask(const CanvasQuad& quad, const Affine& toLocal, co
             }
         }
     }
-    return wrap(PIXMAN_a8, width, box.y1 - box.y0, m_mask.data(), stride);
+    return m_images.bits(PIXMAN_a8, width, box.y1 - box.y0, m_mask.data(), stride);
 }
 
 Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float color[4], const Affine& toLocal,
@@ -317,29 +342,26 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
     const bool turned = std::fabs(s.b) > tiny || std::fabs(s.c) > tiny;
     const bool reorder = turned && covers(area, box);
     bool opaque = quad.opaque;
-    pixman_image_t* picture = wrap(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, area.width, area.height, area.bits,
-        area.stride * 4);
+    pixman_image_t* picture = m_images.bits(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, area.width, area.height,
+        area.bits, area.stride * 4);
     if (tinted || reorder) {
         std::vector<uint32_t>& scratch = tinted ? m_tinted : m_oriented;
         scratch.resize(static_cast<size_t>(area.width) * area.height);
-        pixman_image_t* copy = wrap(reorder ? PIXMAN_a8r8g8b8 : PIXMAN_a8b8g8r8, area.width, area.height,
+        pixman_image_t* copy = m_images.bits(reorder ? PIXMAN_a8r8g8b8 : PIXMAN_a8b8g8r8, area.width, area.height,
             scratch.data(), area.width * 4);
         pixman_image_t* factors = nullptr;
         if (tinted) {
             // Each channel times its own factor (component alpha); the opacity goes into alpha.
             const uint8_t bytes[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
-            const pixman_color_t tint = pixmanColor(bytes);
-            factors = pixman_image_create_solid_fill(&tint);
-            pixman_image_set_component_alpha(factors, 1);
+            factors = m_images.solid(bytes, true);
             opaque = opaque && bytes[3] == 255;
         }
+        // Read as it stands: a repeat left from an earlier draw sends pixman down a slow path.
+        pixman_image_set_repeat(picture, PIXMAN_REPEAT_NONE);
         pixman_image_composite32(PIXMAN_OP_SRC, picture, factors, copy, 0, 0, 0, 0, 0, 0, area.width, area.height);
-        unref(factors);
-        unref(copy);
-        unref(picture);
         const pixman_format_code_t format = reorder ? (opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8)
                                                     : (opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8);
-        picture = wrap(format, area.width, area.height, scratch.data(), area.width * 4);
+        picture = m_images.bits(format, area.width, area.height, scratch.data(), area.width * 4);
     }
     pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
     Source source;
@@ -357,8 +379,7 @@ Canvas::Source Canvas::makeTextureSource(const CanvasQuad& quad, const float col
     const auto fixed = [](double value) { return static_cast<pixman_fixed_t>(std::lround(value * 65536.0)); };
     pixman_transform_t transform = {{{fixed(s.a), fixed(s.c), fixed(s.tx)}, {fixed(s.b), fixed(s.d), fixed(s.ty)},
         {0, 0, pixman_fixed_1}}};
-    pixman_image_set_transform(picture, &transform);
-    pixman_image_set_filter(picture, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    m_images.transform(picture, transform);
     return source;
 }
 
@@ -421,6 +442,7 @@ void Canvas::orientUpright(Affine& s, TexelArea& area, const PixelBox& box)
 
 void Canvas::draw(const CanvasQuad& quad)
 {
+    m_images.trim();
     Affine toLocal;
     PixelBox box;
     bool rectangle = false;
@@ -437,14 +459,14 @@ void Canvas::draw(const CanvasQuad& quad)
     if (!rectangle || quad.mask) {
         mask = makeMask(quad, toLocal, box, coverage);
     } else if (coverage < 255) {
-        const pixman_color_t opacity{0, 0, 0, static_cast<uint16_t>(coverage * 257)};
-        mask = pixman_image_create_solid_fill(&opacity);
+        const uint8_t opacity[4] = {0, 0, 0, coverage};
+        mask = m_images.solid(opacity, false);
     }
     pixman_op_t op = PIXMAN_OP_OVER;
     const bool direct = pixmanOperator(quad.blend, op);
     const uint8_t solid[4] = {toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
-    const pixman_color_t fill = pixmanColor(solid);
     if (!textured && !mask && direct) {
+        const pixman_color_t fill = pixmanColor(solid);
         const pixman_box32_t pixels{box.x0, box.y0, box.x1, box.y1};
         pixman_image_fill_boxes(op, m_target, &fill, 1, &pixels);
         return;
@@ -453,7 +475,7 @@ void Canvas::draw(const CanvasQuad& quad)
     if (textured) {
         source = makeTextureSource(quad, color, toLocal, box, tinted);
     } else {
-        source.image = pixman_image_create_solid_fill(&fill);
+        source.image = m_images.solid(solid, false);
     }
     if (direct) {
         pixman_image_composite32(op, source.image, mask, m_target, source.x, source.y, 0, 0, box.x0, box.y0,
@@ -461,8 +483,6 @@ void Canvas::draw(const CanvasQuad& quad)
     } else {
         blendGeneric(quad, source, mask, box, !rectangle || quad.mask);
     }
-    unref(source.image);
-    unref(mask);
 }
 
 void Canvas::blendGeneric(const CanvasQuad& quad, const Source& source, pixman_image* mask, const PixelBox& box,
@@ -471,10 +491,9 @@ void Canvas::blendGeneric(const CanvasQuad& quad, const Source& source, pixman_i
     const int width = box.x1 - box.x0;
     const int height = box.y1 - box.y0;
     m_blended.resize(static_cast<size_t>(width) * height);
-    pixman_image_t* scratch = wrap(PIXMAN_a8b8g8r8, width, height, m_blended.data(), width * 4);
+    pixman_image_t* scratch = m_images.bits(PIXMAN_a8b8g8r8, width, height, m_blended.data(), width * 4);
     pixman_image_composite32(PIXMAN_OP_SRC, source.image, mask, scratch, source.x, source.y, 0, 0, 0, 0, width,
         height);
-    unref(scratch);
     const int maskStride = (width + 3) & ~3;
     const float k = 1.0f / 255;
     for (int row = box.y0; row < box.y1; ++row) {

@@ -5,6 +5,7 @@
 #include "engine/base/Color4B.h"
 #include "engine/base/Rect.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/PixmanImages.h"
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +122,8 @@ private:
 
     Image m_image;
     pixman_image* m_target = nullptr;
+    // The pictures, masks and colours of the draws, kept for the next ones.
+    PixmanImages m_images;
     std::vector<PixelBox> m_clips;
     // Scratch space kept between draws: row spans, the coverage mask, tinted texels, upright or
     // reordered texels, the blended source.

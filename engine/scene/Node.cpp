@@ -23,13 +23,6 @@ ActionManager* actionManager()
     return Director::getInstance()->getActionManager();
 }
 
-// Searched from the back: the children that come and go (effects, numbers) are the recent ones.
-std::vector<Node*>::iterator findChild(std::vector<Node*>& children, const Node* child)
-{
-    auto found = std::find(children.rbegin(), children.rend(), child);
-    return found == children.rend() ? children.end() : std::next(found).base();
-}
-
 // A copy of a children list to walk while callbacks change the original. The copies' storage is
 // kept for reuse (one per nesting level), so walking thousands of children allocates nothing.
 class ChildrenCopy {
@@ -77,8 +70,10 @@ Node::Node() = default;
 Node::~Node()
 {
     for (Node* child : m_children) {
-        child->m_parent = nullptr;
-        child->release();
+        if (child) {
+            child->m_parent = nullptr;
+            child->release();
+        }
     }
     if (m_userObject) {
         m_userObject->release();
@@ -123,15 +118,23 @@ void Node::addChild(Node* child, int zOrder, int tag)
 void Node::insertChild(Node* child, int zOrder)
 {
     child->m_zOrder = zOrder;
+    // Most children arrive last in the order: appended, gaps or not.
+    if (m_children.empty() || zOrder >= m_children.back()->m_zOrder) {
+        child->m_childIndex = m_children.size();
+        m_children.push_back(child);
+        return;
+    }
+    closeGaps();
     auto position = std::upper_bound(m_children.begin(), m_children.end(), zOrder,
         [](int z, const Node* other) { return z < other->m_zOrder; });
+    const size_t at = static_cast<size_t>(position - m_children.begin());
     m_children.insert(position, child);
+    renumberChildren(at);
 }
 
 void Node::removeChild(Node* child, bool cleanup)
 {
-    auto found = findChild(m_children, child);
-    if (found == m_children.end()) {
+    if (!child || child->m_parent != this) {
         return;
     }
     if (m_running) {
@@ -140,14 +143,46 @@ void Node::removeChild(Node* child, bool cleanup)
     if (cleanup) {
         child->cleanup();
     }
-    // onExit or cleanup may have changed the children already.
-    found = findChild(m_children, child);
-    if (found != m_children.end()) {
-        m_children.erase(found);
-        child->m_parent = nullptr;
+    // onExit or cleanup may have taken it away already.
+    if (child->m_parent == this) {
+        detachChild(child);
         child->m_leaving = false;
         child->release();
     }
+}
+
+void Node::detachChild(Node* child)
+{
+    m_children[child->m_childIndex] = nullptr;
+    ++m_gaps;
+    while (!m_children.empty() && !m_children.back()) {
+        m_children.pop_back();
+        --m_gaps;
+    }
+    child->m_parent = nullptr;
+}
+
+void Node::closeGaps() const
+{
+    if (m_gaps == 0) {
+        return;
+    }
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), nullptr), m_children.end());
+    m_gaps = 0;
+    renumberChildren(0);
+}
+
+void Node::renumberChildren(size_t first) const
+{
+    for (size_t i = first; i < m_children.size(); ++i) {
+        m_children[i]->m_childIndex = i;
+    }
+}
+
+const std::vector<Node*>& Node::getChildren() const
+{
+    closeGaps();
+    return m_children;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -161,7 +196,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
     // Every child exits and is cleaned up first, then all leave in one pass: removing them one by
     // one would shift the list once per child. Held here so that callbacks cannot free them.
-    const ChildrenCopy children(m_children);
+    const ChildrenCopy children(getChildren());
     for (Node* child : children) {
         child->retain();
         child->m_leaving = true;
@@ -175,7 +210,12 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
             child->cleanup();
         }
     }
-    m_children.erase(std::remove_if(m_children.begin(), m_children.end(), leaving), m_children.end());
+    // Children that left on their own during the callbacks left gaps, closed here too.
+    m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
+                         [&leaving](const Node* child) { return !child || leaving(child); }),
+        m_children.end());
+    m_gaps = 0;
+    renumberChildren(0);
     for (Node* child : children) {
         if (leaving(child)) {
             child->m_parent = nullptr;
@@ -195,17 +235,18 @@ void Node::removeFromParentAndCleanup(bool cleanup)
 
 void Node::reorderChild(Node* child, int zOrder)
 {
-    auto found = std::find(m_children.begin(), m_children.end(), child);
-    if (found == m_children.end()) {
+    if (!child || child->m_parent != this) {
         return;
     }
-    m_children.erase(found);
+    closeGaps();
+    m_children.erase(m_children.begin() + static_cast<long>(child->m_childIndex));
+    renumberChildren(child->m_childIndex);
     insertChild(child, zOrder);
 }
 
 Node* Node::getChildByTag(int tag) const
 {
-    for (Node* child : m_children) {
+    for (Node* child : getChildren()) {
         if (child->m_tag == tag) {
             return child;
         }
@@ -215,7 +256,7 @@ Node* Node::getChildByTag(int tag) const
 
 Node* Node::getChildByName(const std::string& name) const
 {
-    for (Node* child : m_children) {
+    for (Node* child : getChildren()) {
         if (child->getName() == name) {
             return child;
         }
@@ -225,7 +266,7 @@ Node* Node::getChildByName(const std::string& name) const
 
 Node* Node::getDescendantByName(const std::string& name) const
 {
-    for (Node* child : m_children) {
+    for (Node* child : getChildren()) {
         if (child->getName() == name) {
             return child;
         }
@@ -358,7 +399,7 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const
 void Node::onEnter()
 {
     m_running = true;
-    const ChildrenCopy children(m_children);
+    const ChildrenCopy children(getChildren());
     for (Node* child : children) {
         if (child->m_parent == this && !child->m_running) {
             child->onEnter();
@@ -371,7 +412,7 @@ void Node::onExit()
 {
     pauseSchedulerAndActions();
     m_running = false;
-    const ChildrenCopy children(m_children);
+    const ChildrenCopy children(getChildren());
     for (Node* child : children) {
         if (child->m_parent == this && child->m_running) {
             child->onExit();
@@ -383,7 +424,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
-    const ChildrenCopy children(m_children);
+    const ChildrenCopy children(getChildren());
     for (Node* child : children) {
         child->cleanup();
     }
@@ -506,13 +547,19 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld)
         return;
     }
     AffineTransform toWorld = parentToWorld * nodeToParentTransform();
+    closeGaps();
+    // A child removed while the walk goes on leaves a gap behind the walk.
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
-        m_children[i]->visit(renderer, toWorld);
+    for (; i < m_children.size() && (!m_children[i] || m_children[i]->m_zOrder < 0); ++i) {
+        if (m_children[i]) {
+            m_children[i]->visit(renderer, toWorld);
+        }
     }
     draw(renderer, toWorld);
     for (; i < m_children.size(); ++i) {
-        m_children[i]->visit(renderer, toWorld);
+        if (m_children[i]) {
+            m_children[i]->visit(renderer, toWorld);
+        }
     }
 }
 

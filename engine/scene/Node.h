@@ -51,8 +51,10 @@ public:
     Node* getChildByName(const std::string& name) const;
     // Depth-first, children in order, the node itself excluded.
     Node* getDescendantByName(const std::string& name) const;
-    const std::vector<Node*>& getChildren() const { return m_children; }
-    unsigned int getChildrenCount() const { return static_cast<unsigned int>(m_children.size()); }
+    // A removed child leaves a gap that the next read of the list closes, so that removing many
+    // children one at a time stays linear.
+    const std::vector<Node*>& getChildren() const;
+    unsigned int getChildrenCount() const { return static_cast<unsigned int>(m_children.size() - m_gaps); }
     Node* getParent() const { return m_parent; }
 
     virtual int getTag() const { return m_tag; }
@@ -172,7 +174,8 @@ protected:
     // Keeps children ordered by z-order, then arrival.
     void insertChild(Node* child, int zOrder);
 
-    std::vector<Node*> m_children;
+    // Holds gaps (nullptr) where children were removed, never at the end, until they are closed.
+    mutable std::vector<Node*> m_children;
     Node* m_parent = nullptr;
     int m_tag = kInvalidTag;
     std::string m_name;
@@ -199,6 +202,15 @@ protected:
 
 private:
     friend class ActionManager;
+    // Takes the child out of its slot, leaving a gap.
+    void detachChild(Node* child);
+    void closeGaps() const;
+    // Gives the children from `first` on their places in the list.
+    void renumberChildren(size_t first) const;
+
+    // This node's place among its parent's children.
+    size_t m_childIndex = 0;
+    mutable size_t m_gaps = 0;
     // The action manager's record of this node's actions.
     EntrySlot m_actionSlot;
 };

@@ -39,6 +39,10 @@ void ProgressTimer::setSprite(Sprite* sprite)
 void ProgressTimer::setPercentage(float percentage)
 {
     m_percentage = std::min(100.0f, std::max(0.0f, percentage));
+    m_sweepDegrees = m_percentage * 3.6f;
+    const double radians = m_sweepDegrees * M_PI / 180;
+    m_sweepX = std::sin(radians);
+    m_sweepY = std::cos(radians);
 }
 
 bool ProgressTimer::isPointShown(float x, float y) const
@@ -56,6 +60,22 @@ bool ProgressTimer::radialShows(float x, float y) const
 {
     const float dx = x - m_midpoint.x * m_contentSize.width;
     const float dy = y - m_midpoint.y * m_contentSize.height;
+    // Reversed, the sweep runs counter-clockwise: the mirror image of a clockwise one.
+    const double across = m_reverse ? -static_cast<double>(dx) : dx;
+    // Which half the point lies in (right of twelve o'clock is the first) and on which side of
+    // the sweep's edge decide; a point all but on the vertical or on the edge goes by its angle.
+    const double edge = across * m_sweepY - dy * m_sweepX;
+    const double near = 1e-4 * (std::fabs(across) + std::fabs(dy));
+    if (std::fabs(across) <= near || std::fabs(edge) <= near) {
+        return sweptByAngle(dx, dy);
+    }
+    const bool firstHalf = across > 0;
+    const bool beforeEdge = edge < 0;
+    return m_sweepDegrees <= 180 ? firstHalf && beforeEdge : firstHalf || beforeEdge;
+}
+
+bool ProgressTimer::sweptByAngle(float dx, float dy) const
+{
     // Clockwise angle from straight up, 0..360.
     float degrees = std::atan2(dx, dy) * 180.0f / static_cast<float>(M_PI);
     if (degrees < 0) {
@@ -64,7 +84,7 @@ bool ProgressTimer::radialShows(float x, float y) const
     if (m_reverse) {
         degrees = std::fmod(360 - degrees, 360.0f);
     }
-    return degrees < m_percentage * 3.6f;
+    return degrees < m_sweepDegrees;
 }
 
 bool ProgressTimer::barShows(float x, float y) const

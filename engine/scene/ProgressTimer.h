@@ -42,11 +42,17 @@ public:
 
 private:
     bool radialShows(float x, float y) const;
+    // The clockwise angle from twelve o'clock against the sweep, as an arctangent measures it.
+    bool sweptByAngle(float dx, float dy) const;
     bool barShows(float x, float y) const;
 
     Sprite* m_sprite = nullptr;
     Type m_type = Type::RADIAL;
     float m_percentage = 0;
+    // The sweep in degrees and the direction of its edge (x, y), set with the percentage.
+    float m_sweepDegrees = 0;
+    double m_sweepX = 0;
+    double m_sweepY = 1;
     bool m_reverse = false;
     Point m_midpoint{0.5f, 0.5f};
     Point m_barChangeRate{1, 1};

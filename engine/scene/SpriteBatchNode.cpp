@@ -67,7 +67,7 @@ void SpriteBatchNode::removeChild(Node* child, bool cleanup)
 
 void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup)
 {
-    for (Node* child : m_children) {
+    for (Node* child : getChildren()) {
         if (Sprite* sprite = dynamic_cast<Sprite*>(child)) {
             sprite->setBatchNode(nullptr);
         }

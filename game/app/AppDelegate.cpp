@@ -11,6 +11,7 @@
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DataManager.h"
+#include "game/data/SaveJournal.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ void AppDelegate::applicationDidEnterBackground()
 {
     engine::Console::log("AppDelegate::applicationDidEnterBackground()");
     DataManager::shareDataManager()->setHasServerTime(false);
+    // A phone may be switched off while the game waits in the background.
+    SaveJournal::writeThrough();
     engine::NotificationCenter::getInstance()->postNotification("EVENT_COME_TO_BACKGROUND_GAME");
     engine::Director::getInstance()->stopAnimation();
     engine::SimpleAudioEngine::getInstance()->pauseBackgroundMusic();

@@ -9,6 +9,7 @@
 #include "game/data/VZAnimateData.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,16 @@ const char* const VZAnimate::kEventAnimateUpdate = "EVENT_ANIMATE_UPDATE";
 const char* const VZAnimate::kKeyTarget = "ANIMATE_TARGET";
 const char* const VZAnimate::kKeyData = "ANIMATE_DATA";
 const char* const VZAnimate::kKeyFrameIndex = "ANIMATE_FRAME_INDEX";
+
+namespace {
+
+// The names as texts, made once: every role uses them for every frame it shows.
+const std::string kEventName(VZAnimate::kEventAnimateUpdate);
+const std::string kTargetName(VZAnimate::kKeyTarget);
+const std::string kDataName(VZAnimate::kKeyData);
+const std::string kFrameIndexName(VZAnimate::kKeyFrameIndex);
+
+} // namespace
 
 VZAnimate* VZAnimate::create(engine::Animation* animation)
 {
@@ -35,6 +46,11 @@ VZAnimate::VZAnimate()
 VZAnimate::~VZAnimate()
 {
     setAnimateData(nullptr);
+    for (engine::Ref* kept : {static_cast<engine::Ref*>(m_payload), static_cast<engine::Ref*>(m_frameIndex)}) {
+        if (kept) {
+            kept->release();
+        }
+    }
     VZLeakUtils::share()->removeClass("VZAnimate");
 }
 
@@ -95,12 +111,28 @@ void VZAnimate::showFrame(int index)
         return;
     }
     sprite->setDisplayFrame(getAnimation()->getFrames()[static_cast<size_t>(index)].frame);
-    engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setObject(sprite, kKeyTarget);
+    engine::Dictionary* payload = framePayload();
+    payload->setObject(sprite, kTargetName);
     if (m_animateData) {
-        payload->setObject(m_animateData, kKeyData);
+        payload->setObject(m_animateData, kDataName);
+    } else {
+        payload->removeObjectForKey(kDataName);
     }
     const int record = static_cast<size_t>(index) < m_recordIndices.size() ? m_recordIndices[static_cast<size_t>(index)] : index;
-    payload->setObject(engine::Integer::create(record), kKeyFrameIndex);
-    engine::NotificationCenter::getInstance()->postNotification(kEventAnimateUpdate, payload);
+    m_frameIndex->setValue(record);
+    engine::NotificationCenter::getInstance()->postNotification(kEventName, payload);
+    // Kept for the next frame, the payload must not keep the sprite alive meanwhile.
+    payload->setObject(m_frameIndex, kTargetName);
+}
+
+engine::Dictionary* VZAnimate::framePayload()
+{
+    if (!m_payload) {
+        m_payload = engine::Dictionary::create();
+        m_payload->retain();
+        m_frameIndex = engine::Integer::create(0);
+        m_frameIndex->retain();
+        m_payload->setObject(m_frameIndex, kFrameIndexName);
+    }
+    return m_payload;
 }

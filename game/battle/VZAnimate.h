@@ -4,6 +4,11 @@
 
 #include <vector>
 
+namespace engine {
+class Dictionary;
+class Integer;
+} // namespace engine
+
 class VZAnimateData;
 
 // A frame animation that announces every frame it shows: "EVENT_ANIMATE_UPDATE" with the
@@ -35,8 +40,12 @@ public:
 
 private:
     void showFrame(int index);
+    // The announcement's dictionary, made once and filled again for each frame.
+    engine::Dictionary* framePayload();
 
     VZAnimateData* m_animateData = nullptr;
+    engine::Dictionary* m_payload = nullptr;
+    engine::Integer* m_frameIndex = nullptr;
     std::vector<int> m_recordIndices;
     int m_nextFrame = 0;
 };

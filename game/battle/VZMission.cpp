@@ -23,6 +23,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/LoadingQueueSeam.h"
 #include "game/data/ModesHooks.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/UserData.h"
 #include "game/data/VZMapData.h"
 #include "game/data/VZMissionData.h"
@@ -263,6 +264,9 @@ void VZMission::startMission()
     addObstacles();
     openHud();
     m_running = true;
+    // What the fight earns is written without waiting for the disk, its steps and their actions
+    // alike; the settlement or leaving the battle writes it through (docs/save.md).
+    SaveJournal::holdFlushes();
     if (arena) {
         m_manager->startArena();
     }
@@ -279,6 +283,7 @@ void VZMission::startBleutoothMission()
     buildMap();
     openHud();
     m_running = true;
+    SaveJournal::holdFlushes();
 }
 
 void VZMission::tick(float dt)
@@ -309,6 +314,7 @@ void VZMission::reLife()
 {
     m_manager->setISMissionEnd(false);
     m_manager->setISFighting(true);
+    SaveJournal::holdFlushes();
     const VZRole* steered = m_manager->getHero();
     const bool kept = steered != nullptr;
     const float x = kept ? steered->getPositionX() : 0;

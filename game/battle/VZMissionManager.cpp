@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/ItemData.h"
 #include "game/data/ModesHooks.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/UserData.h"
 #include "game/data/VZMissionData.h"
 #include "game/data/VZMonsterData.h"
@@ -431,6 +432,7 @@ void VZMissionManager::exitMission()
 {
     unscheduleAll();
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    SaveJournal::releaseFlushes();
 }
 
 void VZMissionManager::unscheduleAll()

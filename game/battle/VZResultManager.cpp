@@ -23,6 +23,7 @@
 #include "game/data/EventDetails.h"
 #include "game/data/MissionSelectHeroData.h"
 #include "game/data/ModesHooks.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/ShopHooks.h"
 #include "game/data/UserData.h"
 #include "game/data/VZMissionData.h"
@@ -153,6 +154,7 @@ void VZResultManager::resetBattle()
 
 void VZResultManager::settle(bool won, VZMissionData* mission)
 {
+    SaveJournal::releaseFlushes();
     showAd(won);
     m_resultState = won ? 1 : 2;
     m_pickUpOnReturn = won;
@@ -242,6 +244,7 @@ void VZResultManager::showFailed()
 
 void VZResultManager::showDrawn()
 {
+    SaveJournal::releaseFlushes();
     m_resultState = 3;
     VZMissionManager* manager = battle();
     m_battleTime = manager ? manager->getArenaBattleTime() : 0;

@@ -23,6 +23,7 @@
 #include "game/data/RoleData.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/RoleInfoItemData.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/TaskData.h"
 #include "game/data/UIHooks.h"
 
@@ -129,6 +130,7 @@ UserData::UserData()
 
 UserData::~UserData()
 {
+    SaveJournal::forget(m_userInfoDB);
     sqlite3_close(m_userInfoDB);
     for (engine::Ref* object : {static_cast<engine::Ref*>(m_arrayRoleData),
                                 static_cast<engine::Ref*>(m_backPackData),
@@ -168,7 +170,9 @@ void UserData::initDB()
         Log::sharedLog()->logError("The save %s cannot be opened; this run keeps its changes in "
                                    "memory only.",
                                    path.c_str());
+        return;
     }
+    SaveJournal::open(m_userInfoDB);
 }
 
 void UserData::checkUserTable()
@@ -357,6 +361,8 @@ bool UserData::storeInt(const std::string& column, int& field, int value)
 
 std::string UserData::getUserDataPath()
 {
+    // The file is read as it stands: what the log still holds goes into it first.
+    SaveJournal::writeThrough();
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kSaveName;
     return fileExists(path) ? path : std::string();
 }

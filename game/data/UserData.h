@@ -82,6 +82,7 @@ public:
     std::string getSqlResult(const std::string& column);
     // False when the write failed (logged once by DBUtil) or there is no working save.
     bool updateData(const std::string& column, const std::string& value, const std::string& type);
+    // The save file's path ("" without one), with every commit written into the file itself.
     std::string getUserDataPath();
 
     // Progress per mission type; -1 is the hub's current type.

@@ -1,6 +1,9 @@
 // The host activity's answers: JNI entry points of "com/hollimar/Quovarent/Quovarent" and of the
 // purchase helper. Each converts its Java arguments and calls one handler of InterfaceManager.
+// The answers that grant what the player paid for or redeemed wait for the disk even while a battle
+// holds the save's flushes (SaveJournal).
 #include "engine/platform/JniHelper.h"
+#include "game/data/SaveJournal.h"
 #include "game/host/InterfaceManager.h"
 
 #include <jni.h>
@@ -58,13 +61,13 @@ JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_getRankingEndModeDa
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_payCallBack(JNIEnv*, jclass, jboolean ok,
     jstring productId, jstring payload, jint money, jint type)
 {
-    InterfaceManager::payCallBack(ok, text(productId), text(payload), money, type);
+    SaveJournal::runFlushed([&] { InterfaceManager::payCallBack(ok, text(productId), text(payload), money, type); });
 }
 
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_ckdCallBack(JNIEnv*, jclass, jboolean ok, jstring items,
                                                                          jstring message)
 {
-    InterfaceManager::ckdCallBack(ok, text(items), text(message));
+    SaveJournal::runFlushed([&] { InterfaceManager::ckdCallBack(ok, text(items), text(message)); });
 }
 
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_shareCallBack(JNIEnv*, jclass, jboolean ok)
@@ -80,7 +83,7 @@ JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_loginFacebookCallBa
 
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_adPayStatus(JNIEnv*, jclass, jboolean ok)
 {
-    InterfaceManager::adPayStatus(ok);
+    SaveJournal::runFlushed([ok] { InterfaceManager::adPayStatus(ok); });
 }
 
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_isAdBuyEnableCallback(JNIEnv*, jclass, jint available)
@@ -154,7 +157,7 @@ JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_FreeRewardClickCall
 
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_doFreeRewardGetData(JNIEnv*, jclass, jstring json)
 {
-    InterfaceManager::setFreeRewardGet(text(json));
+    SaveJournal::runFlushed([&] { InterfaceManager::setFreeRewardGet(text(json)); });
 }
 
 JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_isNet(JNIEnv*, jclass, jint value)
@@ -164,7 +167,7 @@ JNIEXPORT void JNICALL Java_com_hollimar_Quovarent_Quovarent_isNet(JNIEnv*, jcla
 
 JNIEXPORT void JNICALL Java_com_Tarvex_Quovarent_VZHelper_buyComplete(JNIEnv*, jclass, jstring productId)
 {
-    buyComplete(text(productId));
+    SaveJournal::runFlushed([&] { buyComplete(text(productId)); });
 }
 
 } // extern "C"

@@ -17,6 +17,7 @@
 #include "game/data/BattleHooks.h"
 #include "game/data/DataManager.h"
 #include "game/data/ModesHooks.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/ShopHooks.h"
 #include "game/data/UIHooks.h"
 #include "game/data/UserData.h"
@@ -297,13 +298,17 @@ void InterfaceManager::initString(const std::string& text)
     InterfaceManager_Android::callText("initString", text);
 }
 
+// The host copies the save file: every commit goes into the file first.
 void InterfaceManager::uploadStore()
 {
+    SaveJournal::writeThrough();
     InterfaceManager_Android::callVoid("uploadStore");
 }
 
+// The host replaces the save file: everything goes into the file first, and the log is emptied.
 void InterfaceManager::reloadStore()
 {
+    SaveJournal::writeThrough();
     InterfaceManager_Android::callVoid("reloadStore");
 }
 
@@ -685,6 +690,7 @@ void InterfaceManager::reloadStoreCallBack(bool ok, const std::string& message)
         UIHooks::shared().showSystemRemind(message);
         return;
     }
+    SaveJournal::stopWrites();
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey("is_restore", 1);
     store->flush();

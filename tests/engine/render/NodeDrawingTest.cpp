@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 using qvtest::near;
 using qvtest::PixelScene;
@@ -196,6 +200,51 @@ TEST(Progress, RadialAtAQuarterCoversTheTopRightQuarter)
     timer->setReverseDirection(false);
     scene.render();
     EXPECT_NEAR(scene.count(16, 16, 48, 48, isWhite), 640, 16);
+}
+
+// The sweep shows a point exactly when the point's clockwise angle from twelve o'clock (measured
+// from the far side when reversed) is below the percentage of a full turn: points on the axes, on
+// the sweep's edge, just beside it and at the midpoint itself, for sweeps below and above half.
+TEST(Progress, RadialShowsThePointsWhoseAngleTheSweepPassed)
+{
+    const auto angleShown = [](float dx, float dy, float percentage, bool reverse) {
+        float degrees = std::atan2(dx, dy) * 180.0f / static_cast<float>(M_PI);
+        degrees = degrees < 0 ? degrees + 360 : degrees;
+        degrees = reverse ? std::fmod(360 - degrees, 360.0f) : degrees;
+        return degrees < percentage * 3.6f;
+    };
+    PixelScene scene(40, 40);
+    ProgressTimer* timer = ProgressTimer::create(Sprite::createWithTexture(whiteTexture(40, 40)));
+    ASSERT_NE(timer, nullptr);
+    scene.scene()->addChild(timer);
+    timer->setType(ProgressTimer::Type::RADIAL);
+    int checked = 0;
+    for (const float percentage : {0.5f, 12.5f, 25.0f, 37.5f, 49.0f, 50.0f, 51.0f, 62.5f, 75.0f, 87.5f, 99.5f}) {
+        timer->setPercentage(percentage);
+        const double edge = percentage * 3.6 * M_PI / 180;
+        for (const bool reverse : {false, true}) {
+            timer->setReverseDirection(reverse);
+            std::vector<std::pair<float, float>> points;
+            for (int x = -20; x <= 20; ++x) {
+                for (int y = -20; y <= 20; ++y) {
+                    points.emplace_back(x + 0.5f * (y % 2), static_cast<float>(y));
+                }
+            }
+            for (const double side : {-1e-3, 0.0, 1e-3}) {
+                const double along = reverse ? -std::sin(edge + side) : std::sin(edge + side);
+                points.emplace_back(static_cast<float>(15 * along), static_cast<float>(15 * std::cos(edge + side)));
+            }
+            for (const auto& point : points) {
+                // The point in node space, and its offset from the midpoint as the timer works it out.
+                const float x = 20 + point.first;
+                const float y = 20 + point.second;
+                EXPECT_EQ(timer->isPointShown(x, y), angleShown(x - 20.0f, y - 20.0f, percentage, reverse))
+                    << percentage << "% reverse " << reverse << " at " << point.first << "," << point.second;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 30000);
 }
 
 TEST(Progress, BarGrowsFromItsMidpoint)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,6 +205,93 @@ TEST_F(NodeTest, RemovingAllChildrenSurvivesCallbacksThatChangeTheChildren)
         EXPECT_EQ(gone->numberOfRunningActions(), 0u);
         gone->release();
     }
+}
+
+// Children taken away one at a time, from the front, the back or every other one, leave the rest
+// in their order; children added and reordered between removals take their places by z-order.
+TEST_F(NodeTest, ChildrenRemovedOneByOneLeaveTheRestInOrder)
+{
+    struct Order {
+        const char* name;
+        std::vector<int> removed;
+    };
+    const Order orders[] = {{"front first", {0, 1, 2, 3, 4, 5}}, {"back first", {7, 6, 5, 4, 3, 2}},
+        {"every other", {1, 3, 5, 7, 0}}, {"middle out", {4, 3, 5, 2, 6}}};
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        Node* parent = Node::create();
+        engine.scene()->addChild(parent);
+        std::vector<Node*> children;
+        std::vector<std::string> expected;
+        for (int i = 0; i < 8; ++i) {
+            children.push_back(named("c" + std::to_string(i)));
+            children.back()->setTag(i);
+            parent->addChild(children.back(), i / 2);
+            expected.push_back("c" + std::to_string(i));
+        }
+        for (int index : order.removed) {
+            children[static_cast<size_t>(index)]->removeFromParent();
+            expected.erase(std::find(expected.begin(), expected.end(), "c" + std::to_string(index)));
+            EXPECT_EQ(parent->getChildrenCount(), expected.size());
+            EXPECT_EQ(parent->getChildByTag(index), nullptr);
+        }
+        EXPECT_EQ(namesOf(parent), expected);
+        children[static_cast<size_t>(order.removed.front())]->removeFromParent();
+        parent->addChild(named("front"), -1);
+        parent->addChild(named("back"), 9);
+        expected.insert(expected.begin(), "front");
+        expected.push_back("back");
+        EXPECT_EQ(namesOf(parent), expected);
+        Node* last = parent->getChildByName(expected[expected.size() - 2]);
+        ASSERT_NE(last, nullptr);
+        parent->getChildByName("back")->removeFromParent();
+        last->setZOrder(-2);
+        expected.pop_back();
+        expected.erase(std::find(expected.begin(), expected.end(), last->getName()));
+        expected.insert(expected.begin(), last->getName());
+        EXPECT_EQ(namesOf(parent), expected);
+        for (const std::string& name : expected) {
+            EXPECT_EQ(parent->getChildByName(name)->getParent(), parent) << name;
+        }
+        parent->removeFromParent();
+    }
+}
+
+// A child that takes a sibling away while the scene is walked: the walk goes on over the others
+// and never reaches the one taken away.
+TEST_F(NodeTest, ASiblingRemovedDuringTheWalkIsNotVisited)
+{
+    struct Drawn : Node {
+        std::vector<std::string>* drawn = nullptr;
+        std::function<void()> onDraw;
+        void draw(engine::Renderer*, const engine::AffineTransform&) override
+        {
+            drawn->push_back(getName());
+            if (onDraw) {
+                onDraw();
+            }
+        }
+    };
+    std::vector<std::string> drawn;
+    Node* parent = Node::create();
+    engine.scene()->addChild(parent);
+    std::vector<Drawn*> children;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        auto* child = new Drawn();
+        child->autorelease();
+        child->setName(name);
+        child->drawn = &drawn;
+        parent->addChild(child);
+        children.push_back(child);
+    }
+    children[1]->onDraw = [&] {
+        children[0]->removeFromParent();
+        children[3]->removeFromParent();
+        children[4]->removeFromParent();
+    };
+    parent->visit(nullptr, engine::AffineTransform::identity());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"b", "c"}));
 }
 
 } // namespace

@@ -46,11 +46,14 @@ protected:
 
     void SetUp() override
     {
-        qvtest::prepareSampleGame(m_writable.path());
+        qvtest::prepareSampleGame(writable());
         m_engine.useManualClock(kClockStart);
         m_engine.scene()->addChild(root());
         ASSERT_TRUE(qvtest::stepUntilAnswered(m_engine, [this] { return ui()->hasUIObject(1); }));
     }
+
+    // Where the game keeps its save and settings.
+    virtual std::string writable() const { return m_writable.path(); }
 
     static VZGameScene* root() { return VZGameScene::shareGameScene(); }
     static UIManager* ui() { return UIManager::shareManager(); }

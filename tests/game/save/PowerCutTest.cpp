@@ -2,65 +2,82 @@
 // save at the next start, and the save must still open.
 #include "tests/game/save/SaveTestSupport.h"
 
+#include "game/data/BackPackData.h"
+#include "game/data/SaveJournal.h"
 #include "game/data/UserData.h"
+#include "tests/support/KillTrial.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <functional>
 
 using savetest::StoredSave;
+
+namespace {
+
+// Starts the game in a child, makes the writes there and kills it right after; the save of the
+// next start (in this process).
+UserData* restartAfterKilled(const std::string& dir, const std::function<void(UserData*)>& writes)
+{
+    const int status = savetest::runInChild([&] {
+        UserData* save = savetest::startGame(dir);
+        ASSERT_NE(nullptr, save);
+        writes(save);
+        raise(SIGKILL);
+    });
+    EXPECT_EQ(128 + SIGKILL, status);
+    UserData* save = savetest::startGame(dir);
+    EXPECT_TRUE(save && save->isSaveWorking());
+    return save;
+}
+
+} // namespace
 
 TEST(PowerCut, KilledRightAfterAWriteKeepsThatWrite)
 {
     qvtest::TempDir dir;
-    const int status = savetest::runInChild([&] {
-        UserData* save = savetest::startGame(dir.path());
-        ASSERT_NE(nullptr, save);
+    UserData* save = restartAfterKilled(dir.path(), [](UserData* save) {
         save->setVirNumber(4, 44, true);
         save->setStringForKey("last", "written");
-        raise(SIGKILL);
     });
-    EXPECT_EQ(128 + SIGKILL, status);
-    UserData* save = savetest::startGame(dir.path());
     ASSERT_NE(nullptr, save);
-    EXPECT_TRUE(save->isSaveWorking());
     EXPECT_EQ(44, save->getVirNumber(4));
     EXPECT_EQ("written", save->getStringForKey("last", ""));
+}
+
+// Commits made while a battle holds the flushes waited for no disk; a killed process keeps them.
+TEST(PowerCut, KilledAfterHeldCommitsKeepsThem)
+{
+    qvtest::TempDir dir;
+    UserData* save = restartAfterKilled(dir.path(), [](UserData* save) {
+        SaveJournal::holdFlushes();
+        save->setVirNumber(4, 44, true);
+        save->getBackPackData()->addItemData(savetest::makeItem(101, 3));
+    });
+    ASSERT_NE(nullptr, save);
+    EXPECT_EQ(44, save->getVirNumber(4));
+    StoredSave stored(dir.path());
+    EXPECT_EQ("ok", stored.value("pragma integrity_check"));
+    EXPECT_EQ("3", stored.value("select num from backpack where itemid='101'"));
 }
 
 TEST(PowerCut, KilledDuringAStreamOfWritesLosesAtMostTheChangeUnderWay)
 {
     qvtest::TempDir dir;
-    int reports[2];
-    int acks[2];
-    ASSERT_EQ(0, pipe(reports));
-    ASSERT_EQ(0, pipe(acks));
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    int done = 0;
+    int status = 0;
+    // The child is let go on with its next change and killed while making it.
+    const int reports = qvtest::killWhileWorking<int>([&](const std::function<bool(const int&)>& report) {
         UserData* save = savetest::startGame(dir.path());
-        char ack = 0;
         for (int i = 1; save; ++i) {
             save->setIntForKey("counter", i);
-            if (write(reports[1], &i, sizeof i) != sizeof i || read(acks[0], &ack, 1) != 1) {
+            if (!report(i)) {
                 break;
             }
         }
-        _exit(1);
-    }
-    // The child is let go on with its next change and killed while making it.
-    int done = 0;
-    for (int i = 0; i < 25 && read(reports[0], &done, sizeof done) == sizeof done; ++i) {
-        ASSERT_EQ(1, write(acks[1], "g", 1));
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    for (int end : {reports[0], reports[1], acks[0], acks[1]}) {
-        close(end);
-    }
+    }, 25, done, status);
+    ASSERT_EQ(25, reports);
     ASSERT_EQ(25, done);
 
     StoredSave stored(dir.path());
