@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -510,12 +511,25 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld)
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
         m_children[i]->visit(renderer, toWorld);
     }
-    draw(renderer, toWorld);
+    drawAs(renderer, toWorld);
     for (; i < m_children.size(); ++i) {
         m_children[i]->visit(renderer, toWorld);
     }
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}
+
+// The renderer notes whose quads these are; a draw may visit other nodes inside it.
+void Node::drawAs(Renderer* renderer, const AffineTransform& toWorld)
+{
+    if (!renderer) {
+        draw(renderer, toWorld);
+        return;
+    }
+    Node* outer = renderer->getDrawingNode();
+    renderer->setDrawingNode(this);
+    draw(renderer, toWorld);
+    renderer->setDrawingNode(outer);
+}
 
 } // namespace engine
