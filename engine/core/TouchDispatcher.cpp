@@ -114,6 +114,7 @@ void TouchDispatcher::touchBegan(int id, const Point& location)
     Touch* touch = Touch::create(id, location);
     touch->retain();
     m_touches[id] = touch;
+    m_firstClaimant = nullptr;
     dispatch(touch, Phase::Began);
 }
 
@@ -210,6 +211,9 @@ bool TouchDispatcher::dispatchToPriority(Touch* touch, TouchEvent* event, const 
         if (event->getPhase() == Phase::Began) {
             if (handler->delegate->ccTouchBegan(touch, event)) {
                 handler->claims.push_back(id);
+                if (!m_firstClaimant && !handler->dead) {
+                    m_firstClaimant = handler->delegate;
+                }
                 if (handler->swallows) {
                     return true;
                 }
@@ -276,6 +280,9 @@ void TouchDispatcher::kill(Handler* handler)
 {
     handler->dead = true;
     handler->claims.clear();
+    if (m_firstClaimant == handler->delegate) {
+        m_firstClaimant = nullptr;
+    }
     // Only a handler holding the slot reads its delegate, which then is alive (it forgets
     // itself when it goes).
     TouchDelegate* delegate = handler->delegate;

@@ -49,6 +49,9 @@ public:
     void touchCancelled(int id, const Point& location);
     // Cancels every touch still down (the app going to the background).
     void cancelAllTouches();
+    // The targeted handler that claimed the last touch to begin before any other did; nullptr
+    // when none claimed it or that handler has been removed since.
+    TouchDelegate* getFirstClaimant() const { return m_firstClaimant; }
 
 private:
     friend class TouchDelegate;
@@ -90,6 +93,7 @@ private:
     std::map<int, Touch*> m_touches;
     bool m_dispatchEvents = true;
     int m_dispatching = 0;
+    TouchDelegate* m_firstClaimant = nullptr;
 };
 
 } // namespace engine

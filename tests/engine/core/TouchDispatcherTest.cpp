@@ -229,3 +229,36 @@ TEST_F(TouchTest, AHandlerThatGoesWhileRegisteredIsForgotten)
 }
 
 } // namespace
+
+TEST_F(TouchTest, TheFirstClaimantOfTheLastTouchIsKnownUntilItGoes)
+{
+    struct Case {
+        const char* name;
+        bool frontClaims;
+        bool removeFront; // the front handler leaves after the touch began
+        const char* expected; // "front", "back" or "none"
+    };
+    const Case cases[] = {
+        {"the front handler claims", true, false, "front"},
+        {"the front handler passes it on", false, false, "back"},
+        {"the claimant is removed", true, true, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher->removeAllDelegates();
+        Handler* front = targeted("front", -5, false, c.frontClaims);
+        Handler* back = targeted("back", 5, false);
+        dispatcher->touchBegan(3, Point(1, 1));
+        if (c.removeFront) {
+            dispatcher->removeDelegate(front);
+        }
+        const engine::TouchDelegate* claimant = dispatcher->getFirstClaimant();
+        const std::string who = claimant == front ? "front" : claimant == back ? "back" : "none";
+        EXPECT_EQ(who, c.expected);
+        dispatcher->touchEnded(3, Point(1, 1));
+    }
+    dispatcher->removeAllDelegates();
+    targeted("refuses", 0, false, false);
+    dispatcher->touchBegan(4, Point(1, 1));
+    EXPECT_EQ(dispatcher->getFirstClaimant(), nullptr) << "a touch nobody claims has no claimant";
+}
