@@ -66,6 +66,15 @@ engine::Ref* openingObject(int id)
     return nullptr;
 }
 
+// The first line of a text file, "" without one.
+std::string firstLine(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
 } // namespace
 
 ScreenGallery::ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder)
@@ -137,8 +146,12 @@ void ScreenGallery::writeStages(std::ostream& page) const
             page << "<img src=\"" << picture << "\" alt=\"" << stage.name << "\">";
         }
         page << "<figcaption><b>" << stage.name << "</b> mission type " << stage.type << ", mission "
-             << stage.mission << "<br>" << (drawn ? "a second into the battle" : "not drawn in this run")
-             << "</figcaption></figure>\n";
+             << stage.mission << "<br>" << (drawn ? "once its fighters entered" : "not drawn in this run");
+        const std::string roles = firstLine(m_folder + "/" + stageRoles(stage));
+        if (drawn && !roles.empty()) {
+            page << "<br>" << escaped(roles);
+        }
+        page << "</figcaption></figure>\n";
     }
 }
 
