@@ -84,9 +84,13 @@ public:
     // Clips what follows to the bounding box of a local rectangle, until popClip().
     void pushClip(const AffineTransform& nodeToWorld, const Rect& local);
     void popClip();
-    // Set by Node::visit around its draw: the node the quads that follow are drawn for.
+    // Set by Node::visit around its draw: the node the quads that follow are drawn for. Between
+    // beginPart and endPart the nodes visited are part of that node's picture and leave it set.
     Node* getDrawingNode() const { return m_drawingNode; }
     void setDrawingNode(Node* node) { m_drawingNode = node; }
+    void beginPart() { ++m_parts; }
+    void endPart() { --m_parts; }
+    bool drawsPart() const { return m_parts > 0; }
 
 private:
     struct Command {
@@ -109,6 +113,7 @@ private:
     std::vector<Command> m_commands;
     bool m_recording = false;
     Node* m_drawingNode = nullptr;
+    int m_parts = 0;
     FrameStats m_stats;
 };
 

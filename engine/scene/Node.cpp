@@ -506,6 +506,12 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld)
     if (!m_visible) {
         return;
     }
+    // A node of no parent that another node's draw visits (a widget's pictures) is part of the
+    // drawing node's picture, with everything below it.
+    const bool part = renderer && !m_parent && renderer->getDrawingNode();
+    if (part) {
+        renderer->beginPart();
+    }
     AffineTransform toWorld = parentToWorld * nodeToParentTransform();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
@@ -515,14 +521,17 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld)
     for (; i < m_children.size(); ++i) {
         m_children[i]->visit(renderer, toWorld);
     }
+    if (part) {
+        renderer->endPart();
+    }
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}
 
-// The renderer notes whose quads these are; a draw may visit other nodes inside it.
+// The renderer notes whose quads these are.
 void Node::drawAs(Renderer* renderer, const AffineTransform& toWorld)
 {
-    if (!renderer) {
+    if (!renderer || renderer->drawsPart()) {
         draw(renderer, toWorld);
         return;
     }

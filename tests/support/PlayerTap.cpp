@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 #include <typeinfo>
 
 namespace qvtest {
@@ -127,27 +128,36 @@ std::string PlayerTap::hiddenAt(engine::Node* widget, const engine::Point& at)
 
 std::string PlayerTap::missedAt(engine::Node* widget, const engine::Point& at, int finger)
 {
-    engine::TouchDelegate* claimant = engine::Director::getInstance()->getTouchDispatcher()->getFirstClaimant();
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    const std::vector<engine::TouchDelegate*>& takers = dispatcher->getLastTouchTakers();
     const std::string meant = "the touch at " + pointText(at) + " meant for " + widgetText(widget);
-    if (!claimant) {
+    if (!dispatcher->isDispatchEvents()) {
+        return meant + " reached nothing: the engine hands no touches out now";
+    }
+    for (engine::TouchDelegate* taker : takers) {
+        auto* node = dynamic_cast<engine::Node*>(taker);
+        if (node && within(node, widget)) {
+            return "";
+        }
+        if (node && within(widget, node)) {
+            auto* group = dynamic_cast<engine::ui::TouchGroup*>(node);
+            engine::ui::Widget* handed = group ? group->getTouchWidget(finger) : nullptr;
+            if (group && !within(handed, widget)) {
+                return meant + " went to its screen, which handed it to " + (handed ? describe(handed) : "no widget");
+            }
+            return "";
+        }
+    }
+    if (takers.empty()) {
         return "nothing took " + meant;
     }
-    auto* node = dynamic_cast<engine::Node*>(claimant);
-    if (!node) {
-        return meant + " went first to a " + demangled(typeid(*claimant));
+    std::string others;
+    for (engine::TouchDelegate* taker : takers) {
+        auto* node = dynamic_cast<engine::Node*>(taker);
+        others += (others.empty() ? "" : ", ") +
+            (node ? describe(node) + " of " + describeScreen(screenOf(node)) : "a " + demangled(typeid(*taker)));
     }
-    if (within(node, widget)) {
-        return "";
-    }
-    if (!within(widget, node)) {
-        return meant + " went first to " + describe(node) + " of " + describeScreen(screenOf(node));
-    }
-    auto* group = dynamic_cast<engine::ui::TouchGroup*>(node);
-    engine::ui::Widget* taker = group ? group->getTouchWidget(finger) : nullptr;
-    if (group && !within(taker, widget)) {
-        return meant + " went to its screen, which handed it to " + (taker ? describe(taker) : "no widget");
-    }
-    return "";
+    return meant + " went to " + others + " instead";
 }
 
 engine::Point PlayerTap::centreOf(const engine::Node* node)
@@ -159,17 +169,21 @@ engine::Point PlayerTap::centreOf(const engine::Node* node)
 engine::Node* PlayerTap::screenOf(engine::Node* node)
 {
     const engine::Node* uiLayer = UIManager::shareManager()->getUiLayer();
-    engine::Node* overlay = node;
+    engine::Node* inRoot = nullptr;
+    engine::Node* inScene = node;
     for (engine::Node* at = node; at && at->getParent(); at = at->getParent()) {
         engine::Node* parent = at->getParent();
         if (parent == uiLayer) {
             return at;
         }
-        if (dynamic_cast<VZGameScene*>(parent) || !parent->getParent()) {
-            overlay = at;
+        if (!inRoot && dynamic_cast<VZGameScene*>(parent)) {
+            inRoot = at;
+        }
+        if (!parent->getParent()) {
+            inScene = at;
         }
     }
-    return overlay;
+    return inRoot ? inRoot : inScene;
 }
 
 std::string PlayerTap::describeScreen(engine::Node* screen)

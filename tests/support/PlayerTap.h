@@ -20,15 +20,17 @@ public:
     static constexpr int kFinger = 1;
 
     // Taps the widget at its centre: the frame, drawn now, must show the widget's screen on top
-    // there (no other screen's picture over it), and the touch must go first to the widget (or
-    // to its screen, which hands it to the widget). Nothing is touched when the widget is hidden.
+    // there (no other screen's picture over it), and the touch must reach the widget (or its
+    // screen, which hands it to the widget) before anything keeps it. Nothing is touched when the
+    // widget is hidden.
     static std::string tap(engine::Node* widget);
     static std::string tapAt(engine::Node* widget, const engine::Point& at);
 
     // Whether the frame drawn now shows the widget's screen on top at the world point.
     static std::string hiddenAt(engine::Node* widget, const engine::Point& at);
-    // After the touch of the finger began at the point: whether it went first to the widget, to a
-    // node inside it, or to its screen (a layout screen then handed it to the widget).
+    // After the touch of the finger began at the point: whether it reached the widget, a node
+    // inside it or its screen (a layout screen then handed it to the widget) before a handler
+    // kept it (a handler that takes it without keeping it, as the battle layer does, is passed).
     static std::string missedAt(engine::Node* widget, const engine::Point& at, int finger);
 
     // The node whose picture the frame, drawn now, shows on top at the world point.

@@ -230,35 +230,37 @@ TEST_F(TouchTest, AHandlerThatGoesWhileRegisteredIsForgotten)
 
 } // namespace
 
-TEST_F(TouchTest, TheFirstClaimantOfTheLastTouchIsKnownUntilItGoes)
+TEST_F(TouchTest, TheTakersOfTheLastTouchAreKnownInTheirOrderUntilTheyGo)
 {
     struct Case {
         const char* name;
         bool frontClaims;
+        bool frontSwallows;
         bool removeFront; // the front handler leaves after the touch began
-        const char* expected; // "front", "back" or "none"
+        std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"the front handler claims", true, false, "front"},
-        {"the front handler passes it on", false, false, "back"},
-        {"the claimant is removed", true, true, "none"},
+        {"both claim, nobody swallows", true, false, false, {"front", "back", "standard"}},
+        {"the front handler swallows", true, true, false, {"front"}},
+        {"the front handler passes it on", false, true, false, {"back", "standard"}},
+        {"the front taker is removed", true, false, true, {"back", "standard"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dispatcher->removeAllDelegates();
-        Handler* front = targeted("front", -5, false, c.frontClaims);
+        Handler* front = targeted("front", -5, c.frontSwallows, c.frontClaims);
         Handler* back = targeted("back", 5, false);
+        Handler* standard = make("standard");
+        dispatcher->addStandardDelegate(standard, 0);
         dispatcher->touchBegan(3, Point(1, 1));
         if (c.removeFront) {
             dispatcher->removeDelegate(front);
         }
-        const engine::TouchDelegate* claimant = dispatcher->getFirstClaimant();
-        const std::string who = claimant == front ? "front" : claimant == back ? "back" : "none";
-        EXPECT_EQ(who, c.expected);
+        std::vector<std::string> takers;
+        for (const engine::TouchDelegate* taker : dispatcher->getLastTouchTakers()) {
+            takers.push_back(taker == front ? "front" : taker == back ? "back" : taker == standard ? "standard" : "?");
+        }
+        EXPECT_EQ(takers, c.expected);
         dispatcher->touchEnded(3, Point(1, 1));
     }
-    dispatcher->removeAllDelegates();
-    targeted("refuses", 0, false, false);
-    dispatcher->touchBegan(4, Point(1, 1));
-    EXPECT_EQ(dispatcher->getFirstClaimant(), nullptr) << "a touch nobody claims has no claimant";
 }

@@ -30,6 +30,25 @@ Sprite* picture(float x, float y, bool hole = false)
     return sprite;
 }
 
+// Draws a picture it keeps outside the scene graph, as widgets draw theirs: the picture (and what
+// lies on it) is part of this node's own.
+class PictureHolder : public Node {
+public:
+    static PictureHolder* create() { return createWithInit<PictureHolder>(); }
+    ~PictureHolder() override { m_picture->release(); }
+    bool init() override
+    {
+        m_picture = picture(10, 10);
+        m_picture->retain();
+        m_picture->addChild(picture(0, 0));
+        return Node::init();
+    }
+    void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override { m_picture->visit(renderer, nodeToWorld); }
+
+private:
+    Sprite* m_picture = nullptr;
+};
+
 Node* add(Node* parent, Node* child, int z = 0)
 {
     parent->addChild(child, z);
@@ -73,6 +92,8 @@ TEST(DrawnNode, ThePictureOnTopAtAPointIsNamedWhateverLetsThroughWhatLiesBelow)
          }, {15, 15}, "ground"},
         {"a cover drawn under the ground", [](Node*, Node* g) { return add(g, picture(5, 5), -1); }, {15, 15},
             "ground"},
+        {"a node drawing a picture it keeps", [](Node* h, Node*) { return add(h, PictureHolder::create()); }, {15, 15},
+            "cover"},
         {"nothing drawn at the point", [](Node* h, Node*) { return add(h, picture(10, 10)); }, {55, 55},
             "nothing"},
     };

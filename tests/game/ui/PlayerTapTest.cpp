@@ -122,7 +122,7 @@ TEST_F(PlayerTapTest, ATapFailsNamingTheScreenThatCoversTheWidgetOrTakesItsTouch
              cover->setTouchPriority(-129);
              cover->setTouchEnabled(true);
              UIManager::shareManager()->getUiLayer()->reorderChild(cover->getParent(), -1);
-         }, "went first to CoverScreen of UI 31 (CoverScreen)", 0},
+         }, "went to CoverScreen of UI 31 (CoverScreen) instead", 0},
         {"the button hidden", [](PlayerTapTest&) {
              screenOf<ButtonScreen>(UIManager::shareManager()->getUIObject(kButtonScreen))->button->setVisible(false);
          }, "is not shown", 0},
