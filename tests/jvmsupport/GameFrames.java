@@ -22,7 +22,7 @@ import java.util.function.Supplier;
  *
  * Taps and presses go where a probe named a widget and are checked as a player meets them
  * (Sight): they throw when the frame does not show that widget there or the touch does not reach
- * it. A tap at a point that names no widget is a blind one and says so (blindTap).
+ * it. A touch at a point that names no widget is a blind one and says so (blindPress).
  */
 public final class GameFrames {
     public static final float FRAME = 1.0f / 30;
@@ -97,14 +97,6 @@ public final class GameFrames {
             return Sight.seen(at[0], at[1]).isEmpty();
         }, max);
         tap(where.get());
-    }
-
-    /** A finger down and up at a design point whatever is shown there, without the check. */
-    public static void blindTap(float[] design) {
-        blindPress(1, design);
-        frames(1);
-        release(1, design);
-        frames(1);
     }
 
     /** A finger down, held until release, at the widget a probe last named there; checked. */
