@@ -52,7 +52,9 @@ bool within(const engine::Node* node, const engine::Node* ancestor)
     return false;
 }
 
-bool shown(const engine::Node* node)
+} // namespace
+
+bool PlayerTap::shown(const engine::Node* node)
 {
     for (; node; node = node->getParent()) {
         if (!node->isVisible()) {
@@ -61,8 +63,6 @@ bool shown(const engine::Node* node)
     }
     return true;
 }
-
-} // namespace
 
 engine::Node* PlayerTap::drawnAt(const engine::Point& at)
 {

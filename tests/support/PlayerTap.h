@@ -35,6 +35,8 @@ public:
 
     // The node whose picture the frame, drawn now, shows on top at the world point.
     static engine::Node* drawnAt(const engine::Point& at);
+    // The node and every parent are visible.
+    static bool shown(const engine::Node* node);
     // The world centre of the node's content.
     static engine::Point centreOf(const engine::Node* node);
     // The open screen a node belongs to: its wrapper layer on the registry's UI layer, else the

@@ -20,6 +20,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/tutorial/TutorialFixture.h"
+#include "tests/support/BareScreenUI.h"
 #include "tests/support/TappedAsSeen.h"
 
 using tutorialtest::StepRow;
@@ -80,17 +81,6 @@ public:
         return true;
     }
     bool ccTouchBegan(engine::Touch*, engine::TouchEvent*) override { return true; }
-};
-
-class ModalScreenUI : public UIObject {
-public:
-    static UIObject* make(engine::Ref*)
-    {
-        auto* ui = new ModalScreenUI();
-        ui->autorelease();
-        return ui;
-    }
-    ModalScreenUI() { placeScreen(engine::createWithInit<ModalScreen>(), UIPlacement::Origin); }
 };
 
 // Guide 12 of mission 4001 over the sample scenario (lines 1 and 3 by hero 1011 on the left,
@@ -274,7 +264,7 @@ protected:
 
     void openBoth(Opening order)
     {
-        UIIdTable::setCreator(kModal, &ModalScreenUI::make);
+        UIIdTable::setCreator(kModal, &qvtest::BareScreenUI<ModalScreen>::make);
         if (order == Opening::RewardWhileTheScreenIsBuilt) {
             setMission("4001");
             guide()->setCurrentIndex(4);

@@ -9,6 +9,7 @@
 #include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
+#include "tests/support/BareScreenUI.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/PlayerTap.h"
 
@@ -70,24 +71,12 @@ public:
     engine::LayerColor* panel = nullptr;
 };
 
-template <typename Screen>
-class ScreenUI : public UIObject {
-public:
-    static UIObject* make(engine::Ref*)
-    {
-        auto* ui = new ScreenUI();
-        ui->autorelease();
-        return ui;
-    }
-    ScreenUI() { placeScreen(engine::createWithInit<Screen>(), UIPlacement::Origin); }
-};
-
 class PlayerTapTest : public ::testing::Test {
 protected:
     PlayerTapTest()
     {
-        UIIdTable::setCreator(kButtonScreen, &ScreenUI<ButtonScreen>::make);
-        UIIdTable::setCreator(kCoverScreen, &ScreenUI<CoverScreen>::make);
+        UIIdTable::setCreator(kButtonScreen, &qvtest::BareScreenUI<ButtonScreen>::make);
+        UIIdTable::setCreator(kCoverScreen, &qvtest::BareScreenUI<CoverScreen>::make);
         m_engine.scene()->addChild(UIManager::shareManager()->getRootLayer(), 10, 2);
     }
     ~PlayerTapTest() override { engine::Director::getInstance()->getTouchDispatcher()->removeAllDelegates(); }
