@@ -8,8 +8,10 @@ if(NOT TARGET quovarent_host)
   return()
 endif()
 
+# The probes' checked taps share the C++ tests' player's tap (tests/support/PlayerTap).
 file(GLOB QV_JVM_PROBE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvmprobe/*.cpp)
-add_library(quovarent_jvmprobe SHARED ${QV_JVM_PROBE_SOURCES} $<TARGET_OBJECTS:quovarent_obj>)
+add_library(quovarent_jvmprobe SHARED ${QV_JVM_PROBE_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/PlayerTap.cpp
+  $<TARGET_OBJECTS:quovarent_obj>)
 target_link_libraries(quovarent_jvmprobe PRIVATE quovarent_obj)
 
 set(QV_JVM_ENV "")

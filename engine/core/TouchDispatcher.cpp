@@ -114,6 +114,7 @@ void TouchDispatcher::touchBegan(int id, const Point& location)
     Touch* touch = Touch::create(id, location);
     touch->retain();
     m_touches[id] = touch;
+    m_lastTakers.clear();
     dispatch(touch, Phase::Began);
 }
 
@@ -210,6 +211,9 @@ bool TouchDispatcher::dispatchToPriority(Touch* touch, TouchEvent* event, const 
         if (event->getPhase() == Phase::Began) {
             if (handler->delegate->ccTouchBegan(touch, event)) {
                 handler->claims.push_back(id);
+                if (!handler->dead) {
+                    m_lastTakers.push_back(handler->delegate);
+                }
                 if (handler->swallows) {
                     return true;
                 }
@@ -256,6 +260,7 @@ void TouchDispatcher::dispatchStandard(Touch* touch, TouchEvent* event)
             }
             switch (event->getPhase()) {
             case Phase::Began:
+                m_lastTakers.push_back(handler->delegate);
                 handler->delegate->ccTouchesBegan(touches, event);
                 break;
             case Phase::Moved:
@@ -276,6 +281,7 @@ void TouchDispatcher::kill(Handler* handler)
 {
     handler->dead = true;
     handler->claims.clear();
+    m_lastTakers.erase(std::remove(m_lastTakers.begin(), m_lastTakers.end(), handler->delegate), m_lastTakers.end());
     // Only a handler holding the slot reads its delegate, which then is alive (it forgets
     // itself when it goes).
     TouchDelegate* delegate = handler->delegate;

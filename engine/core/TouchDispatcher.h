@@ -49,6 +49,10 @@ public:
     void touchCancelled(int id, const Point& location);
     // Cancels every touch still down (the app going to the background).
     void cancelAllTouches();
+    // Who took the last touch to begin, in the order they got it: the targeted handlers that
+    // claimed it, then, when none of them swallowed it, the standard handlers. A handler removed
+    // since is left out.
+    const std::vector<TouchDelegate*>& getLastTouchTakers() const { return m_lastTakers; }
 
 private:
     friend class TouchDelegate;
@@ -90,6 +94,7 @@ private:
     std::map<int, Touch*> m_touches;
     bool m_dispatchEvents = true;
     int m_dispatching = 0;
+    std::vector<TouchDelegate*> m_lastTakers;
 };
 
 } // namespace engine

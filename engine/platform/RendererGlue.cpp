@@ -10,8 +10,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/ImeDispatcher.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
 
 namespace engine {
 
@@ -29,6 +35,33 @@ TouchDispatcher* touches()
 Point world(float x, float y)
 {
     return GLView::getInstance()->convertToWorld(x, y);
+}
+
+// The node's class name without its namespaces.
+std::string className(const Node& node)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : typeid(node).name();
+    std::free(name);
+    const size_t last = text.rfind("::");
+    return last == std::string::npos ? text : text.substr(last + 2);
+}
+
+bool showsKind(const Node* node, const std::string& kind)
+{
+    if (!node->isVisible()) {
+        return false;
+    }
+    if (node->getName() == kind || className(*node) == kind) {
+        return true;
+    }
+    for (const Node* child : node->getChildren()) {
+        if (showsKind(child, kind)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -102,6 +135,12 @@ bool RendererGlue::copyFrame(int32_t* pixels, size_t count)
         pixels[i] = static_cast<int32_t>((pixel[0] << 16) | (pixel[1] << 8) | pixel[2]);
     }
     return true;
+}
+
+bool RendererGlue::shows(const std::string& kind)
+{
+    const Scene* scene = g_initialised ? Director::getInstance()->getRunningScene() : nullptr;
+    return scene && showsKind(scene, kind);
 }
 
 void RendererGlue::touchBegan(int id, float x, float y)

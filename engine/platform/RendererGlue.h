@@ -31,6 +31,10 @@ public:
     // The last drawn frame as 0xRRGGBB pixels seen over black, rows from the top, for a host
     // window; false before the first initialise or when count is not the frame's pixel count.
     static bool copyFrame(int32_t* pixels, size_t count);
+    // Whether the running scene shows a node of that class (its name without namespaces) or
+    // with that node name, itself and every parent visible: what a host waits for before a
+    // picture of a screen.
+    static bool shows(const std::string& kind);
 
     static void touchBegan(int id, float x, float y);
     static void touchMoved(int id, float x, float y);

@@ -112,6 +112,11 @@ JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeSaveScree
     return RendererGlue::saveScreenshot(engine::JniHelper::jstring2string(path)) ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeShows(JNIEnv*, jclass, jstring kind)
+{
+    return RendererGlue::shows(engine::JniHelper::jstring2string(kind)) ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jboolean JNICALL Java_com_hollimar_engine_GameRenderer_nativeCopyFrame(
     JNIEnv* env, jclass, jintArray pixels)
 {

@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/QuadHit.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -41,6 +43,30 @@ void Renderer::drawNode(Node* node, const AffineTransform& parentToWorld)
     }
     record(node, parentToWorld);
     flush(false);
+}
+
+Node* Renderer::nodeDrawnAt(Node* root, const Point& world)
+{
+    record(root, AffineTransform::identity());
+    const Point at = m_worldToCanvas.apply(world);
+    // The centre of the pixel the point falls in, which is what a draw covers or not.
+    const Point centre(std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f);
+    std::vector<Rect> clips{Rect(0, 0, static_cast<float>(m_canvas.getWidth()),
+        static_cast<float>(m_canvas.getHeight()))};
+    Node* top = nullptr;
+    for (const Command& command : m_commands) {
+        if (command.kind == Command::Kind::PUSH_CLIP) {
+            clips.push_back(clips.back().intersection(command.clip));
+        } else if (command.kind == Command::Kind::POP_CLIP) {
+            if (clips.size() > 1) {
+                clips.pop_back();
+            }
+        } else if (quadHidesPoint(command.quad, clips.back(), centre)) {
+            top = command.node;
+        }
+    }
+    m_commands.clear();
+    return top;
 }
 
 void Renderer::record(Node* node, const AffineTransform& parentToWorld)
@@ -148,6 +174,7 @@ void Renderer::drawQuad(CanvasQuad quad)
     }
     m_commands.emplace_back();
     m_commands.back().quad = std::move(quad);
+    m_commands.back().node = m_drawingNode;
 }
 
 void Renderer::pushClip(const AffineTransform& nodeToWorld, const Rect& local)

@@ -60,6 +60,11 @@ public:
     // Draws a node (and its children) as if its parent's world transform were parentToWorld.
     void drawNode(Node* node, const AffineTransform& parentToWorld);
     const FrameStats& lastFrameStats() const { return m_stats; }
+    // The node whose picture would show on top at a world point if the subtree were drawn now,
+    // nullptr when none would: a test's look at what a player sees there. Pictures that only add
+    // light and texels without alpha are seen through. Records the subtree as a frame does and
+    // draws nothing.
+    Node* nodeDrawnAt(Node* root, const Point& world);
 
     // The design size mapped onto the canvas; by default the canvas size itself.
     void setDesignSize(float width, float height);
@@ -79,6 +84,13 @@ public:
     // Clips what follows to the bounding box of a local rectangle, until popClip().
     void pushClip(const AffineTransform& nodeToWorld, const Rect& local);
     void popClip();
+    // Set by Node::visit around its draw: the node the quads that follow are drawn for. Between
+    // beginPart and endPart the nodes visited are part of that node's picture and leave it set.
+    Node* getDrawingNode() const { return m_drawingNode; }
+    void setDrawingNode(Node* node) { m_drawingNode = node; }
+    void beginPart() { ++m_parts; }
+    void endPart() { --m_parts; }
+    bool drawsPart() const { return m_parts > 0; }
 
 private:
     struct Command {
@@ -86,6 +98,7 @@ private:
         Kind kind = Kind::QUAD;
         CanvasQuad quad;
         Rect clip;
+        Node* node = nullptr; // the node that asked for the quad
     };
 
     void record(Node* node, const AffineTransform& parentToWorld);
@@ -99,6 +112,8 @@ private:
     // Kept between frames so that a steady scene records without allocating.
     std::vector<Command> m_commands;
     bool m_recording = false;
+    Node* m_drawingNode = nullptr;
+    int m_parts = 0;
     FrameStats m_stats;
 };
 

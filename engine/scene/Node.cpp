@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -546,6 +547,12 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld)
     if (!m_visible) {
         return;
     }
+    // A node of no parent that another node's draw visits (a widget's pictures) is part of the
+    // drawing node's picture, with everything below it.
+    const bool part = renderer && !m_parent && renderer->getDrawingNode();
+    if (part) {
+        renderer->beginPart();
+    }
     AffineTransform toWorld = parentToWorld * nodeToParentTransform();
     closeGaps();
     // A child removed while the walk goes on leaves a gap behind the walk.
@@ -555,14 +562,30 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld)
             m_children[i]->visit(renderer, toWorld);
         }
     }
-    draw(renderer, toWorld);
+    drawAs(renderer, toWorld);
     for (; i < m_children.size(); ++i) {
         if (m_children[i]) {
             m_children[i]->visit(renderer, toWorld);
         }
     }
+    if (part) {
+        renderer->endPart();
+    }
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}
+
+// The renderer notes whose quads these are.
+void Node::drawAs(Renderer* renderer, const AffineTransform& toWorld)
+{
+    if (!renderer || renderer->drawsPart()) {
+        draw(renderer, toWorld);
+        return;
+    }
+    Node* outer = renderer->getDrawingNode();
+    renderer->setDrawingNode(this);
+    draw(renderer, toWorld);
+    renderer->setDrawingNode(outer);
+}
 
 } // namespace engine

@@ -171,6 +171,8 @@ public:
     virtual void draw(Renderer* renderer, const AffineTransform& nodeToWorld);
 
 protected:
+    // draw(), with the renderer told which node draws.
+    void drawAs(Renderer* renderer, const AffineTransform& toWorld);
     // Keeps children ordered by z-order, then arrival.
     void insertChild(Node* child, int zOrder);
 

@@ -89,6 +89,12 @@ Widget* TouchGroup::getWidgetByTag(int tag) const
     return m_root->seekWidgetByTag(tag);
 }
 
+Widget* TouchGroup::getTouchWidget(int touchId) const
+{
+    auto it = m_touchWidgets.find(touchId);
+    return it != m_touchWidgets.end() ? it->second : nullptr;
+}
+
 bool TouchGroup::ccTouchBegan(Touch* touch, TouchEvent*)
 {
     for (Node* node = this; node; node = node->getParent()) {

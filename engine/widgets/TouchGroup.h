@@ -31,6 +31,9 @@ public:
     Widget* getWidgetByName(const std::string& name) const;
     Widget* getWidgetByTag(int tag) const;
 
+    // The widget that took a touch still down, nullptr for none.
+    Widget* getTouchWidget(int touchId) const;
+
     bool ccTouchBegan(Touch* touch, TouchEvent* event) override;
     void ccTouchMoved(Touch* touch, TouchEvent* event) override;
     void ccTouchEnded(Touch* touch, TouchEvent* event) override;

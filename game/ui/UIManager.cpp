@@ -72,6 +72,11 @@ const std::initializer_list<int> kNoticeIds = {309, 310, 212, 210, 2};
 const std::initializer_list<int> kNotReported = {1, 3, 2};
 const std::initializer_list<int> kKeptByBulkClose = {1, 2, 3};
 const std::initializer_list<int> kActivities = {308, 309, 310};
+// The tutorial's dialogue and reward screens take every touch before any other screen does, so
+// they are drawn over every other screen too, even one that opens after them (the reward opens
+// while the win screen is still being built).
+const std::initializer_list<int> kGuideScreens = {400, 401};
+const int kGuideScreenZ = 1;
 const int kHidePairs[][2] = {{10, 20},   {10, 11},   {60, 61},   {60, 62},   {308, 70},  {50, 301},
                              {414, 311}, {414, 312}, {311, 314}, {311, 315}, {312, 314}, {312, 315}};
 
@@ -213,7 +218,7 @@ void UIManager::attachLayer(UIObject* ui, int id)
         m_uiLayer->addChild(dim, 0);
     }
     engine::Layer* layer = ui->getLayer();
-    m_uiLayer->addChild(layer, 0, id);
+    m_uiLayer->addChild(layer, contains(kGuideScreens, id) ? kGuideScreenZ : 0, id);
     if (!contains(kNoPopIn, id)) {
         layer->setScale(0.1f);
         layer->runAction(engine::ScaleTo::create(0.2f, 1.0f));

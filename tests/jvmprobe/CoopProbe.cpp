@@ -96,9 +96,10 @@ JNIEXPORT jfloatArray JNICALL Java_CoopProbe_replayAt(JNIEnv* env, jclass)
 {
     auto* win = jvmprobe::openScreen<VZWinView>(kUiWin);
     engine::ControlButton* replay = win ? win->getContBtnAgain() : nullptr;
-    const engine::Point at =
-        replay ? replay->getParent()->convertToWorldSpace(replay->getPosition()) : engine::Point(-1, -1);
-    return jvmprobe::pointArray(env, at);
+    if (!replay) {
+        return jvmprobe::pointArray(env, engine::Point(-1, -1));
+    }
+    return jvmprobe::aimAt(env, replay, replay->getParent()->convertToWorldSpace(replay->getPosition()));
 }
 
 JNIEXPORT jboolean JNICALL Java_CoopProbe_mirrors(JNIEnv*, jclass)

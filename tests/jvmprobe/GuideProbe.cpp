@@ -1,9 +1,11 @@
 // Test-only entry points of the JVM tests' tutorial player (class jvmsupport.GuideProbe): where
 // the tutorial's overlays and screens show what to tap, which step runs and the saved progress.
+#include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/platform/JniHelper.h"
 #include "game/city/GuideLayer.h"
 #include "game/city/GuideManager.h"
+#include "game/city/GuideSwallowsTouchLayer.h"
 #include "game/city/GuideMessageLayer.h"
 #include "game/city/GuideRewardLayer.h"
 #include "game/city/VZGuideFunctionView.h"
@@ -12,6 +14,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/jvmprobe/ScreenNodes.h"
+#include "tests/support/PlayerTap.h"
 
 using engine::JniHelper;
 
@@ -52,6 +55,8 @@ JNIEXPORT jboolean JNICALL Java_jvmsupport_GuideProbe_highlightSettled(JNIEnv*, 
     return layer && !layer->getActioning() ? JNI_TRUE : JNI_FALSE;
 }
 
+// The centre of the highlight; a checked tap there aims at what the frame shows through its hole,
+// and the tutorial's overlays, which decide what such a tap does, may take it on the way.
 JNIEXPORT jfloatArray JNICALL Java_jvmsupport_GuideProbe_highlightCentre(JNIEnv* env, jclass)
 {
     GuideLayer* layer = GuideManager::shareManager()->getGuideLayer();
@@ -59,7 +64,24 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_GuideProbe_highlightCentre(JNIEnv*
         return pointArray(env, engine::Point(-1, -1));
     }
     const engine::Rect& rect = layer->getHighlightRect();
-    return pointArray(env, layer->convertToWorldSpace(engine::Point(rect.getMidX(), rect.getMidY())));
+    const engine::Point centre = layer->convertToWorldSpace(engine::Point(rect.getMidX(), rect.getMidY()));
+    engine::Node* filter = GuideManager::shareManager()->getTouchLayer();
+    engine::Node* shownThere = qvtest::PlayerTap::drawnAt(centre);
+    engine::Node* screen = shownThere ? qvtest::PlayerTap::screenOf(shownThere) : nullptr;
+    if (!screen || screen == layer || screen == filter) {
+        return jvmprobe::aimNowhere(env, centre, "the highlight's centre shows " +
+            qvtest::PlayerTap::describe(shownThere) + ", not what lies under the guide's hole");
+    }
+    return jvmprobe::aimThrough(env, shownThere, centre, {layer, filter});
+}
+
+// The centre of the window while the dialogue is open: a checked tap there aims at the dialogue.
+JNIEXPORT jfloatArray JNICALL Java_jvmsupport_GuideProbe_dialogueAt(JNIEnv* env, jclass)
+{
+    GuideMessageLayer* dialogue = openScreen<GuideMessageLayer>(GuideMessageLayer::kUiId);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Point centre(win.width / 2, win.height / 2);
+    return dialogue ? jvmprobe::aimAt(env, dialogue, centre) : pointArray(env, engine::Point(-1, -1));
 }
 
 JNIEXPORT jboolean JNICALL Java_jvmsupport_GuideProbe_lineShown(JNIEnv*, jclass)
@@ -79,7 +101,7 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_GuideProbe_buttonAt(JNIEnv* env, j
     if (!button) {
         return pointArray(env, engine::Point(-1, -1));
     }
-    return pointArray(env, button->getParent()->convertToWorldSpace(button->getPosition()));
+    return jvmprobe::aimAt(env, button, button->getParent()->convertToWorldSpace(button->getPosition()));
 }
 
 } // extern "C"

@@ -61,12 +61,6 @@ namespace {
 using jvmprobe::openScreen;
 using jvmprobe::shown;
 
-// The world centre of a node on show, (-1, -1) for none.
-engine::Point shownCentre(const engine::Node* node)
-{
-    return shown(node) ? jvmprobe::centreOf(node) : engine::Point(-1, -1);
-}
-
 using Finder = std::function<engine::Node*()>;
 
 template <typename Screen, typename Button>
@@ -327,10 +321,16 @@ JNIEXPORT jint JNICALL Java_jvmsupport_Screens_status(JNIEnv*, jclass)
     return AppHooks::shared().currentStatus();
 }
 
-// The world centre of a button (or any named node) of an open screen, (-1, -1) when not shown.
+// The world centre of a button (or any named node) of an open screen, (-1, -1) when not shown;
+// the next checked tap there aims at it.
 JNIEXPORT jfloatArray JNICALL Java_jvmsupport_Screens_at(JNIEnv* env, jclass, jint id, jstring name)
 {
-    return jvmprobe::pointArray(env, shownCentre(findButton(id, JniHelper::jstring2string(name))));
+    const std::string wanted = JniHelper::jstring2string(name);
+    engine::Node* node = findButton(id, wanted);
+    if (!node || !shown(node)) {
+        return jvmprobe::aimNowhere(env, engine::Point(-1, -1), wanted + " of screen " + std::to_string(id) + " is not shown");
+    }
+    return jvmprobe::aimAt(env, node);
 }
 
 // The texts and images shown by a named node of an open screen and below it (the whole screen for ""),

@@ -1,6 +1,7 @@
 #include "tests/jvmprobe/ScreenNodes.h"
 
 #include "engine/scene/Node.h"
+#include "tests/support/PlayerTap.h"
 
 namespace jvmprobe {
 
@@ -14,21 +15,12 @@ jfloatArray pointArray(JNIEnv* env, const engine::Point& at)
 
 bool shown(const engine::Node* node)
 {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
+    return qvtest::PlayerTap::shown(node);
 }
 
 engine::Point centreOf(const engine::Node* node)
 {
-    if (!node) {
-        return engine::Point(-1, -1);
-    }
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    return node ? qvtest::PlayerTap::centreOf(node) : engine::Point(-1, -1);
 }
 
 } // namespace jvmprobe

@@ -112,8 +112,8 @@ std::string number(long long value)
 
 engine::Node* g_videoButton = nullptr;
 
-using jvmprobe::centreOf;
 using jvmprobe::openScreen;
+using jvmprobe::aimAt;
 using jvmprobe::pointArray;
 
 std::string flag(bool value)
@@ -348,7 +348,7 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_videoButton(JNIEnv*, jclass, jstring pl
 // The world point of the last video button's centre.
 JNIEXPORT jfloatArray JNICALL Java_ShopProbe_videoButtonAt(JNIEnv* env, jclass)
 {
-    return pointArray(env, g_videoButton ? g_videoButton->getPosition() : engine::Point(-1, -1));
+    return g_videoButton ? aimAt(env, g_videoButton, g_videoButton->getPosition()) : pointArray(env, engine::Point(-1, -1));
 }
 
 // The interstitial's countdown label: its text, "hidden", or "closed" without the screen.
@@ -437,7 +437,7 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_shopState(JNIEnv*, jclass)
 JNIEXPORT jfloatArray JNICALL Java_ShopProbe_shopCellAt(JNIEnv* env, jclass, jint place)
 {
     NewShopItem* cell = shopCell(place);
-    return pointArray(env, cell ? centreOf(cell->getButton()) : engine::Point(-1, -1));
+    return aimAt(env, cell ? cell->getButton() : nullptr);
 }
 
 // "page|buying" of the open gift-pack screen, "closed" without it.
@@ -453,7 +453,7 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_giftState(JNIEnv*, jclass)
 JNIEXPORT jfloatArray JNICALL Java_ShopProbe_buttonAt(JNIEnv* env, jclass, jint id, jstring name)
 {
     engine::Node* button = moneyButton(id, text(name));
-    return pointArray(env, button ? centreOf(button) : engine::Point(-1, -1));
+    return aimAt(env, button);
 }
 
 // The gift-pack screen's arrows (-1, 1): the world centre of the arrow of that step.
@@ -461,7 +461,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_giftArrowAt(JNIEnv* env, jclass, ji
 {
     GiftChargeLayer* gifts = openScreen<GiftChargeLayer>(GiftChargeLayer::kUiId);
     engine::Node* arrow = gifts ? gifts->getArrow(step) : nullptr;
-    return pointArray(env, arrow ? centreOf(arrow) : engine::Point(-1, -1));
+    return aimAt(env, arrow);
 }
 
 JNIEXPORT void JNICALL Java_ShopProbe_setTopUpType(JNIEnv*, jclass, jint type, jint value)
@@ -492,7 +492,7 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_weeklyState(JNIEnv*, jclass)
 JNIEXPORT jfloatArray JNICALL Java_ShopProbe_weeklyBuyAt(JNIEnv* env, jclass)
 {
     UIDiscountpacks* pack = openScreen<UIDiscountpacks>(UIDiscountpacks::kUiId);
-    return pointArray(env, pack ? pack->getBtok()->getWorldPosition() : engine::Point(-1, -1));
+    return pack ? aimAt(env, pack->getBtok(), pack->getBtok()->getWorldPosition()) : pointArray(env, engine::Point(-1, -1));
 }
 
 // The main menu's loading of the activity texts from the remote settings, with the version resets.
@@ -539,7 +539,7 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_welfareDay(JNIEnv*, jclass)
 JNIEXPORT jfloatArray JNICALL Java_ShopProbe_welfareDayAt(JNIEnv* env, jclass)
 {
     engine::ControlButton* day = welfareDay();
-    return pointArray(env, day ? centreOf(day) : engine::Point(-1, -1));
+    return aimAt(env, day);
 }
 
 // The task tab's countdown text, "" without it.
@@ -556,7 +556,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_taskClaimAt(JNIEnv* env, jclass, ji
     engine::ControlButton* claim =
         welfare ? findButton(welfare->getTaskTable(), [row](engine::ControlButton* button) { return button->getTag() == row; })
                 : nullptr;
-    return pointArray(env, claim ? centreOf(claim) : engine::Point(-1, -1));
+    return aimAt(env, claim);
 }
 
 // The world centre of an activity screen's tab button.
@@ -565,7 +565,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_tabAt(JNIEnv* env, jclass, jint id,
     engine::Node* screen = activityScreen(id);
     engine::Node* table = screen ? screen->getChildByTag(100000) : nullptr;
     engine::ControlButton* button = findButton(table, [tab](engine::ControlButton* candidate) { return candidate->getTag() == tab; });
-    return pointArray(env, button ? centreOf(button) : engine::Point(-1, -1));
+    return aimAt(env, button);
 }
 
 // "caption|on" or "caption|off" of the events screen's named button, "none".
@@ -586,7 +586,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_eventButtonAt(JNIEnv* env, jclass, 
     engine::ControlButton* button = events ? findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
         return candidate->getName() == wanted;
     }) : nullptr;
-    return pointArray(env, button ? centreOf(button) : engine::Point(-1, -1));
+    return aimAt(env, button);
 }
 
 // The exchange button of an offer: its world centre, x negative when it is missing or takes no press.
@@ -600,7 +600,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_exchangeAt(JNIEnv* env, jclass, jin
                   return candidate->getTag() == offer && captionOf(candidate) == caption;
               })
             : nullptr;
-    return pointArray(env, button && button->isEnabled() ? centreOf(button) : engine::Point(-1, -1));
+    return aimAt(env, button && button->isEnabled() ? button : nullptr);
 }
 
 // "pages|current page" of the notice board's notice picture, "none" without its pages.

@@ -55,9 +55,13 @@ engine::ui::Widget* calendarRoot(int id)
     return popup ? popup->getRootWidget() : nullptr;
 }
 
-jfloatArray worldPoint(JNIEnv* env, engine::Node* node, const engine::Point& local)
+// Where a tap of the node goes: its position in the world.
+jfloatArray positionOf(JNIEnv* env, engine::Node* node)
 {
-    return jvmprobe::pointArray(env, node ? node->convertToWorldSpace(local) : engine::Point(-1, -1));
+    if (!node || !node->getParent()) {
+        return jvmprobe::pointArray(env, engine::Point(-1, -1));
+    }
+    return jvmprobe::aimAt(env, node, node->getParent()->convertToWorldSpace(node->getPosition()));
 }
 
 } // namespace
@@ -115,8 +119,7 @@ JNIEXPORT jstring JNICALL Java_ShopScreenProbe_rows(JNIEnv*, jclass)
 // The world position of a row's button, for a tap.
 JNIEXPORT jfloatArray JNICALL Java_ShopScreenProbe_buttonAt(JNIEnv* env, jclass, jint index)
 {
-    engine::ControlButton* button = offerButton(index);
-    return worldPoint(env, button ? button->getParent() : nullptr, button ? button->getPosition() : engine::Point());
+    return positionOf(env, offerButton(index));
 }
 
 // "mode;cells" of the drawn calendar, each cell a digit (0 claimed, 1 a claim button, 3 claimable
@@ -141,9 +144,7 @@ JNIEXPORT jstring JNICALL Java_ShopScreenProbe_calendar(JNIEnv*, jclass)
 // The world centre of a calendar cell.
 JNIEXPORT jfloatArray JNICALL Java_ShopScreenProbe_cellAt(JNIEnv* env, jclass, jint index)
 {
-    engine::Node* cell = calendar() ? calendar()->getCell(index) : nullptr;
-    const engine::Size size = cell ? cell->getContentSize() : engine::Size();
-    return worldPoint(env, cell, engine::Point(size.width / 2, size.height / 2));
+    return jvmprobe::aimAt(env, calendar() ? calendar()->getCell(index) : nullptr);
 }
 
 // The world position of a widget of the open calendar (224) or make-up popup (227).
@@ -151,7 +152,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopScreenProbe_widgetAt(JNIEnv* env, jclass,
 {
     engine::ui::Widget* root = calendarRoot(id);
     engine::ui::Widget* widget = root ? root->seekWidgetByName(JniHelper::jstring2string(name)) : nullptr;
-    return worldPoint(env, widget ? widget->getParent() : nullptr, widget ? widget->getPosition() : engine::Point());
+    return positionOf(env, widget);
 }
 
 // A label's text of the open calendar (224) or make-up popup (227).

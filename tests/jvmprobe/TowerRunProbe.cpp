@@ -40,7 +40,6 @@ const int kSeasonChestBag = 443;
 std::unique_ptr<qvtest::AutoPilot> g_pilot;
 int g_frame = 0;
 
-using jvmprobe::centreOf;
 using jvmprobe::pointArray;
 using jvmprobe::shown;
 
@@ -79,7 +78,7 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_seasonChestAt(JNIEnv
     }
     for (SeasonChestItem* chest : chests) {
         if (shown(chest) && chest->getSpriteItem()) {
-            return pointArray(env, centreOf(chest));
+            return jvmprobe::aimAt(env, chest);
         }
     }
     return pointArray(env, engine::Point(-1, -1));
@@ -104,14 +103,14 @@ JNIEXPORT jfloatArray JNICALL Java_jvmsupport_TowerRunProbe_heroAt(JNIEnv* env, 
         return pointArray(env, engine::Point(-1, -1));
     }
     if (id.empty()) {
-        return pointArray(env, centreOf(view->getBtnSure()));
+        return jvmprobe::aimAt(env, view->getBtnSure());
     }
     std::vector<VZMissionSelectRoleItemView*> cells;
     collect(view, cells);
     for (VZMissionSelectRoleItemView* cell : cells) {
         RoleData* role = cell->getPresenter() ? cell->getPresenter()->getRoleData() : nullptr;
         if (role && role->getISOwen() && role->getRoleID() == id && shown(cell)) {
-            return pointArray(env, centreOf(cell->getBtnRole()));
+            return jvmprobe::aimAt(env, cell->getBtnRole());
         }
     }
     return pointArray(env, engine::Point(-1, -1));

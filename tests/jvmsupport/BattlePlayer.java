@@ -12,7 +12,9 @@ import java.util.function.BooleanSupplier;
  * the nearest enemy (right while none is in sight), and once one is within reach, lets go and
  * taps the attack button (or, told not to strike, stands there, and walks off a little when nothing
  * hurts him for a while). The places of the buttons and of the roles are read through BattleView
- * and Screens; the fingers are the host's touches.
+ * and Screens; the fingers are the host's touches, checked as a player's (GameFrames.press). While
+ * the loading screen still plays its way out over the battle it takes every touch, and the arena's
+ * count-down holds all touches back, so the player waits for both.
  */
 public final class BattlePlayer {
     private static final int MOVE_FINGER = 2;
@@ -62,7 +64,8 @@ public final class BattlePlayer {
     }
 
     private void step(Map<String, String> state) {
-        if (!state.containsKey("heroX") || "1".equals(state.get("end"))) {
+        if (!state.containsKey("heroX") || "1".equals(state.get("end")) || Screens.isOpen(Screens.LOADING)
+                || !Sight.touchesOn()) {
             letGo();
             return;
         }

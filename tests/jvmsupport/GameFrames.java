@@ -12,12 +12,17 @@ import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.function.BooleanSupplier;
+import java.util.function.Supplier;
 
 /**
  * Frames of the running game as the desktop host runs them: the due answers, then one frame of
  * 1/30 s. With fixed clocks (Screens.useFixedClock) each frame first lets the worker threads
  * finish, and moves the host's clocks and the engine clock by its 1/30 s. The last input sent is
  * kept for the messages of failures.
+ *
+ * Taps and presses go where a probe named a widget and are checked as a player meets them
+ * (Sight): they throw when the frame does not show that widget there or the touch does not reach
+ * it. A touch at a point that names no widget is a blind one and says so (blindPress).
  */
 public final class GameFrames {
     public static final float FRAME = 1.0f / 30;
@@ -71,7 +76,10 @@ public final class GameFrames {
         frames(1);
     }
 
-    /** A finger down and up at a design point (origin bottom left) of a 640-point-high surface, a frame each. */
+    /**
+     * A finger down and up, a frame each, at the design point (origin bottom left) of a
+     * 640-point-high surface where a probe last named a widget; checked as a player meets it.
+     */
     public static void tap(float[] design) {
         press(1, design);
         frames(1);
@@ -79,8 +87,27 @@ public final class GameFrames {
         frames(1);
     }
 
-    /** A finger down at a design point, held until release. */
+    /**
+     * Runs frames until the frame shows the widget the probe names on top (what covered it, a
+     * banner, has gone), at most max frames, then taps it, checked.
+     */
+    public static void tapOnceSeen(Supplier<float[]> where, int max) {
+        framesUntil(() -> {
+            float[] at = where.get();
+            return Sight.seen(at[0], at[1]).isEmpty();
+        }, max);
+        tap(where.get());
+    }
+
+    /** A finger down, held until release, at the widget a probe last named there; checked. */
     public static void press(int finger, float[] design) {
+        Sight.require(Sight.seen(design[0], design[1]));
+        blindPress(finger, design);
+        Sight.require(Sight.reached(finger, design[0], design[1]));
+    }
+
+    /** A finger down at a design point, held until release, without the check. */
+    public static void blindPress(int finger, float[] design) {
         sent("finger " + finger + " down at " + (int) design[0] + "," + (int) design[1]);
         GameRenderer.nativeTouchesBegin(finger, design[0], 640 - design[1]);
     }
@@ -90,9 +117,9 @@ public final class GameFrames {
         GameRenderer.nativeTouchesEnd(finger, design[0], 640 - design[1]);
     }
 
-    /** A finger down at from, one move a frame along the line over steps frames, up at to. */
+    /** A finger down at from, one move a frame along the line over steps frames, up at to: a scroll by position, unchecked. */
     public static void drag(float[] from, float[] to, int steps) {
-        press(1, from);
+        blindPress(1, from);
         frames(1);
         for (int i = 1; i <= steps; i++) {
             float x = from[0] + (to[0] - from[0]) * i / steps;

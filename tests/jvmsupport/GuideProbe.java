@@ -13,7 +13,6 @@ public final class GuideProbe {
     public static final int NEW_FUNCTION = 82;
     public static final int DIALOGUE = 400;
     public static final int REWARD = 401;
-    private static final float[] ANYWHERE = {480, 320};
     // Frames a popped-in screen takes to reach its place.
     private static final int POP_IN = 15;
 
@@ -29,8 +28,11 @@ public final class GuideProbe {
     /** The guide layer is on the stage and its mask's hole has reached the rectangle. */
     public static native boolean highlightSettled();
 
-    /** The world centre of the highlighted rectangle. */
+    /** The world centre of the highlighted rectangle; a tap there aims at what its hole shows. */
     public static native float[] highlightCentre();
+
+    /** The window's centre while the dialogue is open, where a tap reads on; x -1 when closed. */
+    public static native float[] dialogueAt();
 
     /** The dialogue is open and its current line is shown. */
     public static native boolean lineShown();
@@ -57,7 +59,7 @@ public final class GuideProbe {
             if (!framesUntil(GuideProbe::lineShown, 60)) {
                 return false;
             }
-            tap(ANYWHERE);
+            tap(dialogueAt());
         }
         return true;
     }

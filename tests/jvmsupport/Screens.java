@@ -10,6 +10,7 @@ package jvmsupport;
 public final class Screens {
     public static final int HUD = 0;
     public static final int CITY = 1;
+    public static final int LOADING = 2;
     public static final int MENU = 3;
     public static final int FAILED = 40;
     public static final int WIN = 41;

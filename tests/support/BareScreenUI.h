@@ -5,8 +5,9 @@
 
 namespace qvtest {
 
-// A wrapper carrying a bare screen object of a screen class whose screen is not built yet, so
-// that code asking for the open screen (screenOf<Screen>) finds one. Bind it with
+// A wrapper carrying a screen object of the class made with its create() and centred, for a
+// screen whose own wrapper is not built yet or a test's stand-in screen, so that code asking for
+// the open screen (screenOf<Screen>) finds one. Bind it with
 // UIIdTable::setCreator(id, &BareScreenUI<Screen>::make).
 template <typename Screen>
 class BareScreenUI : public UIObject {

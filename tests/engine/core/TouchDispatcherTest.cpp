@@ -229,3 +229,38 @@ TEST_F(TouchTest, AHandlerThatGoesWhileRegisteredIsForgotten)
 }
 
 } // namespace
+
+TEST_F(TouchTest, TheTakersOfTheLastTouchAreKnownInTheirOrderUntilTheyGo)
+{
+    struct Case {
+        const char* name;
+        bool frontClaims;
+        bool frontSwallows;
+        bool removeFront; // the front handler leaves after the touch began
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"both claim, nobody swallows", true, false, false, {"front", "back", "standard"}},
+        {"the front handler swallows", true, true, false, {"front"}},
+        {"the front handler passes it on", false, true, false, {"back", "standard"}},
+        {"the front taker is removed", true, false, true, {"back", "standard"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher->removeAllDelegates();
+        Handler* front = targeted("front", -5, c.frontSwallows, c.frontClaims);
+        Handler* back = targeted("back", 5, false);
+        Handler* standard = make("standard");
+        dispatcher->addStandardDelegate(standard, 0);
+        dispatcher->touchBegan(3, Point(1, 1));
+        if (c.removeFront) {
+            dispatcher->removeDelegate(front);
+        }
+        std::vector<std::string> takers;
+        for (const engine::TouchDelegate* taker : dispatcher->getLastTouchTakers()) {
+            takers.push_back(taker == front ? "front" : taker == back ? "back" : taker == standard ? "standard" : "?");
+        }
+        EXPECT_EQ(takers, c.expected);
+        dispatcher->touchEnded(3, Point(1, 1));
+    }
+}

@@ -27,12 +27,13 @@ protected:
         return data;
     }
 
-    // An arrow (role 3001) from the archer towards `target`, placed like a frame's throw.
+    // An arrow (role 3001) from the archer towards `target`, placed like its attack frame's throw
+    // (the throw point counts from the centre of the archer's picture).
     VZRemoteAttackSprite* shoot(VZRemoteAttackData* data, VZRole* target)
     {
         VZAnimateFrameData* frame = VZAnimateFrameData::create();
         frame->m_animationName = "A1";
-        frame->m_throwPoint = engine::Point(40, 50);
+        frame->m_throwPoint = engine::Point(40, 2);
         VZRemoteAttackSprite* arrow = m_archer->createThrrow(m_archer, frame, data, "3001", nullptr);
         arrow->setHitRole(target);
         m_archer->addThrow(arrow);

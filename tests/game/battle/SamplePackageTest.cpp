@@ -7,9 +7,13 @@
 #include "tests/game/battle/SampleBattle.h"
 #include "tests/support/SheetFrames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,48 @@ TEST(SampleRoles, EveryFrameAndSoundTheAnimationsNameIsPackaged)
     }
     EXPECT_GT(checked, 100);
     EXPECT_GT(sounds, 10);
+}
+
+// The map adds each layer at z 1000 - its "lzd": the battle layer must have the smallest, and a
+// slower (further) layer never a smaller one than a faster layer.
+TEST(SampleMaps, EveryMapDrawsItsBattleLayerInFrontAndItsFarLayersFurthestBack)
+{
+    qvtest::HeadlessEngine engine;
+    int maps = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QV_PACKAGE_DIR)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("map_", 0) != 0 || file.find("Data.plist") == std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(file);
+        ++maps;
+        engine::Dictionary* map = engine::PropertyList::dictionaryWithContentsOfFile(entry.path().string());
+        ASSERT_NE(map, nullptr);
+        std::vector<std::pair<float, int>> layers; // speed, lzd
+        int battleLzd = -1;
+        for (const auto& layer : *map) {
+            auto* record = dynamic_cast<engine::Dictionary*>(layer.getObject());
+            if (!record) {
+                continue;
+            }
+            const int lzd = std::stoi(record->valueForKey("lzd")->getString());
+            layers.emplace_back(std::stof(record->valueForKey("speed")->getString()), lzd);
+            if (layer.getStrKey() == "main" || layer.getStrKey() == "midmain") {
+                battleLzd = lzd;
+            }
+        }
+        ASSERT_GE(battleLzd, 0) << "a map names its battle layer";
+        const auto inFront = std::count_if(layers.begin(), layers.end(),
+            [battleLzd](const std::pair<float, int>& layer) { return layer.second <= battleLzd; });
+        EXPECT_EQ(inFront, 1) << "only the battle layer itself is drawn at or over the battle layer's z";
+        for (const auto& [speed, lzd] : layers) {
+            for (const auto& [otherSpeed, otherLzd] : layers) {
+                EXPECT_FALSE(otherSpeed < speed && otherLzd < lzd)
+                    << "the layer of speed " << otherSpeed << " is drawn over the nearer one of speed " << speed;
+            }
+        }
+    }
+    EXPECT_GE(maps, 1);
 }
 
 using SampleMap = SampleBattle;

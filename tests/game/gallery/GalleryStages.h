@@ -27,3 +27,6 @@ inline const std::vector<GalleryStage>& galleryStages()
 }
 
 inline std::string stagePicture(const GalleryStage& stage) { return std::string("stage-") + stage.name + ".png"; }
+
+// The note beside a stage's picture: which of its fighters the picture shows.
+inline std::string stageRoles(const GalleryStage& stage) { return std::string("stage-") + stage.name + ".roles"; }

@@ -95,6 +95,15 @@ const char* whyRight(int id, const std::string& finding)
     return nullptr;
 }
 
+// The first line of a text file, "" without one.
+std::string firstLine(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
 } // namespace
 
 ScreenGallery::ScreenGallery(qvtest::HeadlessEngine& engine, const std::string& folder)
@@ -197,7 +206,11 @@ void ScreenGallery::writeStages(std::ostream& page) const
             page << "<img src=\"" << picture << "\" alt=\"" << stage.name << "\">";
         }
         page << "<figcaption><b>" << stage.name << "</b> mission type " << stage.type << ", mission "
-             << stage.mission << "<br>" << (drawn ? "a second into the battle" : "not drawn in this run");
+             << stage.mission << "<br>" << (drawn ? "once its fighters entered" : "not drawn in this run");
+        const std::string roles = firstLine(m_folder + "/" + stageRoles(stage));
+        if (drawn && !roles.empty()) {
+            page << "<br>" << escaped(roles);
+        }
         engine::Image shown;
         if (drawn && shown.initWithFile(m_folder + "/" + picture) && PictureCheck::isEmptyPicture(shown)) {
             page << "<br><b class=\"fault\">empty</b>";

@@ -266,7 +266,7 @@ TEST_F(BuyRoleAlert, WhileTheAlertIsUpTheListUnderItTakesNoTouch)
 {
     offerMage("1002");
     watch("EVENT_SELECT_HERO");
-    tapHero("1003");
+    blindPress(cell("1003")->getBtnRole());
     EXPECT_TRUE(m_posts.empty());
     EXPECT_EQ(selection(), (Entries{{"1002", "1002"}}));
     EXPECT_TRUE(ui()->hasUIObject(84));

@@ -20,6 +20,7 @@
 #include "game/ui/VZGridView.h"
 #include "game/ui/VZTableView.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "tests/support/TappedAsSeen.h"
 
 #include <map>
 #include <string>
@@ -99,11 +100,13 @@ protected:
         return nullptr;
     }
 
-    // A touch down and up in the middle of the node as it is drawn.
-    void press(engine::Node* node)
+    // A player's touch down and up in the middle of the node: it fails the test unless the frame
+    // shows the node there and the touch reaches it.
+    static void press(engine::Node* node) { EXPECT_TRUE(qvtest::tappedAsSeen(node)); }
+    // The same whatever the frame shows there: for a press that must reach nothing.
+    static void blindPress(engine::Node* node)
     {
-        const engine::Size size = node->getContentSize();
-        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        const engine::Point at = qvtest::PlayerTap::centreOf(node);
         tap(at.x, at.y);
     }
 

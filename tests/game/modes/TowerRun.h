@@ -20,6 +20,7 @@
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/SampleGame.h"
+#include "tests/support/TappedAsSeen.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,20 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
     }
 
-    // A touch that begins and ends at the node's centre, through the touch dispatcher.
+    // A player's tap at the node's centre: it fails the test unless the frame shows the node there
+    // and the touch reaches it.
     static void tap(engine::Node* node)
     {
         ASSERT_NE(nullptr, node);
-        const engine::Size size = node->getContentSize();
-        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        EXPECT_TRUE(qvtest::tappedAsSeen(node));
+    }
+
+    // A touch down and up at the node's centre whatever the frame shows there: for a tap that
+    // must do nothing (a hidden, disabled or covered button).
+    static void blindTap(engine::Node* node)
+    {
+        ASSERT_NE(nullptr, node);
+        const engine::Point at = qvtest::PlayerTap::centreOf(node);
         engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
         touches->touchBegan(1, at);
         touches->touchEnded(1, at);

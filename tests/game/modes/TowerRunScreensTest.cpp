@@ -137,7 +137,7 @@ TEST_F(TowerRunScreens, AFloorOfTwoMissionsUsesTheSecondAndFourthSlotsAndAWonSlo
     EXPECT_EQ(slotLook(next, 2), "hidden");
     EXPECT_EQ(slotLook(next, 3), "btn_no_exp txt_des_exp_tip");
     tap(next->getRootWidget(), "btn_next");
-    tap(next->getSlot(1));
+    blindTap(next->getSlot(1));
     EXPECT_TRUE(ui()->hasUIObject(EndlessNextMission::kUiId));
     EXPECT_TRUE(statuses.empty());
 }
@@ -147,7 +147,7 @@ TEST_F(TowerRunScreens, BackLeavesTheBattleForTheCityAndTheClosedListIgnoresTheS
     openFloor(kSeasonMode, 0, {kEndlessMissionWon, kEndlessMissionNotPlayed});
     EndlessNextMission* next = openNextMission(kSeasonMode);
     ASSERT_NE(nullptr, next);
-    tap(next->getSlot(3)->getChildByName("btn_no_exp"));
+    blindTap(next->getSlot(3)->getChildByName("btn_no_exp"));
     EXPECT_TRUE(statuses.empty()) << "the list is closed";
     tap(next->getRootWidget(), "btn_back");
     EXPECT_FALSE(ui()->hasUIObject(EndlessNextMission::kUiId));
@@ -198,7 +198,7 @@ TEST_F(TowerRunScreens, OpeningTheLastChestOfATypeGrantsItsContentsAndEmptiesThe
     ASSERT_TRUE(stepUntil([&] { return !opening->getArmature()->getAnimation()->isPlaying(); }));
     EXPECT_FALSE(open->isEnabled()) << "no chest left after showNext";
     EXPECT_EQ(text(root, "txt_num"), "0");
-    tap(open);
+    blindTap(open);
     EXPECT_EQ(posts.size(), 1u);
     panel->removeFromParent();
 }

@@ -225,7 +225,7 @@ TEST_F(SampleMissions, MapHasItsLayersAndItems)
         static_cast<VZMapSceneData*>(map->getDicScenData()->objectForKey("main"));
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->getSceneName(), "main");
-    EXPECT_EQ(ground->getZorder(), 2);
+    EXPECT_EQ(ground->getZorder(), 0) << "the battle layer is drawn in front";
     EXPECT_FLOAT_EQ(ground->getSpeed(), 1.0f);
     bool line = false;
     for (engine::Ref* object : *ground->getArrayItems()) {

@@ -17,6 +17,7 @@
 #include "game/shop/AdUserData.h"
 #include "game/shop/FreeVideoReward.h"
 #include "game/shop/FreeVideoRewardUI.h"
+#include "tests/support/TappedAsSeen.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;
@@ -105,7 +106,7 @@ TEST_F(RewardedVideo, AButtonShowsItsCountAndItsTouchStartsItsVideo)
     EXPECT_EQ("Three", ads()->getPlaceWatchingID()) << "building a button keeps the pending video";
     InterfaceManager::clearPlaceId();
     m_engine.step();
-    tap(centreOf(control));
+    EXPECT_TRUE(qvtest::tappedAsSeen(control));
     EXPECT_EQ("Other", InterfaceManager::getPlaceId());
 
     for (const char* none : {"Missing", "Off", "NoLook"}) {

@@ -7,6 +7,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/HookConnections.h"
 #include "game/city/GuideMessageLayer.h"
@@ -15,9 +16,12 @@
 #include "game/city/VZGuideFunctionView.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/GuideMessageStep.h"
+#include "game/ui/UIIdTable.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/tutorial/TutorialFixture.h"
+#include "tests/support/BareScreenUI.h"
+#include "tests/support/TappedAsSeen.h"
 
 using tutorialtest::StepRow;
 using tutorialtest::TutorialTest;
@@ -53,6 +57,31 @@ StepRow popup(int code, const std::string& decPanel)
     row.decPanel = decPanel;
     return row;
 }
+
+// A modal full-window screen standing in for the win screen (UI 41), which asks the tutorial for
+// its victory guide while it is being built when told to.
+class ModalScreen : public engine::Layer {
+public:
+    static bool& asksTheGuide()
+    {
+        static bool asks = false;
+        return asks;
+    }
+    bool init() override
+    {
+        if (!Layer::init()) {
+            return false;
+        }
+        addChild(engine::LayerColor::create(engine::Color4B(30, 60, 90, 255), 960, 640));
+        setTouchPriority(1);
+        setTouchEnabled(true);
+        if (asksTheGuide()) {
+            GuideManager::shareManager()->judgeGuide(GuideManager::kSceneBattle);
+        }
+        return true;
+    }
+    bool ccTouchBegan(engine::Touch*, engine::TouchEvent*) override { return true; }
+};
 
 // Guide 12 of mission 4001 over the sample scenario (lines 1 and 3 by hero 1011 on the left,
 // line 2 by hero 1002 on the right): two dialogues, a single line ending in a delay, a dialogue
@@ -224,6 +253,54 @@ TEST_F(GuideScreensTest, TheRewardListsTheWellFormedEntriesAndConfirmingGrantsTh
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(401));
     EXPECT_EQ(m_steps.take(), (Posted{"finish 1001", "start 101"}));
 }
+
+// The order in which the reward and a modal screen open; the reward, which takes touches first,
+// is drawn on top in every order.
+enum class Opening { RewardWhileTheScreenIsBuilt, RewardFirst, ScreenFirst };
+
+class RewardOverAScreen : public GuideScreensTest, public ::testing::WithParamInterface<Opening> {
+protected:
+    static constexpr int kModal = 41;
+
+    void openBoth(Opening order)
+    {
+        UIIdTable::setCreator(kModal, &qvtest::BareScreenUI<ModalScreen>::make);
+        if (order == Opening::RewardWhileTheScreenIsBuilt) {
+            setMission("4001");
+            guide()->setCurrentIndex(4);
+            ModalScreen::asksTheGuide() = true;
+        } else if (order == Opening::RewardFirst) {
+            startAt(4);
+        }
+        UIManager::shareManager()->showUIById(kModal, nullptr);
+        ModalScreen::asksTheGuide() = false;
+        if (order == Opening::ScreenFirst) {
+            startAt(4);
+        }
+    }
+};
+
+TEST_P(RewardOverAScreen, ItsConfirmIsSeenAndReached)
+{
+    const double coins = save()->getVirNumber(1);
+    openBoth(GetParam());
+    GuideRewardLayer* screen = open<GuideRewardLayer>(401);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(UIManager::shareManager()->hasUIObject(kModal));
+    m_engine.step(30);
+    EXPECT_TRUE(qvtest::tappedAsSeen(screen->getConfirmButton()));
+    EXPECT_EQ(save()->getVirNumber(1), coins + 500) << "the confirm was reached";
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(401));
+}
+
+std::string openingName(const ::testing::TestParamInfo<Opening>& info)
+{
+    const char* const names[] = {"RewardWhileTheScreenIsBuilt", "RewardFirst", "ScreenFirst"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RewardOverAScreen,
+    ::testing::Values(Opening::RewardWhileTheScreenIsBuilt, Opening::RewardFirst, Opening::ScreenFirst), openingName);
 
 TEST_F(GuideScreensTest, TheNewFunctionPopupShowsItsKeyAndOnlyItsButtonEndsTheStep)
 {

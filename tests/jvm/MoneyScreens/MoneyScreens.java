@@ -7,6 +7,7 @@ import static jvmsupport.GameFrames.pairs;
 import static jvmsupport.GameFrames.same;
 import static jvmsupport.GameFrames.screenshot;
 import static jvmsupport.GameFrames.tap;
+import static jvmsupport.GameFrames.tapOnceSeen;
 import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
@@ -43,6 +44,8 @@ public final class MoneyScreens {
     private static final int TOP_UP = 203;
     private static final int GIFT_PACKS = 210;
     private static final int WEEKLY = 223;
+    // Frames a remind banner over a button may take to go.
+    private static final int BANNER_FRAMES = 150;
     private static final AtomicInteger pictureRequests = new AtomicInteger();
     private static final BackKey backKey = new BackKey();
     private static long backPresses;
@@ -140,7 +143,7 @@ public final class MoneyScreens {
         });
         check("buying sends the pack's product and price and holds the back key until the answer grants it", () -> {
             Map<String, String> before = state();
-            tap(ShopProbe.buttonAt(GIFT_PACKS, "buy"));
+            tapOnceSeen(() -> ShopProbe.buttonAt(GIFT_PACKS, "buy"), BANNER_FRAMES);
             pressBack();
             boolean waiting = same("request", lastArguments("gotoPay"), "[com.kv.skarveltmorkel.gift3, 0_0, 6]")
                     & same("gifts", ShopProbe.giftState(), "3|1");
@@ -151,7 +154,7 @@ public final class MoneyScreens {
         check("a failed payment ends the buying too, so the back key closes the screen", () -> {
             Purchases.set("com.kv.skarveltmorkel.gift2", "fail", "true");
             open(GIFT_PACKS);
-            tap(ShopProbe.buttonAt(GIFT_PACKS, "buy"));
+            tapOnceSeen(() -> ShopProbe.buttonAt(GIFT_PACKS, "buy"), BANNER_FRAMES);
             frames(20);
             ShopProbe.takeLog();
             boolean ended = same("gifts", ShopProbe.giftState(), "2|0");

@@ -66,8 +66,9 @@ final class CoopStage {
                             && framesUntil(() -> Screens.shows(Screens.WIN, "again"), 300)
                             && same("drops sent", sent("GD"), drops + 1));
         }
-        road.step("the win screen's quit leads home", () -> Playthrough.tapOn(Screens.WIN, "quit")
-                && framesUntil(() -> Screens.status() == Screens.CITY && !Screens.isOpen(Screens.WIN), 1500));
+        road.step("the win screen's quit (and the partner's interstitial it may show) leads home",
+                () -> Playthrough.tapOn(Screens.WIN, "quit") && Playthrough.closePartnerAd()
+                        && framesUntil(() -> Screens.status() == Screens.CITY && !Screens.isOpen(Screens.WIN), 1500));
         road.step("the client device reached the win screen of all three battles with the host's drops in its save "
                 + "and ended by itself, which drops the link", () -> client.waitFor(CLIENT_SECONDS, TimeUnit.SECONDS)
                         && client.exitValue() == 0 && framesUntil(() -> HostCallLog.count("disConnectCallback") == 1, 300));

@@ -196,7 +196,7 @@ public final class Playthrough {
     }
 
     /** The partner's interstitial, when the win screen's quit opens it, shut by its close button once that shows. */
-    private static boolean closePartnerAd() {
+    static boolean closePartnerAd() {
         if (!framesUntil(() -> Screens.isOpen(PARTNER_AD), POP_IN)) {
             return true;
         }

@@ -32,6 +32,8 @@ public final class WindowHost {
     private static final int WIDTH = 480;
     private static final int HEIGHT = 320;
     private static final int FILL = 0xC8285A;
+    // Frames an Escape may take to reach the game as the back key.
+    private static final int ESCAPE_FRAMES = 60;
 
     /** A condition checked on the engine's thread before each frame, and the latch it opens. */
     private static volatile LongPredicate awaited = frame -> false;
@@ -84,6 +86,19 @@ public final class WindowHost {
         boolean started = await(frame -> frame == 2 && HostWindow.current() != null);
         Robot robot = new Robot();
         Point origin = settledOrigin(HostWindow.current(), robot);
+        // Before any click and with the pointer off the window: a bare X server gives the keyboard
+        // to no window by itself, so the window must take it when it opens.
+        robot.mouseMove(1, 1);
+        robot.keyPress(KeyEvent.VK_ESCAPE);
+        robot.keyRelease(KeyEvent.VK_ESCAPE);
+        robot.waitForIdle();
+        released.countDown();
+        long[] pressedAt = {-1};
+        await(frame -> {
+            pressedAt[0] = pressedAt[0] < 0 ? frame : pressedAt[0];
+            return HostCallLog.count("onBackDownCall") > 0 || frame > pressedAt[0] + ESCAPE_FRAMES;
+        });
+        int backs = HostCallLog.count("onBackDownCall");
         released.countDown();
         robot.mouseMove(origin.x + 120, origin.y + 80);
         robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
@@ -91,14 +106,15 @@ public final class WindowHost {
         robot.keyPress(KeyEvent.VK_ESCAPE);
         robot.keyRelease(KeyEvent.VK_ESCAPE);
         boolean touched = await(frame -> InputProbe.touchLog().contains("ended")
-                && HostCallLog.count("onBackDownCall") > 0);
+                && HostCallLog.count("onBackDownCall") > backs);
         String log = InputProbe.touchLog();
         System.out.println("  touches: " + log);
         // 480x320 shows the design area 960x640 at half a pixel per point.
         check("the window opens and runs the frames", started);
         check("a click is one touch of finger 0 at its design position",
                 touched && log.matches("began 0 240\\.0,480\\.0 @\\d+;ended 0 240\\.0,480\\.0 @\\d+;"));
-        check("Escape is the back key", HostCallLog.count("onBackDownCall") > 0);
+        check("Escape is the back key as soon as the window opened, before any click", backs > 0);
+        check("Escape is the back key after a click too", HostCallLog.count("onBackDownCall") > backs);
 
         robot.waitForIdle();
         BufferedImage shown = robot.createScreenCapture(new Rectangle(origin.x, origin.y, WIDTH, HEIGHT));

@@ -7,6 +7,7 @@ import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.Iterator;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicBoolean;
 
@@ -19,6 +20,8 @@ import java.util.concurrent.atomic.AtomicBoolean;
 public final class DesktopMain {
     public static final int FRAMES_PER_SECOND = 30;
     private static final float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
+    // How much longer than --seconds a run goes on for a --screenshot-on picture still waiting.
+    private static final long SCREEN_WAIT_FRAMES = 60L * FRAMES_PER_SECOND;
 
     /** Test code run on the engine's thread before each frame, after the input. */
     @FunctionalInterface
@@ -96,7 +99,9 @@ public final class DesktopMain {
         BackKey backKey = new BackKey();
         long frames = 0;
         long last = System.nanoTime();
-        while (frames < limit && !stopRequested.get() && (window == null || !window.closed())) {
+        long waitLimit = limit == Long.MAX_VALUE ? limit : limit + SCREEN_WAIT_FRAMES;
+        while ((frames < limit || (!options.screenShots.isEmpty() && frames < waitLimit)) && !stopRequested.get()
+                && (window == null || !window.closed())) {
             float delta = FRAME_SECONDS;
             if (realtime) {
                 sleepUntil(last + (long) (FRAME_SECONDS * 1e9));
@@ -124,8 +129,23 @@ public final class DesktopMain {
             for (Path shot : options.timedShots.getOrDefault(frames, List.of())) {
                 options.shotFailed |= !saveScreenshot(shot);
             }
+            takeScreenShots(options, frames);
+        }
+        for (ScreenShot missed : options.screenShots) {
+            System.err.println("desktop host: no " + missed.kind + " showed, so " + missed.file + " was not saved");
+            options.shotFailed = true;
         }
         return frames;
+    }
+
+    private static void takeScreenShots(HostOptions options, long frames) {
+        for (Iterator<ScreenShot> shots = options.screenShots.iterator(); shots.hasNext();) {
+            ScreenShot shot = shots.next();
+            if (shot.dueAfter(frames)) {
+                options.shotFailed |= !saveScreenshot(shot.file);
+                shots.remove();
+            }
+        }
     }
 
     private static void sleepUntil(long nanoTime) {

@@ -22,6 +22,8 @@ final class HostOptions {
             "  --window                 show the frames in a window at 30 a second, real time",
             "  --screenshot FILE        save the last frame as PNG",
             "  --screenshot-at S:FILE   save the frame at S seconds of game time as PNG (repeatable)",
+            "  --screenshot-on KIND[+S]:FILE  save the frame S seconds (default 0) after a node of the",
+            "                           class or name KIND first shows (repeatable; waits past --seconds)",
             "  --call-log FILE          write every host request and answer to FILE at the end",
             "  --tap FRAME:X,Y          a tap before FRAME, in design points (X,Ypx: pixels; repeatable)",
             "  --drag FRAME:X1,Y1:X2,Y2:FRAMES  a drag from FRAME over FRAMES frames (repeatable)",
@@ -62,6 +64,8 @@ final class HostOptions {
     Path screenshot;
     /** Frame number -> the files saved right after that frame. */
     final Map<Long, List<Path>> timedShots = new TreeMap<>();
+    /** The pictures taken once a kind of node shows, in the order given. */
+    final List<ScreenShot> screenShots = new ArrayList<>();
     boolean shotFailed;
     Path callLog;
     final InputScript input = new InputScript();
@@ -101,6 +105,7 @@ final class HostOptions {
             case "--size" -> size(value);
             case "--screenshot" -> screenshot = Path.of(value);
             case "--screenshot-at" -> timedShot(value);
+            case "--screenshot-on" -> screenShots.add(ScreenShot.parse(value));
             case "--call-log" -> callLog = Path.of(value);
             case "--tap", "--drag", "--back", "--type", "--clock-jump" -> input.add(option.substring(2), value);
             case "--input" -> input.load(Path.of(value));

@@ -52,6 +52,9 @@ public final class GameRenderer {
     /** Saves the last frame as a PNG file; true when it was written. Comes with the drawing. */
     public static native boolean nativeSaveScreenshot(String path);
 
+    /** Whether the frame shows a node of that class (without namespaces) or node name. */
+    public static native boolean nativeShows(String kind);
+
     /** The last frame as 0xRRGGBB pixels, rows from the top; false before the first frame or for an array of another size. */
     public static native boolean nativeCopyFrame(int[] pixels);
 }
