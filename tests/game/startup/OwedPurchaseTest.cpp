@@ -20,6 +20,16 @@ namespace {
 const char* const kProduct = "com.kv.skarveltmorkel.200000";
 const char* const kPayload = "1_200000";
 
+// The save moves with its write-ahead log, which may still hold the last commits.
+void moveSave(const std::string& from, const std::string& to)
+{
+    std::filesystem::rename(from, to);
+    if (std::filesystem::exists(from + "-wal")) {
+        std::filesystem::rename(from + "-wal", to + "-wal");
+    }
+    std::filesystem::remove(from + "-shm");
+}
+
 } // namespace
 
 TEST_F(StartupTest, APurchasePaidWhileTheSaveCannotOpenIsGrantedAtTheNextStart)
@@ -30,7 +40,7 @@ TEST_F(StartupTest, APurchasePaidWhileTheSaveCannotOpenIsGrantedAtTheNextStart)
         ASSERT_TRUE(DataManager::shareDataManager()->getUserData()->isSaveWorking());
         ASSERT_TRUE(PurchaseLedger::sharedManager()->expect(kProduct, kPayload));
     }));
-    std::filesystem::rename(savePath, keptPath);
+    moveSave(savePath, keptPath);
     std::ofstream(savePath, std::ios::binary) << std::string(4096, 'x');
     ASSERT_EQ(0, qvtest::runInChild([&] {
         UserData* save = DataManager::shareDataManager()->getUserData();
@@ -41,7 +51,8 @@ TEST_F(StartupTest, APurchasePaidWhileTheSaveCannotOpenIsGrantedAtTheNextStart)
         EXPECT_EQ(2u, OwedPurchases::load().size());
     }));
     std::filesystem::remove(savePath);
-    std::filesystem::rename(keptPath, savePath);
+    std::filesystem::remove(savePath + "-wal");
+    moveSave(keptPath, savePath);
 
     HookConnections::connectApp();
     HookConnections::connectShop();
