@@ -34,7 +34,9 @@ Point along(float degrees)
     return Point(std::cos(radians(degrees)), std::sin(radians(degrees)));
 }
 
-// Joint positions in body units, y up, the lowest point of the body on y = 0.
+// Joint positions in body units, y up, the lowest point of the body on y = 0 and the middle of the
+// torso on x = 0, so that however a pose leans its body covers the middle of the picture, where the
+// battle looks for it.
 struct Skeleton {
     Point hip, neck, head, shoulder;
     Point backKnee, backFoot, frontKnee, frontFoot;
@@ -67,7 +69,9 @@ Skeleton pose(const FigureBody& body, const FigurePose& angles)
     for (Point* joint : s.joints()) {
         lowest = std::min(lowest, joint->y - body.legWidth / 2);
     }
+    const float middle = (s.hip.x + s.neck.x) / 2;
     for (Point* joint : s.joints()) {
+        joint->x -= middle;
         joint->y -= lowest;
     }
     return s;

@@ -10,6 +10,8 @@
 namespace {
 
 const int kBorder = 2;
+// Room under a fighter's soles for its outline.
+const float kSoleMargin = 0.5f;
 
 void fill(engine::Image& image, const uint8_t color[3], int inset)
 {
@@ -32,13 +34,13 @@ void panel(engine::Image& image, const uint8_t color[3])
     fill(image, color, std::min(kBorder, std::min(image.getWidth(), image.getHeight()) / 4));
 }
 
-// A fighter's frame: its feet on the middle of the picture, where the role stands on its line,
-// standing in the upper half with room above for a raised weapon.
+// A fighter's frame: its feet on the bottom of the picture, which the role stands on its line,
+// with room above the head for a raised weapon.
 void figure(engine::Image& image, const PictureLook& look, const PaintColor& colour)
 {
-    const float h = static_cast<float>(image.getHeight());
+    const float feet = static_cast<float>(image.getHeight()) - kSoleMargin;
     FigurePainter::paint(image, *FigureBody::named(look.shape), *FigurePose::named(look.pose), look.held, colour,
-        engine::Point(image.getWidth() / 2.0f, h / 2), h / 2 * 0.92f);
+        engine::Point(image.getWidth() / 2.0f, feet), feet * 0.86f);
 }
 
 // A hero's picture: the figure in the colour, standing on the bottom of a darker panel.
