@@ -6,16 +6,21 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Button.h"
 #include "game/app/VZGameScene.h"
+#include "game/battle/BattleScreensHooks.h"
 #include "game/battle/BluethHostWaitUI.h"
 #include "game/battle/BluethRoomUI.h"
 #include "game/battle/BluethWaitSelectHeroUI.h"
 #include "game/battle/BluetoothHelper.h"
+#include "game/battle/CoopHooks.h"
 #include "game/battle/FailedUI.h"
+#include "game/battle/VZBlueMissionManager.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/FightControlLayerUI.h"
 #include "game/battle/GamePauseUI.h"
 #include "game/battle/VZTestBeAttackLayerUI.h"
+#include "game/battle/VZWinPresenter.h"
+#include "game/battle/VZWinView.h"
 #include "game/battle/WinUI.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZRoleDrop.h"
@@ -267,6 +272,8 @@ void HookConnections::connectBattle()
     };
     battle.resultState = [] { return VZResultManager::shareManager()->getResultState(); };
     battle.battleTime = [] { return VZResultManager::shareManager()->getBattleTime(); };
+    connectCoop();
+    connectBattleScreens();
     UIIdTable::setCreator(kHudUi, &createWrapper<FightControlLayerUI>);
     UIIdTable::setCreator(VZBluethRoomView::kUiId, &createWrapper<BluethRoomUI>);
     UIIdTable::setCreator(VZBluethHostWaitView::kUiId, &createWrapper<BluethHostWaitUI>);
@@ -275,6 +282,38 @@ void HookConnections::connectBattle()
     UIIdTable::setCreator(VZFailedView::kUiId, &createWrapper<FailedUI>);
     UIIdTable::setCreator(VZWinView::kUiId, &createWrapper<WinUI>);
     UIIdTable::setCreator(kHitReactionTestUi, &createWrapper<VZTestBeAttackLayerUI>);
+}
+
+void HookConnections::connectCoop()
+{
+    CoopHooks& coop = CoopHooks::shared();
+    coop.addRole = [](const std::string& roleId, int uniqueNumber, int life, int roleType,
+                      const engine::Point& position, bool appear) {
+        BluetoothHelper::share()->addRole(roleId, uniqueNumber, life, roleType, position, appear);
+    };
+    coop.setLockWidth = [](float width) { BluetoothHelper::share()->setLockWidth(width); };
+    coop.setGameEffect = [](int effect) { BluetoothHelper::share()->setGameEffect(effect); };
+    coop.setGameDrop = [](const std::string& itemIds, const std::string& counts) {
+        BluetoothHelper::share()->setGameDrop(itemIds, counts);
+    };
+    coop.hostGame = [] { BluetoothHelper::share()->hostGame(); };
+    coop.clientMissionManager = []() -> VZMissionManager* { return VZBlueMissionManager::create(); };
+}
+
+void HookConnections::connectBattleScreens()
+{
+    BattleScreensHooks::shared().initWinScreen = [](UIObject* screen, bool firstPass, int bossLevel) {
+        VZWinView* win = screenOf<VZWinView>(screen);
+        if (!win) {
+            return false;
+        }
+        if (firstPass) {
+            win->getPresenter()->setFirstPass(1);
+        }
+        win->getPresenter()->initData();
+        win->setBossLevel(bossLevel);
+        return true;
+    };
 }
 
 void HookConnections::connectCity()

@@ -16,8 +16,13 @@ public:
     // HostHooks (game/common): the host facade; and the host's own gift-code answer.
     static void connectHost();
     // BattleHooks (game/data): the drop lists of the mission records, the co-op state and the
-    // way back to the city; the battle HUD, pause, fail and test screens in the UI id table.
+    // way back to the city; the battle HUD, pause, fail and test screens in the UI id table;
+    // and connectCoop and connectBattleScreens.
     static void connectBattle();
+    // CoopHooks (game/battle): the co-op link's reports and the client's mission manager.
+    static void connectCoop();
+    // BattleScreensHooks (game/battle): the settlement's win screen.
+    static void connectBattleScreens();
     // CityHooks (game/data): the tutorial's state and its check of a scene.
     static void connectCity();
     // ShopHooks (game/data): the shortfall offer, the payment and gift-code grants, the run's

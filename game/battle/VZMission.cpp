@@ -7,18 +7,18 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/CoopHooks.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZHero.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMapScene.h"
-#include "game/battle/VZBlueMissionManager.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZResultManager.h"
 #include "game/common/EnumGameSceneStatus.h"
 #include "game/common/Log.h"
 #include "game/common/PlatformHelp.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/LoadingQueueSeam.h"
@@ -148,8 +148,9 @@ void VZMission::setMissionManager(VZMissionManager* manager)
 
 void VZMission::initAllData()
 {
-    const bool coopClient = BluetoothHelper::share()->getConnectBluetooth() && !PlatformHelp::isHost();
-    setMissionManager(coopClient ? VZBlueMissionManager::create() : VZMissionManager::create());
+    const bool coopClient = BattleHooks::shared().isBlueFight() && !PlatformHelp::isHost();
+    VZMissionManager* client = coopClient ? CoopHooks::shared().clientMissionManager() : nullptr;
+    setMissionManager(client ? client : VZMissionManager::create());
     m_stopGame = false;
     m_running = false;
 }
@@ -338,7 +339,7 @@ void VZMission::addPartners()
     const std::vector<std::string> ids = DataManager::shareDataManager()->getSelectRoles();
     logList("VZMission::addPartners() - heros", ids);
     const int type = currentMissionType();
-    const bool coop = BluetoothHelper::share()->getConnectBluetooth() && PlatformHelp::isHost();
+    const bool coop = BattleHooks::shared().isBlueFight() && PlatformHelp::isHost();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     for (size_t i = 0; i < ids.size(); ++i) {
         VZHero* hero = addHero(ids[i], engine::Point(win.width * 0.5f, 110 + win.height * 0.5f), 1000 + static_cast<int>(i));
@@ -407,7 +408,7 @@ VZHero* VZMission::addHero(const std::string& roleId, const engine::Point& posit
     Log::sharedLog()->logInfo(3, "VZMission::addHero(%s,%d)  - 5", roleId.c_str(), uniqueId);
     hero->setPartnerNode(main, map->getFloodHeight());
     hero->standOn(false);
-    BluetoothHelper::share()->addRole(roleId, uniqueId, static_cast<int>(hero->getLife()), 0, position, false);
+    CoopHooks::shared().addRole(roleId, uniqueId, static_cast<int>(hero->getLife()), 0, position, false);
     Log::sharedLog()->logInfo(3, "VZMission::addHero(%s,%d)  - 6", roleId.c_str(), uniqueId);
     return hero;
 }

@@ -17,7 +17,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/LayerColor.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/CoopHooks.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZDropSprite.h"
 #include "game/battle/VZMap.h"
@@ -130,7 +130,7 @@ void VZMissionManager::missionDrawn()
 
 void VZMissionManager::onWinEffect()
 {
-    BluetoothHelper::share()->setGameEffect(1);
+    CoopHooks::shared().setGameEffect(1);
     setCamerScale(m_camera);
     whiteAction();
     slowDownEnd();
@@ -138,7 +138,7 @@ void VZMissionManager::onWinEffect()
 
 void VZMissionManager::onFailedEffect()
 {
-    BluetoothHelper::share()->setGameEffect(2);
+    CoopHooks::shared().setGameEffect(2);
     whiteAction();
     slowDownEnd();
 }

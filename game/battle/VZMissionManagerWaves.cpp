@@ -5,7 +5,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/CoopHooks.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMapScene.h"
@@ -51,7 +51,7 @@ void VZMissionManager::lockTo(float width)
     if (m_map) {
         m_map->setLockWidth(width);
     }
-    BluetoothHelper::share()->setLockWidth(width);
+    CoopHooks::shared().setLockWidth(width);
 }
 
 void VZMissionManager::judageTrigger()
@@ -229,7 +229,7 @@ VZRole* VZMissionManager::addMonster(const std::string& monsterId, const engine:
     main->addRole(role, record->getResID());
     role->setPartnerNode(main, floorHeight());
     m_arrayEnemy->addObject(role);
-    BluetoothHelper::share()->addRole(monsterId, role->getUniqID(), static_cast<int>(role->getLife()), 1, position, appear);
+    CoopHooks::shared().addRole(monsterId, role->getUniqID(), static_cast<int>(role->getLife()), 1, position, appear);
     if (appear) {
         role->runAppearAction();
     } else {

@@ -5,11 +5,9 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/BattleScreensHooks.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/VZMission.h"
-#include "game/battle/VZWinPresenter.h"
-#include "game/battle/VZWinView.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZRole.h"
 #include "game/common/EventInfo.h"
@@ -17,6 +15,7 @@
 #include "game/common/PlatformHelp.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/CityHooks.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
@@ -291,16 +290,10 @@ void VZResultManager::showNormalWin()
 // The win screen grants the mission's reward; the first-pass diamonds only on a first pass.
 void VZResultManager::openWinScreen()
 {
-    VZWinView* win = screenOf<VZWinView>(UIManager::shareManager()->showUIById(kWinUi, nullptr));
-    if (!win) {
+    UIObject* win = UIManager::shareManager()->showUIById(kWinUi, nullptr);
+    if (!BattleScreensHooks::shared().initWinScreen(win, m_firstPass, m_bossLevel)) {
         Log::sharedLog()->logError("VZResultManager: the win screen did not open");
-        return;
     }
-    if (m_firstPass) {
-        win->getPresenter()->setFirstPass(1);
-    }
-    win->getPresenter()->initData();
-    win->setBossLevel(m_bossLevel);
 }
 
 void VZResultManager::showAd(bool afterWin)
@@ -479,7 +472,7 @@ void VZResultManager::returnMainCity()
     }
     AppHooks::shared().setGameStatus(kGameSceneStatusCity);
     const VZMissionData* mission = battleMission();
-    const bool coopClient = BluetoothHelper::share()->getConnectBluetooth() && !PlatformHelp::isHost();
+    const bool coopClient = BattleHooks::shared().isBlueFight() && !PlatformHelp::isHost();
     if (mission && mission->getType() == kArenaType && !coopClient) {
         parkScreen(kArenaMatchingUi);
     }

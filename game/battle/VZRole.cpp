@@ -24,7 +24,6 @@
 #include "game/battle/ActionSeque.h"
 #include "game/battle/AnimationStatus.h"
 #include "game/battle/AnimationStatusManager.h"
-#include "game/battle/BluetoothHelper.h"
 #include "game/battle/FightControlLayer.h"
 #include "game/battle/HitGeometry.h"
 #include "game/battle/ItemNameLabel.h"
@@ -47,6 +46,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
+#include "game/data/BattleHooks.h"
 #include "game/data/DataCacheManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/EndModeItem.h"
@@ -785,7 +785,7 @@ void VZRole::onRunAppearActionEnd(engine::Node*, VZRole* effectRole)
     if (effectRole == m_appearEffect) {
         removeEffectRole(m_appearEffect);
     }
-    if (BluetoothHelper::share()->getConnectBluetooth() && !PlatformHelp::isHost()) {
+    if (BattleHooks::shared().isBlueFight() && !PlatformHelp::isHost()) {
         return;
     }
     standOn(false);

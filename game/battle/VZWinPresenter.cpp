@@ -12,7 +12,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/widgets/Label.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/CoopHooks.h"
 #include "game/battle/VZItemDataView.h"
 #include "game/battle/VZResultManager.h"
 #include "game/battle/VZWinView.h"
@@ -66,7 +66,7 @@ void playAgain()
 {
     VZResultManager::shareManager()->pickupDropItems();
     if (coopHost()) {
-        BluetoothHelper::share()->hostGame();
+        CoopHooks::shared().hostGame();
         return;
     }
     AppHooks::shared().setGameStatus(kGameSceneStatusMission);
@@ -234,7 +234,7 @@ void VZWinPresenter::sortBackPackData()
             joinText(counts, drop->getItemNum());
         }
     }
-    BluetoothHelper::share()->setGameDrop(ids, counts);
+    CoopHooks::shared().setGameDrop(ids, counts);
     showDrops(DataManager::shareDataManager()->sortItems(drops));
 }
 

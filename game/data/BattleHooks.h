@@ -24,7 +24,8 @@ struct BattleHooks {
     std::function<void(bool connected)> setConnectBluetooth = [](bool) {};
     std::function<void(const char* text)> receiveBluetoothData = [](const char*) {};
 
-    // PlatformHelp::isBlueFight: a co-op link is up (BluetoothHelper's ConnectBluetooth flag).
+    // A co-op link is up (BluetoothHelper's ConnectBluetooth flag): asked by the fight, its screens
+    // and the hero screens.
     std::function<bool()> isBlueFight = [] { return false; };
     // VZResultManager::returnMainCity: leave the battle for the main city.
     std::function<void()> returnMainCity = [] {};

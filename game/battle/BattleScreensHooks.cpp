@@ -1,0 +1,7 @@
+#include "game/battle/BattleScreensHooks.h"
+
+BattleScreensHooks& BattleScreensHooks::shared()
+{
+    static BattleScreensHooks* hooks = new BattleScreensHooks();
+    return *hooks;
+}

@@ -1,0 +1,7 @@
+#include "game/battle/CoopHooks.h"
+
+CoopHooks& CoopHooks::shared()
+{
+    static CoopHooks* hooks = new CoopHooks();
+    return *hooks;
+}
