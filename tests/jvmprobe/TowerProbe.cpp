@@ -8,7 +8,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
-#include "game/modes/EndlessTable.h"
+#include "game/modes/towers/records/EndlessTable.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "tests/fuzz/support/CoopBattle.h"
 
 #include "engine/scene/Scene.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/coop/BluetoothHelper.h"
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/common/HostHooks.h"

@@ -8,7 +8,7 @@
 #include "game/data/UserData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/ServerSettings.h"
-#include "game/modes/ArenaManager.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/fuzz/support/FuzzGame.h"
 #include "tests/support/HeadlessEngine.h"

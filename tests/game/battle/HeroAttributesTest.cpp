@@ -2,7 +2,7 @@
 #include "game/data/BackPackItemData.h"
 #include "game/data/BattleAttrPercent.h"
 #include "game/data/ModesHooks.h"
-#include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The sample story as a new player meets it: the save starts at mission "4001", and the wins of the
 // story's missions move the progress on until the towers and then the arena let the player in.
 #include "engine/base/Array.h"
-#include "game/battle/VZWinPresenter.h"
-#include "game/battle/VZWinView.h"
+#include "game/battle/screens/VZWinPresenter.h"
+#include "game/battle/screens/VZWinView.h"
 #include "game/city/MainCityUI2.h"
 #include "game/common/VZLanguage.h"
 #include "game/data/VZMissionChapterItemData.h"
 #include "game/data/VZMissionChaptersData.h"
-#include "game/modes/ArenaManager.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIObject.h"
 #include "tests/game/battle/MissionRun.h"

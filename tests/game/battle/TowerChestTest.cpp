@@ -2,10 +2,10 @@
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMapScene.h"
 #include "game/data/ItemData.h"
-#include "game/modes/EndlessChestUserData.h"
-#include "game/modes/EndlessDefines.h"
-#include "game/modes/EndlessFloorUserData.h"
-#include "game/modes/NewEndlessData.h"
+#include "game/modes/towers/records/EndlessChestUserData.h"
+#include "game/modes/towers/records/EndlessDefines.h"
+#include "game/modes/towers/records/EndlessFloorUserData.h"
+#include "game/modes/towers/records/NewEndlessData.h"
 #include "tests/game/battle/MissionRun.h"
 
 #include <cmath>

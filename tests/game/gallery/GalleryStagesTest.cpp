@@ -2,9 +2,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
-#include "game/modes/EndlessDefines.h"
-#include "game/modes/EndlessFloorUserData.h"
-#include "game/modes/NewEndlessData.h"
+#include "game/modes/towers/records/EndlessDefines.h"
+#include "game/modes/towers/records/EndlessFloorUserData.h"
+#include "game/modes/towers/records/NewEndlessData.h"
 #include "tests/game/battle/MissionRun.h"
 #include "tests/game/gallery/FightersSeen.h"
 #include "tests/game/gallery/GalleryFolder.h"

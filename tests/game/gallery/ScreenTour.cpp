@@ -1,7 +1,7 @@
 #include "tests/game/gallery/ScreenTour.h"
 
 #include "engine/scene/Node.h"
-#include "game/modes/ArenaManager.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/gallery/ScreenAnswers.h"

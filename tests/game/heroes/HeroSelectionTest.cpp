@@ -5,13 +5,13 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/LoadingBar.h"
-#include "game/battle/BluetoothHelper.h"
+#include "game/battle/coop/BluetoothHelper.h"
 #include "game/common/HostHooks.h"
 #include "game/data/CityHooks.h"
 #include "game/heroes/VZArenaSelectRolePresenter.h"
 #include "game/heroes/VZSeasonSelectRolePresenter.h"
 #include "game/heroes/VZTowerSelectRolePresenter.h"
-#include "game/modes/ArenaManager.h"
+#include "game/modes/arena/ArenaManager.h"
 #include "tests/game/heroes/HeroSelectionFixture.h"
 
 #include <gtest/gtest.h>

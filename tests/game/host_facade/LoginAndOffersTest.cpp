@@ -3,7 +3,7 @@
 #include "game/app/HookConnections.h"
 #include "game/data/ShopHooks.h"
 #include "game/host/InterfaceManager.h"
-#include "game/shop/FreeRewardResDown.h"
+#include "game/shop/offers/FreeRewardResDown.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

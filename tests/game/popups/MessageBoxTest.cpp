@@ -10,7 +10,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
-#include "game/modes/SeasonKeyData.h"
+#include "game/modes/towers/records/SeasonKeyData.h"
 #include "game/ui/CommonMessageBoxLayer.h"
 #include "game/ui/CommonMessageBoxLayerUI.h"
 #include "game/ui/MessageBox2.h"

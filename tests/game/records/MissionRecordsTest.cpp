@@ -19,7 +19,7 @@
 #include "game/data/VZMonsterData.h"
 #include "game/data/VZMonsterGroupData.h"
 #include "game/data/VZTriggerData.h"
-#include "game/modes/EndlessFloorUserData.h"
+#include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 

@@ -23,7 +23,7 @@ import java.util.Map;
  * reward into the save, count it in the "ad" table and open the reward popup (UI 413), the daily
  * limit posts "EVENT_AD_WATCH_MAX", and every fourth video behind the partner gate opens the
  * rewarded interstitial (UI 504), whose countdown runs on fixed frames. The whole countdown and
- * the interstitial's reward are checked without a drawing surface (tests/game/shop/PartnerAdTest):
+ * the interstitial's reward are checked without a drawing surface (tests/game/shop/videos/PartnerAdTest):
  * drawing the full-window interstitial in software every frame is slow.
  */
 public final class RewardedVideos {

@@ -1,8 +1,0 @@
-#include "game/modes/ArenaShopData.h"
-
-ArenaShopData* ArenaShopData::create()
-{
-    auto* data = new ArenaShopData();
-    data->autorelease();
-    return data;
-}

@@ -1,6 +1,0 @@
-#include "game/modes/EndlessMissionLocalData.h"
-
-std::string EndlessMissionLocalData::getData() const
-{
-    return missionId + "_" + std::to_string(status);
-}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/modes/towers/screens/EndlessOpenChest.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the endless chest opening for the registry.
+class EndlessOpenChestUI : public ScreenWrapper<EndlessOpenChest> {
+public:
+    static EndlessOpenChestUI* create() { return make<EndlessOpenChestUI>(); }
+
+    explicit EndlessOpenChestUI(EndlessOpenChest* screen)
+        : ScreenWrapper(screen, "EndlessOpenChestUI", UIPlacement::Centred)
+    {
+    }
+};

@@ -1,0 +1,45 @@
+#include "game/shop/activities/AwardItem.h"
+
+#include "game/common/Log.h"
+#include "game/common/StringUtils.h"
+#include "game/common/VZLanguage.h"
+#include "game/data/TaskItemData.h"
+#include "game/shop/ShopGrant.h"
+#include "game/ui/Toast.h"
+
+#include <cstdlib>
+
+namespace {
+
+void award(int id, int amount, bool toast)
+{
+    if (!ShopGrant::grantCatalogued(id, amount)) {
+        return;
+    }
+    std::string message = VZLanguage::share()->getString("获得") + " ";
+    if (id == 1 || id == 2) {
+        message += getFormateNumString(amount) + ShopGrant::itemName(id);
+    } else {
+        message += ShopGrant::itemName(id) + "*" + std::to_string(amount);
+    }
+    if (toast) {
+        Toast::sharedToast()->showSystemRemind(message);
+    }
+}
+
+} // namespace
+
+void awardItem(TaskItemData* task, bool toast)
+{
+    award(task->getType(), task->getQuantity(), toast);
+}
+
+void awardItem(const std::string& entry, const std::string& separator, bool toast)
+{
+    const std::vector<std::string> fields = split(entry, separator);
+    if (fields.size() < 2) {
+        Log::sharedLog()->logInfo(3, "awardItem: \"%s\" is no reward entry", entry.c_str());
+        return;
+    }
+    award(std::atoi(fields[0].c_str()), std::atoi(fields[1].c_str()), toast);
+}

@@ -1,0 +1,39 @@
+#include "game/shop/chests/VZChestOneTimePresenter.h"
+
+#include "game/common/VZLeakUtils.h"
+#include "game/data/ChestData.h"
+#include "game/data/EquipData.h"
+#include "game/shop/chests/VZChestOneTimeView.h"
+#include "game/shop/chests/VZChestRewardItemPresenter.h"
+#include "game/shop/chests/VZChestRewardItemView.h"
+
+VZChestOneTimePresenter::VZChestOneTimePresenter(VZChestOneTimeView* view)
+    : ChestResultPresenter(view, VZChestOneTimeView::kUiId, 1, ChestDraw::oneDrawExclusions()), m_oneTimeView(view)
+{
+    VZLeakUtils::share()->addClass("VZChestOneTimePresenter");
+}
+
+VZChestOneTimePresenter::~VZChestOneTimePresenter()
+{
+    VZLeakUtils::share()->removeClass("VZChestOneTimePresenter");
+}
+
+engine::Array* VZChestOneTimePresenter::getEquipByStarAndQuity(int star, int quality)
+{
+    return ChestDraw::pool(star, quality, m_excluded);
+}
+
+EquipData* VZChestOneTimePresenter::randomReward()
+{
+    ChestData* chest = getChestData();
+    const int quality = ChestDraw::drawQuality(chest->getProbability());
+    return quality > 0 ? ChestDraw::pick(getEquipByStarAndQuity(chest->getStar(), quality)) : nullptr;
+}
+
+void VZChestOneTimePresenter::drawAgain()
+{
+    if (EquipData* piece = randomReward()) {
+        ChestDraw::grant(piece);
+        m_oneTimeView->getRewardItem()->getPresenter()->initWith(piece, 0, true);
+    }
+}

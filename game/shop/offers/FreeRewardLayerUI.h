@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/shop/offers/FreeRewardLayer.h"
+#include "game/ui/ScreenWrapper.h"
+
+// Carries the app-install offers screen for UI 228 and ticks it.
+class FreeRewardLayerUI : public ScreenWrapper<FreeRewardLayer> {
+public:
+    static FreeRewardLayerUI* create() { return make<FreeRewardLayerUI>(); }
+
+    explicit FreeRewardLayerUI(FreeRewardLayer* screen)
+        : ScreenWrapper(screen, "FreeRewardLayerUI", UIPlacement::Middle)
+    {
+    }
+
+    void tick(float dt) override { getScreen()->tick(dt); }
+};

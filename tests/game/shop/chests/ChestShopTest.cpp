@@ -1,0 +1,196 @@
+#include "ChestFixture.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/ext/ControlButton.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "game/shop/chests/VZChestOneTimePresenter.h"
+#include "game/shop/chests/VZChestOneTimeView.h"
+#include "game/shop/chests/VZChestTenTimePresenter.h"
+#include "game/shop/chests/VZChestTenTimeView.h"
+
+using shoptest::ChestTest;
+using shoptest::tr;
+using qvtest::ScriptedRandom;
+
+namespace {
+
+class ChestShop : public ChestTest {
+protected:
+    void SetUp() override
+    {
+        ChestTest::SetUp();
+        shop = openShop();
+        ASSERT_NE(nullptr, shop);
+    }
+    static void tap(engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        const engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        touches->touchBegan(1, at);
+        touches->touchEnded(1, at);
+    }
+
+    NewChestView* shop = nullptr;
+};
+
+} // namespace
+
+TEST_F(ChestShop, EachTabShowsItsFiveChestsInTableOrder)
+{
+    const struct {
+        int list;
+        unsigned int index;
+        int chestId;
+        const char* price;
+        bool badge;
+    } cases[] = {
+        {NewChestView::kCoinList, 0, 1, "2000", false},
+        {NewChestView::kDiamondList, 2, 6, "150", true}, // row 5: the 3-star diamond chest
+        {NewChestView::kDiamondList, 4, 10, "300", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chestId);
+        NewChestViewItem* item = card(shop, c.list, c.index);
+        ASSERT_NE(nullptr, item);
+        ASSERT_NE(nullptr, item->getChestData());
+        EXPECT_EQ(c.chestId, item->getChestData()->getID());
+        const std::string stars = std::to_string(c.index + 1);
+        EXPECT_EQ(tr(stars + "星战备宝箱"), item->getLabTitle()->getString());
+        EXPECT_EQ(stars, item->getLabStar()->getString());
+        EXPECT_EQ(c.price, item->getLabOnePrice()->getString());
+        EXPECT_EQ(tr(item->getChestData()->getDes()), item->getLabDes()->getString());
+        EXPECT_EQ(c.badge, item->getBadge()->isVisible());
+    }
+    EXPECT_EQ(5u, shop->getList(NewChestView::kCoinList)->getGridView()->getArrayGridItems()->count());
+    EXPECT_NE(nullptr, shop->getChildByName("Chest")) << "the rewarded-video button of the chest shop";
+}
+
+TEST_F(ChestShop, PressingTheSelectedTabChangesNothingAndTheOtherTabSwitchesTheLists)
+{
+    engine::ControlButton* coins = shop->getTab(NewChestViewItem::kCoinTab);
+    engine::ControlButton* diamonds = shop->getTab(NewChestViewItem::kDiamondTab);
+    EXPECT_FALSE(coins->isEnabled()) << "the coin tab starts selected";
+    EXPECT_EQ(0, shop->getSelectedTab());
+    EXPECT_TRUE(shop->getList(NewChestView::kCoinList)->isVisible());
+    EXPECT_FALSE(shop->getList(NewChestView::kDiamondList)->isVisible());
+
+    tap(diamonds);
+    EXPECT_EQ(NewChestViewItem::kDiamondTab, shop->getSelectedTab());
+    EXPECT_FALSE(diamonds->isEnabled());
+    EXPECT_TRUE(coins->isEnabled());
+    EXPECT_FALSE(shop->getList(NewChestView::kCoinList)->isVisible());
+    EXPECT_TRUE(shop->getList(NewChestView::kDiamondList)->isVisible());
+
+    shop->onTab(diamonds, engine::ControlEventTouchUpInside);
+    EXPECT_EQ(NewChestViewItem::kDiamondTab, shop->getSelectedTab());
+    EXPECT_TRUE(shop->getList(NewChestView::kDiamondList)->isVisible());
+
+    tap(coins);
+    EXPECT_EQ(NewChestViewItem::kCoinTab, shop->getSelectedTab());
+    EXPECT_TRUE(shop->getList(NewChestView::kCoinList)->isVisible());
+    EXPECT_FALSE(shop->getList(NewChestView::kDiamondList)->isVisible());
+}
+
+TEST_F(ChestShop, TenCoinDrawsArePaidCountedAndDrawnOnTheTenDrawScreen)
+{
+    setCurrency(1, 50000);
+    startChestTask();
+    ScriptedRandom::push(0, 20); // ten times quality 1 and the first piece of the pool
+    card(shop, NewChestView::kCoinList, 0)->onBuyTen(nullptr, engine::ControlEventTouchUpInside);
+    auto* result = screen<VZChestTenTimeView>(VZChestTenTimeView::kUiId);
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ(32000, currency(1));
+    EXPECT_EQ("5,1,0", chestTask());
+    EXPECT_EQ(10, achievementCount(7));
+    EXPECT_EQ(10, backpack(1101));
+    EXPECT_EQ(10u, result->getPresenter()->getArrayEquips()->count());
+    EXPECT_EQ("18000", result->getLabPrice()->getString());
+    EXPECT_FALSE(result->getBadge()->isVisible());
+    EXPECT_FALSE(shop->getParent()->isVisible()) << "the result screen hides the shop";
+}
+
+TEST_F(ChestShop, OneDiamondDrawOpensTheOneDrawScreen)
+{
+    setCurrency(2, 100);
+    ScriptedRandom::push({90, 0});
+    card(shop, NewChestView::kDiamondList, 0)->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
+    auto* result = screen<VZChestOneTimeView>(VZChestOneTimeView::kUiId);
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ(50, currency(2));
+    EXPECT_EQ(1, achievementCount(8));
+    EXPECT_EQ(1, backpack(3104));
+    EXPECT_TRUE(result->getBadge()->isVisible());
+}
+
+TEST_F(ChestShop, NothingIsPaidWhenTheChestCannotOpenTheCurrencyIsShortOrTheResultScreenDoesNotOpen)
+{
+    setCurrency(1, 10000);
+    NewChestViewItem* item = card(shop, NewChestView::kCoinList, 0);
+
+    item->getChestData()->setProbability({0, 0, 0});
+    item->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId));
+    EXPECT_EQ(std::vector<std::string>{tr("宝箱暂时无法开启")}, reminds());
+
+    item->getChestData()->setProbability({60, 30, 10});
+    item->onBuyTen(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestTenTimeView::kUiId)) << "18000 coins are short";
+
+    UIIdTable::setCreator(VZChestOneTimeView::kUiId, nullptr);
+    item->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId))
+        << "the placeholder is closed again";
+    EXPECT_EQ(10000, currency(1));
+    EXPECT_EQ(0, achievementCount(7));
+}
+
+TEST_F(ChestShop, APriceTheSaveCannotKeepDrawsNothingAndClosesTheResultAgain)
+{
+    setCurrency(1, 10000);
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr));
+    ScriptedRandom::push({0, 0});
+    card(shop, NewChestView::kCoinList, 0)->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId));
+    EXPECT_EQ(10000, save->getVirNumber(1));
+    EXPECT_EQ(2u, ScriptedRandom::remaining()) << "nothing was drawn";
+}
+
+TEST_F(ChestShop, ACardWithoutAChestRowKeepsItsFirstLookAndBuysNothing)
+{
+    NewChestViewItem* item = NewChestViewItem::create();
+    item->updataInfo(NewChestViewItem::kDiamondTab, 5);
+    EXPECT_EQ(nullptr, item->getChestData());
+    EXPECT_EQ("", item->getLabStar()->getString());
+    EXPECT_EQ(tr("宝箱描述"), item->getLabDes()->getString());
+    setCurrency(2, 1000);
+    item->onBuyOne(nullptr, engine::ControlEventTouchUpInside);
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId));
+    EXPECT_EQ(1000, currency(2));
+}
+
+TEST_F(ChestShop, TheCurrencyLabelsFollowEveryChange)
+{
+    setCurrency(1, 1234);
+    setCurrency(2, 2500000);
+    EXPECT_EQ("1234", shop->getLabCoins()->getString());
+    EXPECT_EQ("250" + tr("万"), shop->getLabDiamonds()->getString());
+}
+
+TEST_F(ChestShop, TheCloseButtonClosesTheShopAndTheShopTakesEveryTouch)
+{
+    bool below = false;
+    struct Probe : engine::TouchDelegate {
+        bool* seen;
+        bool ccTouchBegan(engine::Touch*, engine::TouchEvent*) override { return *seen = true; }
+    } probe;
+    probe.seen = &below;
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(&probe, 2, true);
+    tap(shop->getLabCoins());
+    EXPECT_FALSE(below);
+    tap(shop->getBtnClose());
+    EXPECT_FALSE(UIManager::shareManager()->hasUIObject(NewChestView::kUiId));
+    engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(&probe);
+}
