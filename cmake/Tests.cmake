@@ -40,7 +40,8 @@ include(cmake/JvmTests.cmake)
 
 # The source-tree checks (tests/layers): the folder order of the includes of engine/ and game/,
 # and the clock reads of game/. They read the sources, so they link no game code. The suite runs
-# them once more on tests/fixtures/layers, where they must fail and name the wrong include.
+# them once more on tests/fixtures/layers, where they must fail and name the wrong includes (one
+# between top folders, one between the sub-folders of a feature).
 file(GLOB QV_LAYERS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/layers/*.cpp)
 add_executable(test_layers ${QV_LAYERS_SOURCES})
 target_include_directories(test_layers PRIVATE ${CMAKE_SOURCE_DIR})
@@ -48,8 +49,13 @@ target_compile_definitions(test_layers PRIVATE
   QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QV_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
 target_link_libraries(test_layers PRIVATE GTest::gtest_main)
 gtest_discover_tests(test_layers DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
-add_test(NAME layers.FixtureTreeFailsAtItsWrongInclude
-  COMMAND ${CMAKE_COMMAND} -E env QV_LAYERS_ROOT=${CMAKE_SOURCE_DIR}/tests/fixtures/layers
-    $<TARGET_FILE:test_layers> --gtest_filter=SourceTree.IncludesGoDownTheFolderOrder)
-set_tests_properties(layers.FixtureTreeFailsAtItsWrongInclude PROPERTIES TIMEOUT 60
-  PASS_REGULAR_EXPRESSION "game/data/Save.cpp:4: include \"game/ui/Toast.h\" goes up from game/data to game/ui.*FAILED")
+function(qv_layers_fixture_test name expected)
+  add_test(NAME layers.${name}
+    COMMAND ${CMAKE_COMMAND} -E env QV_LAYERS_ROOT=${CMAKE_SOURCE_DIR}/tests/fixtures/layers
+      $<TARGET_FILE:test_layers> --gtest_filter=SourceTree.IncludesGoDownTheFolderOrder)
+  set_tests_properties(layers.${name} PROPERTIES TIMEOUT 60 PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
+endfunction()
+qv_layers_fixture_test(FixtureTreeFailsAtItsWrongInclude
+  "game/data/Save.cpp:4: include \"game/ui/Toast.h\" goes up from game/data to game/ui")
+qv_layers_fixture_test(FixtureTreeFailsAtItsWrongSubFolderInclude
+  "game/battle/screens/Win.h:3: include \"game/battle/coop/Link.h\" goes up from game/battle/screens to game/battle/coop")

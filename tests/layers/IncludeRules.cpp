@@ -56,12 +56,13 @@ std::vector<Include> includesOf(const std::vector<SourceFile>& files)
     return found;
 }
 
-// The layer of a folder, -1 when it is in none.
-int layerOf(const std::string& folder)
+using Layers = std::vector<std::vector<std::string>>;
+
+// The layer of a folder among layers, -1 when it is in none.
+int layerIn(const Layers& layers, const std::string& folder)
 {
-    const auto& order = folderOrder();
-    for (size_t layer = 0; layer < order.size(); ++layer) {
-        for (const std::string& member : order[layer]) {
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        for (const std::string& member : layers[layer]) {
             if (member == folder) {
                 return static_cast<int>(layer);
             }
@@ -70,21 +71,73 @@ int layerOf(const std::string& folder)
     return -1;
 }
 
+// The folder and the folders it is in, outermost first: "engine" or "game/<name>", then each
+// sub-folder down to the folder itself.
+std::vector<std::string> chainOf(const std::string& folder)
+{
+    if (folder == "engine" || folder.rfind("game/", 0) != 0) {
+        return {folder};
+    }
+    std::vector<std::string> chain;
+    for (size_t slash = folder.find('/', 5); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+        chain.push_back(folder.substr(0, slash));
+    }
+    chain.push_back(folder);
+    return chain;
+}
+
+// The layers the folder is ordered in: the top order, or the sub-folder order of its parent.
+const Layers* siblingsOf(const std::vector<std::string>& chain, size_t depth)
+{
+    if (depth == 0) {
+        return &folderOrder();
+    }
+    const auto& subFolders = subFolderOrder();
+    const auto found = subFolders.find(chain[depth - 1]);
+    return found == subFolders.end() ? nullptr : &found->second;
+}
+
+bool isOrdered(const std::string& folder)
+{
+    const std::vector<std::string> chain = chainOf(folder);
+    for (size_t depth = 0; depth < chain.size(); ++depth) {
+        const Layers* layers = siblingsOf(chain, depth);
+        if (!layers || layerIn(*layers, chain[depth]) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ruleBroken(const std::string& from, const std::string& to)
 {
     if (to.empty()) {
         return "is outside engine/ and game/ (includes are rooted at the repository)";
     }
-    const int fromLayer = layerOf(from);
-    const int toLayer = layerOf(to);
-    if (toLayer < 0) {
+    if (!isOrdered(to)) {
         return "reaches " + to + ", which is in no layer of the folder order";
     }
+    const std::vector<std::string> fromChain = chainOf(from);
+    const std::vector<std::string> toChain = chainOf(to);
+    size_t depth = 0;
+    while (depth < fromChain.size() && depth < toChain.size() && fromChain[depth] == toChain[depth]) {
+        ++depth;
+    }
+    if (depth == toChain.size()) {
+        return "";
+    }
+    if (depth == fromChain.size()) {
+        return "goes up from " + from + " to " + to + " (a folder's own files sit below its sub-folders)";
+    }
+    const Layers& layers = *siblingsOf(fromChain, depth);
+    const int fromLayer = layerIn(layers, fromChain[depth]);
+    const int toLayer = layerIn(layers, toChain[depth]);
     if (toLayer > fromLayer) {
         return "goes up from " + from + " to " + to;
     }
     if (toLayer == fromLayer) {
-        return "goes sideways from " + from + " to " + to + " (feature folders meet through hooks)";
+        return "goes sideways from " + from + " to " + to +
+            (depth == 0 ? " (feature folders meet through hooks)" : " (sub-folders side by side meet through hooks)");
     }
     return "";
 }
@@ -190,14 +243,25 @@ const std::vector<std::vector<std::string>>& folderOrder()
     return order;
 }
 
+const std::map<std::string, std::vector<std::vector<std::string>>>& subFolderOrder()
+{
+    static const std::map<std::string, std::vector<std::vector<std::string>>> order = {
+        {"game/battle", {{"game/battle/screens"}, {"game/battle/coop"}}},
+        {"game/modes", {{"game/modes/arena", "game/modes/towers"}, {"game/modes/hub"}}},
+        {"game/modes/towers", {{"game/modes/towers/records"}, {"game/modes/towers/screens"}}},
+        {"game/shop",
+         {{"game/shop/videos", "game/shop/offers"}, {"game/shop/activities", "game/shop/chests"}, {"game/shop/store"}}},
+    };
+    return order;
+}
+
 std::string folderOf(const std::string& path)
 {
     if (path.rfind("engine/", 0) == 0) {
         return "engine";
     }
     if (path.rfind("game/", 0) == 0) {
-        const size_t slash = path.find('/', 5);
-        return slash == std::string::npos ? "game" : path.substr(0, slash);
+        return path.substr(0, path.rfind('/'));
     }
     return "";
 }
@@ -208,7 +272,7 @@ std::vector<std::string> includeViolations(const std::vector<SourceFile>& files)
     std::set<std::string> unplaced;
     for (const SourceFile& file : files) {
         const std::string folder = folderOf(file.path);
-        if (layerOf(folder) < 0 && unplaced.insert(folder).second) {
+        if (!isOrdered(folder) && unplaced.insert(folder).second) {
             violations.push_back(file.path + ":1: the folder " + folder + " is in no layer of the folder order");
         }
     }

@@ -2,6 +2,7 @@
 
 #include "tests/layers/SourceTree.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,19 @@ namespace layers {
 // includes only folders of a lower layer (and itself).
 const std::vector<std::vector<std::string>>& folderOrder();
 
-// "engine" for engine/..., "game/<name>" for game/<name>/..., "" for anything else.
+// The sub-folders of the folders that have them, by folder, in layers of the same kind: lowest
+// first, side by side within a layer. A sub-folder includes the folders it is in and the
+// sub-folders of lower layers (with everything inside them); a folder's own files include none of
+// its sub-folders.
+const std::map<std::string, std::vector<std::vector<std::string>>>& subFolderOrder();
+
+// "engine" for engine/..., the file's folder for game/... ("game/battle/coop" for
+// game/battle/coop/BluetoothHelper.h), "" for anything else.
 std::string folderOf(const std::string& path);
 
 // One "path:line: ..." per include that breaks the order (it goes up, sideways between feature
-// folders, out of engine/ and game/, or to a folder in no layer), after one per folder that is in
-// no layer, named by its first file.
+// folders or between sub-folders of one layer, out of engine/ and game/, or to a folder in no
+// layer), after one per folder that is in no layer, named by its first file.
 std::vector<std::string> includeViolations(const std::vector<SourceFile>& files);
 
 // One "circle among a, b, c: a -> b -> a (path:line, path:line)" per group of folders whose

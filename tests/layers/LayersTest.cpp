@@ -41,14 +41,18 @@ TEST(SourceTree, GameReadsTheClockOnlyThroughTheEngine)
     expectNone(layers::clockReads(layers::readSourceTree(checkedRoot())));
 }
 
-// The fixture tree holds one of each fault next to includes and clock reads that are fine.
+// The fixture tree holds one of each fault next to includes and clock reads that are fine: a
+// sub-folder includes the folder it is in and a lower layer of its siblings.
 TEST(IncludeRules, FixtureFaultsAreFoundWithTheirLines)
 {
     const std::vector<std::string> expected = {
+        "game/battle/ai/Brain.h:1: the folder game/battle/ai is in no layer of the folder order",
         "game/tools/Extra.h:1: the folder game/tools is in no layer of the folder order",
         "engine/core/Timer.h:3: include \"game/common/Log.h\" goes up from engine to game/common",
         "game/battle/Settlement.cpp:4: include \"game/modes/TowerStore.h\" goes sideways from game/battle to "
         "game/modes (feature folders meet through hooks)",
+        "game/battle/screens/Win.h:3: include \"game/battle/coop/Link.h\" goes up from game/battle/screens to "
+        "game/battle/coop",
         "game/city/Guide.h:3: include \"game/shop/Shop.h\" goes sideways from game/city to game/shop (feature "
         "folders meet through hooks)",
         "game/common/Text.h:4: include \"game/data/Save.h\" goes up from game/common to game/data",
@@ -57,6 +61,8 @@ TEST(IncludeRules, FixtureFaultsAreFoundWithTheirLines)
         "the repository)",
         "game/shop/Shop.h:3: include \"game/city/Guide.h\" goes sideways from game/shop to game/city (feature "
         "folders meet through hooks)",
+        "game/shop/chests/Wheel.h:3: include \"game/shop/activities/Tab.h\" goes sideways from game/shop/chests "
+        "to game/shop/activities (sub-folders side by side meet through hooks)",
         "game/ui/Screen.h:3: include \"game/extra/Thing.h\" reaches game/extra, which is in no layer of the "
         "folder order",
     };
@@ -81,8 +87,9 @@ TEST(IncludeRules, FoldersByPath)
         const char* folder;
     } cases[] = {
         {"engine/core/Clock.h", "engine"}, {"game/common/Log.h", "game/common"},
-        {"game/battle/ai/VZAI.h", "game/battle"}, {"game/Loose.h", "game"}, {"tools/pack/Pack.h", ""},
-        {"gamer/X.h", ""},
+        {"game/battle/VZMission.h", "game/battle"}, {"game/battle/coop/BluetoothHelper.h", "game/battle/coop"},
+        {"game/modes/towers/records/EndlessTable.h", "game/modes/towers/records"}, {"game/Loose.h", "game"},
+        {"tools/pack/Pack.h", ""}, {"gamer/X.h", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(layers::folderOf(c.path), c.folder) << c.path;
