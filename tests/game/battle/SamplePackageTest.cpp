@@ -2,6 +2,8 @@
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/VZMapScene.h"
 #include "game/battle/VZRole.h"
 #include "tests/game/battle/SampleBattle.h"
@@ -135,6 +137,39 @@ TEST_F(SampleMap, TheBarrelStandsAsAFigureAndTheLampSwingsOverItsTrunk)
     EXPECT_LT(lamp->getRoleBaseRotation(), 0);
     // 25 points from the trunk's centre, 5 inside its half width of 30.
     EXPECT_FLOAT_EQ(lamp->getRoleBaseAlpha(), 0.75f);
+}
+
+// Pixels of the window that no layer of the map painted: the renderer's black background.
+int unpaintedPixels(const engine::Image& frame)
+{
+    int count = 0;
+    for (int y = 0; y < frame.getHeight(); ++y) {
+        for (int x = 0; x < frame.getWidth(); ++x) {
+            const uint8_t* p = frame.pixel(x, y);
+            count += p[0] == 0 && p[1] == 0 && p[2] == 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Wherever the camera goes, from the start of the map to its end, the player sees scenery: the
+// far sky, the hills and the ground together cover the whole window.
+TEST_F(SampleMap, TheSceneryCoversTheWindowFromOneEndOfTheMapToTheOther)
+{
+    ASSERT_NE(main(), nullptr);
+    engine::Renderer renderer(960, 640);
+    engine::Director::getInstance()->setRenderTarget(&renderer);
+    for (const float target : {0.0f, m_map->getMapWidth()}) {
+        SCOPED_TRACE(target);
+        m_map->setCamer(engine::Point(target, 0), 0);
+        for (int i = 0; i < 600; ++i) {
+            m_map->tick(1.0f / 30);
+        }
+        m_engine.step();
+        EXPECT_EQ(unpaintedPixels(renderer.canvas().image()), 0);
+    }
+    EXPECT_LT(main()->getPositionX(), -(m_map->getMapWidth() - 960) * 0.9f) << "the camera came to the map's end";
+    engine::Director::getInstance()->setRenderTarget(nullptr);
 }
 
 } // namespace
