@@ -5,7 +5,7 @@ file(GLOB QV_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${QV_BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(bench_${name} ${src})
-  target_link_libraries(bench_${name} PRIVATE quovarent_core benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE quovarent benchmark::benchmark_main)
 endforeach()
 
 # The battle benchmarks play the sample package on the tests' headless engine.

@@ -13,7 +13,7 @@ add_library(qv_fuzz_support STATIC ${QV_FUZZ_SUPPORT} ${CMAKE_SOURCE_DIR}/tests/
   ${CMAKE_SOURCE_DIR}/tests/support/LoopbackServer.cpp)
 target_include_directories(qv_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(qv_fuzz_support PUBLIC QV_PACKAGE_DIR="${QV_PACKAGE_DIR}")
-target_link_libraries(qv_fuzz_support PUBLIC quovarent_core PkgConfig::HTTPLIB)
+target_link_libraries(qv_fuzz_support PUBLIC quovarent PkgConfig::HTTPLIB)
 
 # The hostile files of each reader, by the start of their names.
 set(QV_REPRODUCERS_bitmap_font "bmfont-")

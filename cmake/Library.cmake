@@ -1,5 +1,6 @@
-# All engine and game sources go into one object library, shared by the JNI library and the
-# static archive the tests and tools link; adding a source file needs no edit here.
+# All engine and game sources go into one object library, built into the one shared library that
+# the host loads and the tests, tools and benchmarks link (a static copy in each of some thirty
+# sanitized test programs would take gigabytes of disk); adding a source file needs no edit here.
 file(GLOB_RECURSE QV_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.c
   ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.c)
@@ -24,9 +25,6 @@ target_link_libraries(quovarent_obj PUBLIC
 
 add_library(quovarent SHARED $<TARGET_OBJECTS:quovarent_obj>)
 target_link_libraries(quovarent PUBLIC quovarent_obj)
-
-add_library(quovarent_core STATIC $<TARGET_OBJECTS:quovarent_obj>)
-target_link_libraries(quovarent_core PUBLIC quovarent_obj)
 
 # Settings of the save: currency amounts are stored multiplied by the masking factor, and a new
 # player starts with these coins and diamonds.

@@ -12,7 +12,7 @@ target_compile_definitions(qv_test_support PUBLIC
   QV_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
   QV_PACKAGE_DIR="${QV_PACKAGE_DIR}"
   QV_BINARY_DIR="${CMAKE_BINARY_DIR}")
-target_link_libraries(qv_test_support PUBLIC quovarent_core qv_servers GTest::gtest GTest::gmock)
+target_link_libraries(qv_test_support PUBLIC quovarent qv_servers GTest::gtest GTest::gmock)
 
 file(GLOB_RECURSE QV_TEST_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
