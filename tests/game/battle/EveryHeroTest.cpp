@@ -1,9 +1,11 @@
 // Every hero of the sample's catalogue, once owned, is picked in the story's hero selection by a
 // player's taps and fights the battle it starts: walked to the enemies with the HUD's right button,
-// his first skill's button strikes one of them. A hero added to the catalogue is tried here too.
+// seen on the field, and his first skill's button strikes one of them. A hero added to the
+// catalogue is tried here too.
 #include "engine/base/Dictionary.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/widgets/Button.h"
 #include "game/battle/FightControlLayer.h"
@@ -18,8 +20,10 @@
 #include "game/ui/VZGridView.h"
 #include "game/ui/VZTableView.h"
 #include "tests/game/battle/MissionRun.h"
+#include "tests/support/FightersSeen.h"
 #include "tests/support/TappedAsSeen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -100,6 +104,19 @@ protected:
         return nearest;
     }
 
+    // Whether the frame drawn now shows the steered hero to a player.
+    std::string heroSeen()
+    {
+        engine::Renderer renderer(960, 640);
+        engine::Director::getInstance()->setRenderTarget(&renderer);
+        m_engine.step();
+        engine::Director::getInstance()->setRenderTarget(nullptr);
+        const std::vector<FighterSeen> fighters = fightersSeen(renderer);
+        const bool seen =
+            std::any_of(fighters.begin(), fighters.end(), [](const FighterSeen& f) { return !f.enemy && f.seen; });
+        return seen ? "" : seenText(fighters);
+    }
+
     static long long enemiesLife()
     {
         long long life = 0;
@@ -142,6 +159,7 @@ TEST_P(EveryHero, IsPickedInTheHeroSelectionAndStrikesAnEnemyWithHisSkill)
     ASSERT_NE(battle()->getHero(), nullptr);
     EXPECT_EQ(battle()->getHero()->getMonsterData()->getID(), heroId) << "the picked hero is the one steered";
     ASSERT_TRUE(walkToTheEnemies(100, 900)) << "no enemy came within reach";
+    EXPECT_EQ(heroSeen(), "") << "the hero is drawn where a player sees him";
 
     const long long before = enemiesLife();
     bool skillShown = false;
