@@ -186,11 +186,19 @@ bool inTheSourceTree(const std::string& path)
     return false;
 }
 
+// A page without its fenced blocks: they hold commands and rows to type, such as the files a
+// worked example creates, not claims about the tree.
+std::string proseOf(const std::string& text)
+{
+    static const std::regex fenced("```[^`]*```");
+    return std::regex_replace(text, fenced, "");
+}
+
 TEST(Docs, EveryPathTheyNameIsInTheSourceTree)
 {
     size_t named = 0;
     for (const auto& [page, text] : docPages()) {
-        for (const std::string& path : namedPaths(text)) {
+        for (const std::string& path : namedPaths(proseOf(text))) {
             EXPECT_TRUE(inTheSourceTree(path)) << page << " names " << path;
             ++named;
         }
