@@ -1,5 +1,6 @@
 // Checks that keep the docs true to the code where that is cheap: the paths and the tests they
-// name exist, and the list of screens bound at load is the one the connect functions bind.
+// name exist, the architecture page counts the headers of the folders it lists, and the list of
+// screens bound at load is the one the connect functions bind.
 #include "game/app/HookConnections.h"
 #include "game/ui/UIIdTable.h"
 
@@ -219,6 +220,22 @@ TEST(Docs, EveryTestTheyNameExists)
             EXPECT_TRUE(found) << page << " names the test " << name;
         }
     }
+}
+
+// The rows "| `game/x` | n | ... |" of docs/architecture.md's table of sub-folders: n headers.
+TEST(Docs, TheArchitecturePageCountsTheHeadersOfEachFolderItLists)
+{
+    const std::string doc = readFile(kSource / "docs/architecture.md");
+    static const std::regex row(R"(\| `(game/[\w/]+)` \| (\d+) \|)");
+    size_t rows = 0;
+    for (std::sregex_iterator it(doc.begin(), doc.end(), row), end; it != end; ++it, ++rows) {
+        size_t headers = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(kSource / (*it)[1].str())) {
+            headers += entry.path().extension() == ".h";
+        }
+        EXPECT_EQ(std::to_string(headers), (*it)[2].str()) << (*it)[1];
+    }
+    EXPECT_GT(rows, 10u);
 }
 
 TEST(Docs, TheScreensBoundAtLoadAreTheOnesTheRegistryPageLists)
