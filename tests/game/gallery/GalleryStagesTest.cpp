@@ -6,9 +6,9 @@
 #include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "game/modes/towers/records/NewEndlessData.h"
 #include "tests/game/battle/MissionRun.h"
-#include "tests/game/gallery/FightersSeen.h"
 #include "tests/game/gallery/GalleryFolder.h"
 #include "tests/support/ArenaTeams.h"
+#include "tests/support/FightersSeen.h"
 
 #include <algorithm>
 #include <cmath>

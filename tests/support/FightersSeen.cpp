@@ -1,4 +1,4 @@
-#include "tests/game/gallery/FightersSeen.h"
+#include "tests/support/FightersSeen.h"
 
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
