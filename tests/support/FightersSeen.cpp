@@ -30,12 +30,21 @@ bool within(const engine::Node* node, const engine::Node* ancestor)
     return false;
 }
 
+// A fighter who walked into another is partly covered by him and still seen: any of nine points
+// spread over the body box showing the role's own picture is enough.
 FighterSeen look(engine::Renderer& renderer, VZRole* role, bool enemy)
 {
     const engine::Rect body = role->toWorld(role->getRCBeingAttack(true));
-    const engine::Point centre(body.getMidX(), body.getMidY());
-    const engine::Node* top = renderer.nodeDrawnAt(engine::Director::getInstance()->getRunningScene(), centre);
-    return FighterSeen{idOf(role), enemy, within(top, role)};
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    for (const float u : {0.25f, 0.5f, 0.75f}) {
+        for (const float v : {0.25f, 0.5f, 0.75f}) {
+            const engine::Point at(body.getMinX() + body.size.width * u, body.getMinY() + body.size.height * v);
+            if (within(renderer.nodeDrawnAt(scene, at), role)) {
+                return FighterSeen{idOf(role), enemy, true};
+            }
+        }
+    }
+    return FighterSeen{idOf(role), enemy, false};
 }
 
 std::string joined(const std::vector<FighterSeen>& fighters, bool enemy, bool seen)

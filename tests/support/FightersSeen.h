@@ -7,8 +7,8 @@ namespace engine {
 class Renderer;
 }
 
-// A fighter of the running battle and whether a player sees it: at the centre of its body box
-// the picture on top of the frame is the role's own (its node or one below it).
+// A fighter of the running battle and whether a player sees it: somewhere in its body box (one of
+// nine points over it) the picture on top of the frame is the role's own (its node or one below it).
 struct FighterSeen {
     std::string role; // the hero's or the monster's id
     bool enemy;
