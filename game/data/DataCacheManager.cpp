@@ -47,10 +47,11 @@ std::string selectAll(const char* table)
     return std::string("select * from ") + table;
 }
 
-// Reads every tutorial row of a table (the flag tells the records about the extra columns).
-template <typename T, typename Keep>
+// Reads every tutorial row of a table (the flag tells the records about the extra columns; what
+// follows `keep` is handed on to each record's initWith).
+template <typename T, typename Keep, typename... More>
 void loadGuideTable(const std::string& table, int nonDataRows, int columns, bool extraColumns,
-                    Keep keep)
+                    Keep keep, More... more)
 {
     if (table.empty()) {
         return;
@@ -58,7 +59,7 @@ void loadGuideTable(const std::string& table, int nonDataRows, int columns, bool
     StaticTable rows(" select * from " + table);
     rows.forEachRow(nonDataRows, columns, [&](char** cells, int& cursor) {
         T* record = T::create();
-        record->initWith(cells, cursor, extraColumns);
+        record->initWith(cells, cursor, extraColumns, more...);
         keep(record);
     });
 }
@@ -199,7 +200,8 @@ void DataCacheManager::loadGuideTables()
                                   m_DicGuideStep->setObject(step, std::to_string(step->getCode()));
                               });
     loadGuideTable<GuideData>(config.guideTable, 2, 8 + extra, config.extraColumns,
-                              [this](GuideData* guide) { m_ArrayGuide->addObject(guide); });
+                              [this](GuideData* guide) { m_ArrayGuide->addObject(guide); },
+                              m_DicGuideStep);
     loadGuideTable<GuideMessageStep>(config.scenarioTable, 1, kScenarioColumns,
                                      config.extraColumns, [this](GuideMessageStep* line) {
                                          m_ScenarioStep->setObject(line,

@@ -29,6 +29,7 @@
 #include "game/data/RedPointManager.h"
 #include "game/data/RoleInfoData.h"
 #include "game/data/ShopHooks.h"
+#include "game/data/StaticTable.h"
 #include "game/data/UIHooks.h"
 #include "game/data/UserGuideType.h"
 
@@ -44,6 +45,13 @@ const char* const kAppVersionKey = "USER_DEFUALT_KEY_APP_VERSION";
 const char* const kUserTypeKey = "USER_DEFUALT_KEY_USER_TYPE";
 
 DataManager* s_instance = nullptr;
+
+// The static tables sit below the hub, so the hub hands them its database when the library
+// loads; the first table read creates the hub.
+[[maybe_unused]] const bool kStaticTablesReadTheHub = [] {
+    StaticTable::setDatabaseReader([] { return DataManager::shareDataManager()->getGameInfoDB(); });
+    return true;
+}();
 
 std::function<std::string()>& appVersionReader()
 {

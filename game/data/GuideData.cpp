@@ -1,8 +1,8 @@
 #include "game/data/GuideData.h"
 
+#include "engine/base/Dictionary.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
 #include "game/data/StaticTable.h"
 
 GuideData::GuideData()
@@ -29,7 +29,7 @@ bool GuideData::init()
     return true;
 }
 
-void GuideData::initWith(char** cells, int& column, bool extraColumns)
+void GuideData::initWith(char** cells, int& column, bool extraColumns, engine::Dictionary* steps)
 {
     m_ID = StaticTable::integer(cells, column + 1);
     m_TriggerType = StaticTable::integer(cells, column + 2);
@@ -37,7 +37,6 @@ void GuideData::initWith(char** cells, int& column, bool extraColumns)
     m_ISMainUI = StaticTable::flag(cells, column + 4);
     m_ISCloseAllUI = StaticTable::flag(cells, column + 5);
     m_CompletIndex = StaticTable::integer(cells, column + 6);
-    engine::Dictionary* steps = DataCacheManager::shareManager()->getDicGuideStep();
     for (const std::string& code : split(StaticTable::text(cells, column + 7), ";")) {
         if (engine::Ref* step = code.empty() ? nullptr : steps->objectForKey(code)) {
             m_Step->addObject(step);

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Dictionary;
+} // namespace engine
+
 // One tutorial guide: a row of the guide table of the current tutorial type. When it starts
 // (TriggerType compared with TriggerValue) and its steps in playing order. The first guide of
 // the table is the mission guide: its trigger value is the first guided battle's mission and
@@ -27,7 +31,7 @@ public:
     // Reads a guide row (8 columns, 10 with the extra columns); its ";"-list of step codes is
     // looked up in the step dictionary, which must be loaded first, and codes that are not
     // found are left out. The cursor ends on the next row.
-    void initWith(char** cells, int& column, bool extraColumns);
+    void initWith(char** cells, int& column, bool extraColumns, engine::Dictionary* steps);
 
     GuideData();
     ~GuideData() override;

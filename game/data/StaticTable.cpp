@@ -1,7 +1,22 @@
 #include "game/data/StaticTable.h"
 
-#include "game/data/DataManager.h"
+#include <utility>
 
-StaticTable::StaticTable(const std::string& sql) : SqlTable(DataManager::shareDataManager()->getGameInfoDB(), sql)
+namespace {
+
+std::function<sqlite3*()>& databaseReader()
 {
+    static std::function<sqlite3*()> reader = [] { return static_cast<sqlite3*>(nullptr); };
+    return reader;
+}
+
+} // namespace
+
+StaticTable::StaticTable(const std::string& sql) : SqlTable(databaseReader()(), sql)
+{
+}
+
+void StaticTable::setDatabaseReader(std::function<sqlite3*()> reader)
+{
+    databaseReader() = std::move(reader);
 }
