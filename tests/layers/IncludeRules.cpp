@@ -246,6 +246,15 @@ const std::vector<std::vector<std::string>>& folderOrder()
 const std::map<std::string, std::vector<std::vector<std::string>>>& subFolderOrder()
 {
     static const std::map<std::string, std::vector<std::vector<std::string>>> order = {
+        {"game/data",
+         {{"game/data/tables", "game/data/guide", "game/data/battle"},
+          {"game/data/hub"},
+          {"game/data/heroes", "game/data/missions"}}},
+        {"game/ui",
+         {{"game/ui/widgets", "game/ui/events", "game/ui/text"},
+          {"game/ui/views", "game/ui/animation"},
+          {"game/ui/screens"},
+          {"game/ui/tabs"}}},
         {"game/battle", {{"game/battle/screens"}, {"game/battle/coop"}}},
         {"game/modes", {{"game/modes/arena", "game/modes/towers"}, {"game/modes/hub"}}},
         {"game/modes/towers", {{"game/modes/towers/records"}, {"game/modes/towers/screens"}}},
