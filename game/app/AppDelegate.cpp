@@ -10,8 +10,8 @@
 #include "game/app/VZGameScene.h"
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/SaveJournal.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/SaveJournal.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/LoadingAlertData.h"
-#include "game/data/LoadingAlertItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/LoadingAlertData.h"
+#include "game/data/tables/LoadingAlertItemData.h"
 #include "game/data/LoadingQueueSeam.h"
-#include "game/ui/ArmatureDataExt.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/animation/ArmatureDataExt.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/FightControlLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the battle HUD for UI 0 and ticks it.
 class FightControlLayerUI : public ScreenWrapper<FightControlLayer> {

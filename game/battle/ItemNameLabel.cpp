@@ -2,7 +2,7 @@
 
 #include "engine/scene/LabelTTF.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/ItemData.h"
+#include "game/data/tables/ItemData.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "game/battle/PointList.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/VZShakeData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/battle/VZShakeData.h"
 
 #include <string>
 

@@ -19,12 +19,12 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/data/StaticTable.h"
-#include "game/data/VZAnimateData.h"
-#include "game/data/VZAttackHurtData.h"
-#include "game/data/VZMissionData.h"
-#include "game/data/VZMonsterData.h"
+#include "game/data/hub/VZAnimateData.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/data/hub/VZMissionData.h"
+#include "game/data/hub/VZMonsterData.h"
 
 #include <cmath>
 #include <cstdlib>

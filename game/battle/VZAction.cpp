@@ -8,8 +8,8 @@
 #include "game/battle/VZSpeed.h"
 #include "game/common/VZDebug.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/VZAnimateData.h"
-#include "game/data/VZAnimateFrameData.h"
+#include "game/data/hub/VZAnimateData.h"
+#include "game/data/hub/VZAnimateFrameData.h"
 
 namespace {
 

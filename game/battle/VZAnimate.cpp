@@ -6,7 +6,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/VZAnimateData.h"
+#include "game/data/hub/VZAnimateData.h"
 
 #include <cmath>
 #include <string>

@@ -16,10 +16,10 @@
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/BackPackData.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/UserData.h"
 
 #include <cmath>
 #include <cstdlib>

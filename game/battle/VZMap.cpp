@@ -14,8 +14,8 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/VZMapData.h"
-#include "game/data/VZMapSceneData.h"
+#include "game/data/battle/VZMapData.h"
+#include "game/data/battle/VZMapSceneData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,9 +13,9 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/VZMapSceneData.h"
-#include "game/data/VZMapSceneItemData.h"
-#include "game/data/VZMonsterData.h"
+#include "game/data/battle/VZMapSceneData.h"
+#include "game/data/battle/VZMapSceneItemData.h"
+#include "game/data/hub/VZMonsterData.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "game/battle/VZRole.h"
 #include "game/common/Log.h"
 #include "game/common/TimeUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/VZDropData.h"
-#include "game/data/VZMissionData.h"
-#include "game/data/VZMonsterData.h"
-#include "game/data/VZMonsterGroupData.h"
-#include "game/data/VZTriggerData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/VZDropData.h"
+#include "game/data/hub/VZMissionData.h"
+#include "game/data/hub/VZMonsterData.h"
+#include "game/data/hub/VZMonsterGroupData.h"
+#include "game/data/hub/VZTriggerData.h"
 
 #include <algorithm>
 #include <cstdlib>

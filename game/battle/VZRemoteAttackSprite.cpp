@@ -9,9 +9,9 @@
 #include "game/battle/HitGeometry.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/VZHit.h"
-#include "game/data/VZRoleData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/VZHit.h"
+#include "game/data/hub/VZRoleData.h"
 
 #include <cmath>
 

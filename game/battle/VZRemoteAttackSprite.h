@@ -2,9 +2,9 @@
 
 #include "game/battle/VZRole.h"
 #include "game/battle/VZRoleBase.h"
-#include "game/data/VZAnimateFrameData.h"
-#include "game/data/VZAttackHurtData.h"
-#include "game/data/VZRemoteAttackData.h"
+#include "game/data/hub/VZAnimateFrameData.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/data/battle/VZRemoteAttackData.h"
 
 class VZRole;
 

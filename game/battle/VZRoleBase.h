@@ -6,9 +6,9 @@
 #include "game/battle/VZRoleDrop.h"
 #include "game/battle/VZSprite.h"
 #include "game/common/DataProperty.h"
-#include "game/data/RoleData.h"
-#include "game/data/VZMonsterData.h"
-#include "game/data/VZRoleAttribute.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/VZMonsterData.h"
+#include "game/data/hub/VZRoleAttribute.h"
 
 #include <string>
 #include <vector>

@@ -7,15 +7,15 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
 #include "game/data/ModesHooks.h"
-#include "game/data/UserData.h"
-#include "game/data/VZDropData.h"
-#include "game/data/VZMissionData.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/VZDropData.h"
+#include "game/data/hub/VZMissionData.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <cstdlib>
 

@@ -10,8 +10,8 @@
 #include "game/battle/VZRole.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/VZAttackHurtData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/VZAttackHurtData.h"
 
 #include <cstdio>
 

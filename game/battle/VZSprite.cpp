@@ -5,10 +5,10 @@
 #include "game/battle/VZAnimate.h"
 #include "game/common/VZDebug.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/VZAnimateData.h"
-#include "game/data/VZAnimateFrameData.h"
-#include "game/data/VZRoleData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/VZAnimateData.h"
+#include "game/data/hub/VZAnimateFrameData.h"
+#include "game/data/hub/VZRoleData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "game/common/DataProperty.h"
-#include "game/data/ItemData.h"
+#include "game/data/tables/ItemData.h"
 
 // What the pickups and the death debris share: a sprite thrown up from a dead role that flies,
 // falls and bounces on its own every engine frame, above the role's floor height.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/VZGuideFunctionView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the new-function popup (UI 82) at the window's centre.
 class GuideFunctionUI : public ScreenWrapper<VZGuideFunctionView> {

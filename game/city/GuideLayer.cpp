@@ -12,7 +12,7 @@
 #include "game/city/GuideManager.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 #include <algorithm>
 #include <cmath>

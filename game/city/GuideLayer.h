@@ -3,7 +3,7 @@
 #include "engine/base/Rect.h"
 #include "engine/scene/Layer.h"
 #include "game/common/DataProperty.h"
-#include "game/data/GuideStep.h"
+#include "game/data/guide/GuideStep.h"
 
 namespace engine {
 class LabelTTF;

@@ -2,8 +2,8 @@
 
 #include "engine/base/Dictionary.h"
 #include "game/common/DataProperty.h"
-#include "game/data/GuideData.h"
-#include "game/data/GuideStep.h"
+#include "game/data/guide/GuideData.h"
+#include "game/data/guide/GuideStep.h"
 
 class GuideLayer;
 class GuideSwallowsTouchLayer;

@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/city/GuideLayer.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,14 +14,14 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/GuideMessageStep.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleInfoItemData.h"
-#include "game/data/UserData.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/guide/GuideMessageStep.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/tables/RoleInfoItemData.h"
+#include "game/data/hub/UserData.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "game/city/GuideStepScreen.h"
 #include "game/common/DataProperty.h"
-#include "game/data/GuideStep.h"
+#include "game/data/guide/GuideStep.h"
 
 #include <vector>
 

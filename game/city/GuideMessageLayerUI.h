@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/GuideMessageLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the tutorial dialogue (UI 400), which covers the window itself.
 class GuideMessageLayerUI : public ScreenWrapper<GuideMessageLayer> {

@@ -7,8 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/GuideMessageStep.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/data/guide/GuideMessageStep.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 #include <algorithm>
 #include <cmath>

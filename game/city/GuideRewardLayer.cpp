@@ -14,8 +14,8 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/ShopHooks.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/GuideRewardLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the tutorial reward screen (UI 401), which covers the window itself.
 class GuideRewardLayerUI : public ScreenWrapper<GuideRewardLayer> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/MainCityUI2.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the main city for UI 1.
 class MainCityUIUI2 : public ScreenWrapper<MainCityUI2> {

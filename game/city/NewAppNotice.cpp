@@ -4,13 +4,13 @@
 #include "game/common/Log.h"
 #include "game/common/SystemInfo.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/HttpLogin.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

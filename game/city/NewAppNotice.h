@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Widget.h"
 #include "game/host/HTTPResult.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 #include <string>
 

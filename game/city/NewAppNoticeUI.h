@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/NewAppNotice.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the new-version notice for UI 503.
 class NewAppNoticeUI : public ScreenWrapper<NewAppNotice> {

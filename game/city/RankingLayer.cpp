@@ -17,12 +17,12 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/PictureButtons.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/widgets/PictureButtons.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/views/VZTableView.h"
 
 #include <sqlite3.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/ext/Control.h"
 #include "engine/scene/Layer.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
+#include "game/ui/views/VZTableViewDataSource.h"
+#include "game/ui/views/VZTableViewDelegate.h"
 
 #include <string>
 

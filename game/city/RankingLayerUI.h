@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/RankingLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the leaderboard for UI 200.
 class RankingLayerUI : public ScreenWrapper<RankingLayer> {

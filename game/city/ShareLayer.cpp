@@ -13,8 +13,8 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/PictureButtons.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/PictureButtons.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/ShareLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the share dialog for UI 201.
 class ShareLayerUI : public ScreenWrapper<ShareLayer> {

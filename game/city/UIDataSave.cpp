@@ -4,7 +4,7 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 UIDataSave* UIDataSave::create()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/UIDataSave.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the save-before-exit dialog for UI 221.
 class UIDataSaveUI : public ScreenWrapper<UIDataSave> {

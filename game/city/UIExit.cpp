@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/widgets/Label.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 UIExit* UIExit::create()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/UIExit.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the exit dialog for UI 222.
 class UIExitUI : public ScreenWrapper<UIExit> {

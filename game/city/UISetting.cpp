@@ -5,7 +5,7 @@
 #include "game/common/JsonConfig.h"
 #include "game/common/Log.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

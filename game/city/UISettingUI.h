@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/UISetting.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the settings screen for UI 220.
 class UISettingUI : public ScreenWrapper<UISetting> {

@@ -4,14 +4,14 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/AdSettings.h"
 #include "game/host/LumraAds.h"
 #include "game/host/LumraManager.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,8 +8,8 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/GuideStep.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/data/guide/GuideStep.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/VZMainUIMenu.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the main menu for UI 3 and runs its per-frame tick.
 class VZMainUIMenuUI : public ScreenWrapper<VZMainUIMenu> {

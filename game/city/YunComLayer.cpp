@@ -7,8 +7,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/ui/PictureButtons.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/PictureButtons.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

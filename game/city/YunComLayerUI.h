@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/YunComLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the restore confirmation for UI 207.
 class YunComLayerUI : public ScreenWrapper<YunComLayer> {

@@ -2,7 +2,7 @@
 
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
 #include "game/heroes/VZBuyRoleAlertView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the buy-or-try alert for UI 84 at the window's centre and ticks its presenter.
 class BuyRoleAlertUI : public ScreenWrapper<VZBuyRoleAlertView> {

@@ -2,7 +2,7 @@
 
 #include "game/common/JsonConfig.h"
 #include "game/common/Log.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 
 #include <rapidjson/document.h>
 

@@ -2,17 +2,17 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/widgets/Button.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/heroes/HeroCombatUp.h"
 #include "game/heroes/HeroEquip2.h"
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroPack.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSkill.h"
-#include "game/ui/TabMultiplex.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/tabs/TabMultiplex.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 HeroAttach* HeroAttach::create()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/HeroAttach.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the hero screen for UI 50.
 class HeroAttachUI : public ScreenWrapper<HeroAttach> {

@@ -4,7 +4,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/widgets/Label.h"
-#include "game/ui/LabelChange.h"
+#include "game/ui/animation/LabelChange.h"
 
 namespace {
 

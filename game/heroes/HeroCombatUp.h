@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 namespace engine {
 namespace ui {

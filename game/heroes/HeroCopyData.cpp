@@ -5,10 +5,10 @@
 #include "game/common/StringUtils.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/data/StaticTable.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/UserData.h"
 
 #include <algorithm>
 

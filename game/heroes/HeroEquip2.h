@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/TabLayer.h"
-#include "game/ui/VZPageLayerDataSource.h"
-#include "game/ui/VZPageLayerDelegate.h"
+#include "game/ui/tabs/TabLayer.h"
+#include "game/ui/views/VZPageLayerDataSource.h"
+#include "game/ui/views/VZPageLayerDelegate.h"
 
 class PlayerData;
 class VZPageControl;

@@ -2,9 +2,9 @@
 
 #include "engine/ext/Control.h"
 #include "engine/widgets/Widget.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/views/VZTableViewDataSource.h"
+#include "game/ui/views/VZTableViewDelegate.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 namespace engine {
 class Array;

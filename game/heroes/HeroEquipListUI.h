@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/HeroEquipList.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the equipment list for UI 305.
 class HeroEquipListUI : public ScreenWrapper<HeroEquipList> {

@@ -3,8 +3,8 @@
 #include "engine/ext/Control.h"
 #include "engine/scene/Layer.h"
 #include "game/heroes/HeroEquipListDeleagte.h"
-#include "game/ui/VZGridViewDataSource.h"
-#include "game/ui/VZGridViewDelegate.h"
+#include "game/ui/views/VZGridViewDataSource.h"
+#include "game/ui/views/VZGridViewDelegate.h"
 
 namespace engine {
 class Sprite;

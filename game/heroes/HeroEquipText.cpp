@@ -6,8 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/EquipBaseData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/EquipBaseData.h"
 #include "game/heroes/HeroPanelText.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/heroes/HeroExperience.h"
 
 #include "engine/base/Dictionary.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ExpData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ExpData.h"
 
 #include <algorithm>
 

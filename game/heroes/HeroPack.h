@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/DataUpdateDelegate.h"
-#include "game/ui/TabLayer.h"
-#include "game/ui/VZGridViewDataSource.h"
-#include "game/ui/VZGridViewDelegate.h"
+#include "game/ui/views/DataUpdateDelegate.h"
+#include "game/ui/tabs/TabLayer.h"
+#include "game/ui/views/VZGridViewDataSource.h"
+#include "game/ui/views/VZGridViewDelegate.h"
 
 namespace engine {
 class ScrollView;

@@ -4,11 +4,11 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "game/common/NodeUtils.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/EquipBaseData.h"
-#include "game/data/EquipData.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/EquipBaseData.h"
+#include "game/data/hub/EquipData.h"
+#include "game/data/tables/ItemData.h"
 
 #include <algorithm>
 

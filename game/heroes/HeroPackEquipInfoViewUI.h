@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/HeroPackEquipInfoLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the backpack's item screen for UI 303.
 class HeroPackEquipInfoViewUI : public ScreenWrapper<HeroPackEquipInfoLayer> {

@@ -2,19 +2,19 @@
 
 #include "engine/base/Array.h"
 #include "engine/widgets/Label.h"
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/UserData.h"
 #include "game/heroes/HeroPack.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSaleText.h"
 #include "game/heroes/ObjectData.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 namespace engine {
 class Array;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/HeroPackSellLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the bulk sale for UI 302.
 class HeroPackSellViewUI : public ScreenWrapper<HeroPackSellLayer> {

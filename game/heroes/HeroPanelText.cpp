@@ -4,10 +4,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleData.h"
-#include "game/data/RoleInfoItemData.h"
-#include "game/data/VZRoleAttribute.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/tables/RoleInfoItemData.h"
+#include "game/data/hub/VZRoleAttribute.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/HeroPub.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the recruiting screen for UI 212.
 class HeroPubUI : public ScreenWrapper<HeroPub> {

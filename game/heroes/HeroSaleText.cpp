@@ -2,17 +2,17 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/EquipBaseData.h"
-#include "game/data/ItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/EquipBaseData.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/UserData.h"
 #include "game/heroes/HeroEquipText.h"
 #include "game/heroes/HeroPanelText.h"
-#include "game/ui/RichTextData.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/RichTextData.h"
+#include "game/ui/text/Toast.h"
 
 #include <algorithm>
 

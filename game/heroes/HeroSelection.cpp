@@ -3,9 +3,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "game/common/Log.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/VZMissionData.h"
 
 #include <algorithm>
 

@@ -10,15 +10,15 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleData.h"
-#include "game/data/UserData.h"
-#include "game/data/VZAttackHurtData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/VZAttackHurtData.h"
 #include "game/heroes/HeroPanelText.h"
-#include "game/ui/Toast.h"
-#include "game/ui/WidgetCreate.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/widgets/WidgetCreate.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/TabLayer.h"
-#include "game/ui/UIItemDelegate.h"
+#include "game/ui/tabs/TabLayer.h"
+#include "game/ui/widgets/UIItemDelegate.h"
 
 namespace engine {
 namespace ui {

@@ -1,11 +1,11 @@
 #include "game/heroes/HeroTrial.h"
 
 #include "game/data/BattleHooks.h"
-#include "game/data/DataManager.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/RoleData.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/host/AppHooks.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 void startHeroTrial(RoleData* role, RoleInfoItemData* info)
 {

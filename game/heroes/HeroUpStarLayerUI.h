@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/HeroUpStarLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the star-up screen for UI 301.
 class HeroUpStarLayerUI : public ScreenWrapper<HeroUpStarLayer> {

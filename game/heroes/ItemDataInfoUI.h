@@ -2,7 +2,7 @@
 
 #include "game/heroes/VZItemDataInfoPresenter.h"
 #include "game/heroes/VZItemDataInfoView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the item preview for UI 31, made with showUIById's object, at the window centre, and
 // ticks its presenter.

@@ -11,15 +11,15 @@
 #include "engine/widgets/TouchGroup.h"
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "game/data/BattleHooks.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
 #include "game/heroes/HeroPanelText.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdio>
 

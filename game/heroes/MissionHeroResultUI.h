@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/MissionHeroResult.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the hero-dungeon result for UI 218 at the window's origin.
 class MissionHeroResultUI : public ScreenWrapper<MissionHeroResult> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/MissionHero.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the hero-dungeon entry for UI 217 and ticks it every frame.
 class MissionHeroUI : public ScreenWrapper<MissionHero> {

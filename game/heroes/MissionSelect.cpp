@@ -5,13 +5,13 @@
 #include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/MissionHero.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/heroes/VZMissionSelectRolePresenter.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the hero selection for UI 11 at the window's centre and ticks its presenter.
 class MissionSelectRoleUI : public ScreenWrapper<VZMissionSelectRoleView> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/MissionSelect.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the mode selection for UI 216.
 class MissionSelectUI : public ScreenWrapper<MissionSelect> {

@@ -6,10 +6,10 @@
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/Mission_Battle.h"
 #include "game/heroes/Mission_Hero.h"
-#include "game/ui/TabMultiplex.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/tabs/TabMultiplex.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 MissionUI2* MissionUI2::create()
 {

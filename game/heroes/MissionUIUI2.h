@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/heroes/MissionUI2.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the mission screen for UI 300.
 class MissionUIUI2 : public ScreenWrapper<MissionUI2> {

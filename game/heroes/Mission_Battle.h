@@ -2,9 +2,9 @@
 
 #include "engine/widgets/Widget.h"
 #include "game/heroes/ChapterPageLayout.h"
-#include "game/ui/TabLayer.h"
-#include "game/ui/VZPageLayerDataSource.h"
-#include "game/ui/VZPageLayerDelegate.h"
+#include "game/ui/tabs/TabLayer.h"
+#include "game/ui/views/VZPageLayerDataSource.h"
+#include "game/ui/views/VZPageLayerDelegate.h"
 
 #include <string>
 #include <vector>

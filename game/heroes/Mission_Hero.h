@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/TabLayer.h"
+#include "game/ui/tabs/TabLayer.h"
 
 #include <string>
 

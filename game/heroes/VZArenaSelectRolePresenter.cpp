@@ -2,13 +2,13 @@
 
 #include "engine/ext/ControlButton.h"
 #include "game/common/StringUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/RoleData.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 #include "game/heroes/HeroSelection.h"
 #include "game/heroes/VZMissionSelectRoleView.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,12 +6,12 @@
 #include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/data/hub/DataManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/ItemStarHelpers.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/heroes/ItemStarHelpers.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZItemDataInfoUpView.h"
 #include "game/heroes/VZItemDataInfoView.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 VZItemDataInfoUpPresenter* VZItemDataInfoUpPresenter::create(VZItemDataInfoUpView* view)
 {

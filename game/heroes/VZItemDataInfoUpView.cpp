@@ -8,7 +8,7 @@
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZItemDataInfoUpPresenter.h"
 #include "game/heroes/VZItemDataInfoView.h"
-#include "game/ui/WidgetCreate.h"
+#include "game/ui/widgets/WidgetCreate.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZItemDataInfoDownView.h"
 #include "game/heroes/VZItemDataInfoPresenter.h"
 #include "game/heroes/VZItemDataInfoUpView.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 VZItemDataInfoView* VZItemDataInfoView::create(engine::Ref* object)
 {

@@ -6,10 +6,10 @@
 #include "engine/widgets/LoadingBar.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZMissionSelectRoleItemPresenter.h"
-#include "game/ui/VZPageControl.h"
+#include "game/ui/views/VZPageControl.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/core/TouchDelegate.h"
 #include "engine/ext/Control.h"
 #include "game/common/EnumGameSceneStatus.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
+#include "game/ui/views/VZTableViewDataSource.h"
+#include "game/ui/views/VZTableViewDelegate.h"
 
 #include <functional>
 

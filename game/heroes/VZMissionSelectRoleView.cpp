@@ -9,14 +9,14 @@
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/data/hub/DataManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZArenaSelectRolePresenter.h"
 #include "game/heroes/VZMissionSelectRolePresenter.h"
 #include "game/heroes/VZSeasonSelectRolePresenter.h"
 #include "game/heroes/VZTowerSelectRolePresenter.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZTableView.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "game/common/Log.h"
 #include "game/data/ModesHooks.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/RoleData.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/HeroSelection.h"
 #include "game/heroes/VZMissionSelectRoleView.h"

@@ -3,7 +3,7 @@
 // The answers that grant what the player paid for or redeemed wait for the disk even while a battle
 // holds the save's flushes (SaveJournal).
 #include "engine/platform/JniHelper.h"
-#include "game/data/SaveJournal.h"
+#include "game/data/hub/SaveJournal.h"
 #include "game/host/InterfaceManager.h"
 
 #include <jni.h>

@@ -3,8 +3,8 @@
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 
 #include <cstdlib>
 

@@ -8,10 +8,10 @@
 #include "engine/widgets/ImageView.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 
 namespace arenaui {
 

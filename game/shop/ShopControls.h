@@ -4,7 +4,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 #include "engine/ext/Control.h"
-#include "game/ui/PictureButtons.h"
+#include "game/ui/widgets/PictureButtons.h"
 
 #include <string>
 #include <vector>

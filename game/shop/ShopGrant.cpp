@@ -2,12 +2,12 @@
 
 #include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/RoleData.h"
-#include "game/data/RoleInfoData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/tables/RoleInfoData.h"
+#include "game/data/hub/UserData.h"
 
 #include <algorithm>
 #include <cctype>

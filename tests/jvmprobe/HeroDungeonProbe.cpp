@@ -2,12 +2,12 @@
 // hero-dungeon entry opened through the registry over the real host, and what they hold.
 #include "engine/platform/JniHelper.h"
 #include "engine/storage/UserDefault.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/heroes/MissionHero.h"
 #include "game/heroes/MissionHeroUI.h"
 #include "game/heroes/MissionSelect.h"
 #include "game/heroes/MissionSelectUI.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <string>
 

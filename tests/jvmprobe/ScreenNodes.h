@@ -2,8 +2,8 @@
 
 // How the probes find an open screen and the nodes it shows, and hand a point to Java.
 #include "engine/base/Point.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <jni.h>
 

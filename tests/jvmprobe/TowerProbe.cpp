@@ -5,8 +5,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/storage/UserDefault.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/towers/records/EndlessTable.h"
 

@@ -9,8 +9,8 @@
 #include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "game/modes/hub/EndlessMainView.h"
 #include "game/modes/towers/screens/EndlessTowerMain.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/jvmprobe/ScreenNodes.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/ModesHooks.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <array>
 #include <map>

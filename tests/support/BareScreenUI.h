@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 
 namespace qvtest {
 

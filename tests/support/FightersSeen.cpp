@@ -7,8 +7,8 @@
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/battle/VZRole.h"
-#include "game/data/RoleData.h"
-#include "game/data/VZMonsterData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/VZMonsterData.h"
 
 namespace {
 

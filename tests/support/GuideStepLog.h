@@ -2,7 +2,7 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
-#include "game/data/GuideStep.h"
+#include "game/data/guide/GuideStep.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "engine/widgets/TouchGroup.h"
 #include "engine/widgets/Widget.h"
 #include "game/app/VZGameScene.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <cxxabi.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
-#include "game/ui/SystemRemindBar.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/SystemRemindBar.h"
+#include "game/ui/text/Toast.h"
 
 #include <string>
 #include <vector>

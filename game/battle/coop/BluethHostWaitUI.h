@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/coop/VZBluethHostWaitView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries its co-op panel at the window's centre.
 class BluethHostWaitUI : public ScreenWrapper<VZBluethHostWaitView> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/coop/VZBluethRoomView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries its co-op panel at the window's centre.
 class BluethRoomUI : public ScreenWrapper<VZBluethRoomView> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/VZMissionManager.h"
-#include "game/data/MissionRoster.h"
+#include "game/data/missions/MissionRoster.h"
 
 #include <map>
 #include <memory>

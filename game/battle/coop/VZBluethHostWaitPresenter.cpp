@@ -4,8 +4,8 @@
 #include "game/battle/coop/VZBluethHostWaitView.h"
 #include "game/common/PlatformHelp.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
 
 VZBluethHostWaitPresenter* VZBluethHostWaitPresenter::create()
 {

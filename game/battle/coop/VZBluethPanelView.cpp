@@ -6,7 +6,7 @@
 #include "game/battle/coop/VZBluethPanelPresenter.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 VZBluethPanelView::~VZBluethPanelView()
 {

@@ -5,8 +5,8 @@
 #include "game/battle/coop/VZBluethRoomView.h"
 #include "game/common/PlatformHelp.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
 
 VZBluethRoomPresenter* VZBluethRoomPresenter::create()
 {

@@ -2,8 +2,8 @@
 
 #include "game/battle/coop/VZBluethWaitSelectHeroView.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
 
 VZBluethWaitSelectHeroPresenter* VZBluethWaitSelectHeroPresenter::create()
 {

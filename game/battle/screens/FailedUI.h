@@ -2,7 +2,7 @@
 
 #include "game/battle/screens/VZFailedPresenter.h"
 #include "game/battle/screens/VZFailedView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the fail screen for UI 40 at the window's centre and ticks its presenter.
 class FailedUI : public ScreenWrapper<VZFailedView> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/screens/VZGamePauseView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the pause screen for UI 80 at the window's centre.
 class GamePauseUI : public ScreenWrapper<VZGamePauseView> {

@@ -14,9 +14,9 @@
 #include "game/common/ItemsCostData.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BattleHooks.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
-#include "game/ui/UIManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/data/ShopHooks.h"
 #include "game/host/InterfaceManager.h"
 

@@ -14,10 +14,10 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BattleHooks.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
 
 VZGamePausePresenter* VZGamePausePresenter::create(VZGamePauseView* view)
 {

@@ -9,7 +9,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 namespace {
 

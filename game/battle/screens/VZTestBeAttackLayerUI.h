@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/screens/VZTestBeAttackLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the hit-reaction test screen for UI 10000.
 class VZTestBeAttackLayerUI : public ScreenWrapper<VZTestBeAttackLayer> {

@@ -3,8 +3,8 @@
 #include "engine/base/Ref.h"
 #include "engine/core/TouchDelegate.h"
 #include "engine/ext/Control.h"
-#include "game/ui/VZGridViewDataSource.h"
-#include "game/ui/VZGridViewDelegate.h"
+#include "game/ui/views/VZGridViewDataSource.h"
+#include "game/ui/views/VZGridViewDelegate.h"
 
 namespace engine {
 class Array;

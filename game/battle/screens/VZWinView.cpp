@@ -21,7 +21,7 @@
 #include "game/data/BattleHooks.h"
 #include "game/data/ShopHooks.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/CodeViewNodes.h"
+#include "game/ui/widgets/CodeViewNodes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/battle/screens/VZWinPresenter.h"
 #include "game/battle/screens/VZWinView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the win screen for UI 41 at the window's centre and ticks its presenter.
 class WinUI : public ScreenWrapper<VZWinView> {

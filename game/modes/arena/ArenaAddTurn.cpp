@@ -2,14 +2,14 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "engine/widgets/Label.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/data/ShopHooks.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <algorithm>
 #include <cstdlib>

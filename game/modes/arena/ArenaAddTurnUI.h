@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaAddTurn.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena screen ArenaAddTurn for the registry.
 class ArenaAddTurnUI : public ScreenWrapper<ArenaAddTurn> {

@@ -5,11 +5,11 @@
 #include "game/host/InterfaceManager.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/RuleLayer.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/RuleLayer.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 using arenaui::lang;
 using arenaui::pressed;

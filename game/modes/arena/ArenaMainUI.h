@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaMain.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena screen ArenaMain for the registry.
 class ArenaMainUI : public ScreenWrapper<ArenaMain> {

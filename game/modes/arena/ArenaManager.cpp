@@ -8,15 +8,15 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/PlayerData.h"
-#include "game/data/UserData.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/VZMissionData.h"
 #include "game/host/AppHooks.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <algorithm>
 #include <cstdlib>

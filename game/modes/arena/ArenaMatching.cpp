@@ -19,15 +19,15 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "game/common/NodeUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/UserData.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/VZMissionData.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdlib>
 

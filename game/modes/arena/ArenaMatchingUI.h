@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaMatching.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena's matching screen for the registry and runs its per-frame hook.
 class ArenaMatchingUI : public ScreenWrapper<ArenaMatching> {

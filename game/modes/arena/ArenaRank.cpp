@@ -9,16 +9,16 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/ArenaRankData.h"
 #include "game/modes/arena/ArenaReceive.h"
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/CodeViewNodes.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/widgets/CodeViewNodes.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdlib>
 

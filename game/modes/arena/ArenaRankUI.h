@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaRank.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena screen ArenaRank for the registry.
 class ArenaRankUI : public ScreenWrapper<ArenaRank> {

@@ -6,15 +6,15 @@
 #include "engine/widgets/Button.h"
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/arena/ArenaRank.h"
 #include "game/modes/arena/ArenaReceiveData.h"
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaReceive.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena screen ArenaReceive for the registry.
 class ArenaReceiveUI : public ScreenWrapper<ArenaReceive> {

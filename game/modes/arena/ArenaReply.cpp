@@ -1,7 +1,7 @@
 #include "game/modes/arena/ArenaReply.h"
 
 #include "game/common/VZLanguage.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 #include <climits>
 

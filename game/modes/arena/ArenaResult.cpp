@@ -11,13 +11,13 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "game/data/BattleHooks.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaResult.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena screen ArenaResult for the registry.
 class ArenaResultUI : public ScreenWrapper<ArenaResult> {

@@ -2,8 +2,8 @@
 
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/RoleInfoData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/RoleInfoData.h"
 
 #include <vector>
 

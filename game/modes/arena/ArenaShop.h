@@ -3,7 +3,7 @@
 #include "engine/ext/Control.h"
 #include "engine/ext/TableView.h"
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 #include <string>
 

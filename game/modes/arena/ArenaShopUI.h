@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/arena/ArenaShop.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the arena screen ArenaShop for the registry.
 class ArenaShopUI : public ScreenWrapper<ArenaShop> {

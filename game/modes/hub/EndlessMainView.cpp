@@ -9,7 +9,7 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/arena/ArenaManager.h"
 #include "game/modes/ArenaScreenParts.h"
@@ -18,11 +18,11 @@
 #include "game/modes/towers/records/SeasonDataItem.h"
 #include "game/modes/towers/records/SeasonKeyData.h"
 #include "game/modes/towers/screens/SeasonTowerEnterView.h"
-#include "game/ui/MessageBox2.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetChildSetters.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/MessageBox2.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetChildSetters.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/MessageBoxDeleagte.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/screens/MessageBoxDeleagte.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 #include <string>
 

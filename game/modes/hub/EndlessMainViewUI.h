@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/hub/EndlessMainView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the tower and arena hub for the registry.
 class EndlessMainViewUI : public ScreenWrapper<EndlessMainView> {

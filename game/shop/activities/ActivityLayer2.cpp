@@ -9,15 +9,15 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/HeroesHooks.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/RedPointManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/OnLineDataManager.h"
 #include "game/shop/activities/ActivityPageLayer2.h"
 #include "game/shop/activities/ActivityTabLayer.h"
 #include "game/shop/ShopControls.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/views/VZTableView.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/LabelTTF.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/activities/ActivityLayer1.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the welfare screen for UI 310 and keeps its task tab's reset countdown current.
 class ActivityLayerUI1 : public ScreenWrapper<ActivityLayer1> {

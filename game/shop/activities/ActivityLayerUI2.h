@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/activities/ActivityLayer2.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the notice board for UI 309.
 class ActivityLayerUI2 : public ScreenWrapper<ActivityLayer2> {

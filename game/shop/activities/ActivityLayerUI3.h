@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/activities/ActivityLayer3.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the events screen for UI 308.
 class ActivityLayerUI3 : public ScreenWrapper<ActivityLayer3> {

@@ -5,7 +5,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/shop/activities/VZActivityPresenter2.h"
-#include "game/ui/VZPageLayer.h"
+#include "game/ui/views/VZPageLayer.h"
 
 namespace {
 

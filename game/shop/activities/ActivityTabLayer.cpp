@@ -7,10 +7,10 @@
 #include "engine/scene/Sprite.h"
 #include "game/common/Log.h"
 #include "game/common/NodeUtils.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/RedPointManager.h"
 #include "game/shop/ShopControls.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/views/VZTableView.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/TaskItemData.h"
+#include "game/data/tables/TaskItemData.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 #include <cstdlib>
 

@@ -4,13 +4,13 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/ActivityText.h"
-#include "game/data/DataManager.h"
-#include "game/data/RoleData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/ActivityText.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/UserData.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 
 #include <cstdlib>
 

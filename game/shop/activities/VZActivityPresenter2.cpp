@@ -5,7 +5,7 @@
 #include "game/common/Log.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/shop/activities/ActivityPageLayer2.h"
-#include "game/ui/VZPageLayer.h"
+#include "game/ui/views/VZPageLayer.h"
 
 VZActivityPresenter2* VZActivityPresenter2::create()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "game/ui/VZPageLayerDataSource.h"
-#include "game/ui/VZPageLayerDelegate.h"
+#include "game/ui/views/VZPageLayerDataSource.h"
+#include "game/ui/views/VZPageLayerDelegate.h"
 
 class ActivityPageLayer2;
 

@@ -4,14 +4,14 @@
 #include "engine/base/Dictionary.h"
 #include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/ChestData.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/EquipBaseData.h"
-#include "game/data/EquipData.h"
-#include "game/data/UserData.h"
+#include "game/data/tables/ChestData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/tables/EquipBaseData.h"
+#include "game/data/hub/EquipData.h"
+#include "game/data/hub/UserData.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 #include <cstdlib>
 #include <numeric>

@@ -2,7 +2,7 @@
 
 #include "game/shop/chests/VZChestOneTimePresenter.h"
 #include "game/shop/chests/VZChestOneTimeView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the one-draw chest result for UI 61 at the window's centre and ticks its presenter.
 class ChestOneTimeUI : public ScreenWrapper<VZChestOneTimeView> {

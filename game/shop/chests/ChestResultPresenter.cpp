@@ -6,10 +6,10 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
-#include "game/data/ChestData.h"
+#include "game/data/tables/ChestData.h"
 #include "game/shop/chests/ChestResultView.h"
 #include "game/shop/chests/VZChestRewardItemPresenter.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <string>
 

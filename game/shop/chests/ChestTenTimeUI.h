@@ -2,7 +2,7 @@
 
 #include "game/shop/chests/VZChestTenTimePresenter.h"
 #include "game/shop/chests/VZChestTenTimeView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the ten-draw chest result for UI 62 at the window's centre and ticks its presenter.
 class ChestTenTimeUI : public ScreenWrapper<VZChestTenTimeView> {

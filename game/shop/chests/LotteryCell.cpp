@@ -6,9 +6,9 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 
 #include <cstdlib>
 #include <vector>

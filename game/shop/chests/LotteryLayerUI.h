@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/chests/LotteryLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the lucky wheel for UI 215, centred in the window.
 class LotteryLayerUI : public ScreenWrapper<LotteryLayer> {

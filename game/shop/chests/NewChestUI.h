@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/chests/NewChestView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the chest shop for UI 60 at the window's centre.
 class NewChestUI : public ScreenWrapper<NewChestView> {

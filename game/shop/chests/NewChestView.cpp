@@ -9,13 +9,13 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/shop/videos/AdUIManager.h"
 #include "game/shop/chests/ChestBadge.h"
 #include "game/shop/chests/NewChestViewItem.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/views/VZTableView.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/ChestData.h"
-#include "game/data/DataCacheManager.h"
+#include "game/data/tables/ChestData.h"
+#include "game/data/hub/DataCacheManager.h"
 #include "game/shop/chests/ChestBadge.h"
 #include "game/shop/chests/ChestDraw.h"
 #include "game/shop/chests/ChestResultPresenter.h"
@@ -17,8 +17,8 @@
 #include "game/shop/chests/VZChestOneTimeView.h"
 #include "game/shop/chests/VZChestTenTimePresenter.h"
 #include "game/shop/chests/VZChestTenTimeView.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <cstdio>
 #include <string>

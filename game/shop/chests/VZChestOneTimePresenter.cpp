@@ -1,8 +1,8 @@
 #include "game/shop/chests/VZChestOneTimePresenter.h"
 
 #include "game/common/VZLeakUtils.h"
-#include "game/data/ChestData.h"
-#include "game/data/EquipData.h"
+#include "game/data/tables/ChestData.h"
+#include "game/data/hub/EquipData.h"
 #include "game/shop/chests/VZChestOneTimeView.h"
 #include "game/shop/chests/VZChestRewardItemPresenter.h"
 #include "game/shop/chests/VZChestRewardItemView.h"

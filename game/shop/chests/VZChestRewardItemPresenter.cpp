@@ -12,7 +12,7 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/EquipData.h"
+#include "game/data/hub/EquipData.h"
 #include "game/shop/chests/VZChestRewardItemView.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/base/Array.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/ChestData.h"
-#include "game/data/EquipData.h"
+#include "game/data/tables/ChestData.h"
+#include "game/data/hub/EquipData.h"
 #include "game/shop/chests/VZChestRewardItemPresenter.h"
 #include "game/shop/chests/VZChestRewardItemView.h"
 #include "game/shop/chests/VZChestTenTimeView.h"
-#include "game/ui/VZGridView.h"
+#include "game/ui/views/VZGridView.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/shop/chests/ChestResultPresenter.h"
-#include "game/ui/VZGridViewDataSource.h"
-#include "game/ui/VZGridViewDelegate.h"
+#include "game/ui/views/VZGridViewDataSource.h"
+#include "game/ui/views/VZGridViewDelegate.h"
 
 namespace engine {
 class Array;

@@ -2,7 +2,7 @@
 
 #include "game/common/VZLeakUtils.h"
 #include "game/shop/chests/VZChestTenTimePresenter.h"
-#include "game/ui/VZGridView.h"
+#include "game/ui/views/VZGridView.h"
 
 namespace {
 

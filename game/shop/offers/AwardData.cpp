@@ -5,11 +5,11 @@
 #include "engine/core/NotificationCenter.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/RoleData.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -15,14 +15,14 @@
 #include "game/common/NodeUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/offers/FreeRewardResDown.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <rapidjson/document.h>
 

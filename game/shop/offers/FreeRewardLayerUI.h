@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/offers/FreeRewardLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the app-install offers screen for UI 228 and ticks it.
 class FreeRewardLayerUI : public ScreenWrapper<FreeRewardLayer> {

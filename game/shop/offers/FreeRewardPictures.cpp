@@ -1,7 +1,7 @@
 #include "game/shop/offers/FreeRewardPictures.h"
 
 #include "engine/assets/FileUtils.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 
 #include <algorithm>
 

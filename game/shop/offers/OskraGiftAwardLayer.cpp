@@ -6,7 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "game/common/VZLanguage.h"
 #include "game/shop/offers/OskraGiftWidgets.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 namespace {
 

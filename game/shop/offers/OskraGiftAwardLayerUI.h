@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/offers/OskraGiftAwardLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the gift calendar's reward popup for UI 226.
 class OskraGiftAwardLayerUI : public ScreenWrapper<OskraGiftAwardLayer> {

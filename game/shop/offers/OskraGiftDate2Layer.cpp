@@ -2,12 +2,12 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/shop/offers/OskraGiftConnect.h"
 #include "game/shop/offers/OskraGiftWidgets.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <cstdio>
 

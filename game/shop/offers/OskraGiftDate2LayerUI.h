@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/offers/OskraGiftDate2Layer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the gift calendar's make-up popup for UI 227.
 class OskraGiftDate2LayerUI : public ScreenWrapper<OskraGiftDate2Layer> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/offers/OskraGiftHelpLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the gift calendar's rules for UI 225.
 class OskraGiftHelpLayerUI : public ScreenWrapper<OskraGiftHelpLayer> {

@@ -5,7 +5,7 @@
 #include "engine/ext/Control.h"
 #include "engine/widgets/Widget.h"
 #include "game/shop/offers/AwardData.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 #include <string>
 #include <vector>

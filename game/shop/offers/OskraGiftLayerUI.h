@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/offers/OskraGiftLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the partner gift calendar for UI 224.
 class OskraGiftLayerUI : public ScreenWrapper<OskraGiftLayer> {

@@ -3,7 +3,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Color4B.h"
 #include "engine/scene/LayerColor.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/common/VZLeakUtils.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/ShopControls.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/store/CDKLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the gift-code dialog for UI 202, centred by its size.
 class CDKLayerUI : public ScreenWrapper<CDKLayer> {

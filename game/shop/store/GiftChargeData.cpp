@@ -5,9 +5,9 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/RoleData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/UserData.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/store/GiftChargeLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the gift-pack screen for UI 210, centred by its size; the back key closes it only while
 // no purchase of it runs.

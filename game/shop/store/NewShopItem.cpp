@@ -7,13 +7,13 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/store/NewShopData.h"
 #include "game/shop/store/NewShopLayer.h"
 #include "game/shop/ShopControls.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 #include <cstdio>
 #include <map>

@@ -21,10 +21,10 @@
 #include "game/shop/store/NewShopData.h"
 #include "game/shop/store/NewShopItem.h"
 #include "game/shop/ShopControls.h"
-#include "game/ui/ArmatureDataExt.h"
-#include "game/ui/FrameAction.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/VZPageLayer.h"
+#include "game/ui/animation/ArmatureDataExt.h"
+#include "game/ui/animation/FrameAction.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/views/VZPageLayer.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 #include "engine/ext/Control.h"
 #include "engine/scene/Layer.h"
 #include "game/shop/store/ShopItemData.h"
-#include "game/ui/VZPageLayerDataSource.h"
-#include "game/ui/VZPageLayerDelegate.h"
+#include "game/ui/views/VZPageLayerDataSource.h"
+#include "game/ui/views/VZPageLayerDelegate.h"
 
 #include <memory>
 #include <string>

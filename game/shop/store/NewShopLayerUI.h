@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/store/NewShopLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the shop for UI 70 at the window's centre, opened on the category its argument names;
 // the back key closes it only while no purchase of it runs.

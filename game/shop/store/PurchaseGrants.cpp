@@ -6,11 +6,11 @@
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/ActivityText.h"
+#include "game/data/hub/ActivityText.h"
 #include "game/data/CityHooks.h"
-#include "game/data/DataManager.h"
-#include "game/data/SaveTransaction.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/SaveTransaction.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/PurchaseLedger.h"
 #include "game/shop/activities/ActivityLayer3.h"
@@ -20,9 +20,9 @@
 #include "game/shop/store/NewShopLayer.h"
 #include "game/shop/ShopGrant.h"
 #include "game/shop/store/UIDiscountpacks.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <cerrno>
 #include <climits>

@@ -13,8 +13,8 @@
 #include "game/shop/store/NewShopData.h"
 #include "game/shop/ShopControls.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <cstdio>
 

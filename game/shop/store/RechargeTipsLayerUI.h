@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/store/RechargeTipsLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the top-up prompt for UI 203, centred by its size.
 class RechargeTipsLayerUI : public ScreenWrapper<RechargeTipsLayer> {

@@ -1,10 +1,10 @@
 #include "game/shop/store/ShortfallOffer.h"
 
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/shop/store/GiftChargeLayer.h"
 #include "game/shop/store/RechargeTipsLayer.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstdio>
 #include <cstdlib>

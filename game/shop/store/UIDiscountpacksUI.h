@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/store/UIDiscountpacks.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the weekly discount pack for UI 223 at the window's centre.
 class UIDiscountpacksUI : public ScreenWrapper<UIDiscountpacks> {

@@ -24,10 +24,10 @@
 #include "game/shop/videos/FreeVideoReward.h"
 #include "game/shop/videos/FreeVideoRewardUI.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/ArmatureDataExt.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetCreate.h"
+#include "game/ui/animation/ArmatureDataExt.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetCreate.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,12 +5,12 @@
 #include "engine/base/String.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
 #include "game/shop/videos/AdUIManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 FreeVideoReward* FreeVideoReward::create()
 {

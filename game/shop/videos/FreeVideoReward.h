@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 // The reward popup of a completed rewarded video (UI 413, layout "free_vedio_view.json"): the
 // reward's icon and count, a close button and, while videos are left today, a button for the next

@@ -12,10 +12,10 @@
 #include "game/host/InterfaceManager.h"
 #include "game/shop/videos/AdUIManager.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 namespace {
 

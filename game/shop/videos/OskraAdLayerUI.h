@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 
 class OskraAdLayer;
 

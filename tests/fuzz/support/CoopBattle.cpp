@@ -5,8 +5,8 @@
 #include "game/battle/VZMission.h"
 #include "game/battle/VZMissionManager.h"
 #include "game/common/HostHooks.h"
-#include "game/data/DataManager.h"
-#include "game/ui/UIManager.h"
+#include "game/data/hub/DataManager.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/fuzz/support/FuzzGame.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -7,7 +7,7 @@
 #include "game/host/GiftCodeRequests.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/PurchaseLedger.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/fuzz/support/FuzzGame.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -1,5 +1,5 @@
 // Key-frame animation files, read plain like the packaged ones.
-#include "game/ui/FrameAction.h"
+#include "game/ui/animation/FrameAction.h"
 #include "tests/fuzz/support/FuzzInput.h"
 
 #include <cstdint>

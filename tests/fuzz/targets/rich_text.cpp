@@ -1,7 +1,7 @@
 // Rich text: a text cut into runs at its line breaks, then laid out in a width the first byte
 // picks.
-#include "game/ui/RichTextData.h"
-#include "game/ui/VZRichText.h"
+#include "game/ui/text/RichTextData.h"
+#include "game/ui/text/VZRichText.h"
 #include "tests/fuzz/support/FuzzInput.h"
 
 #include <cstdint>

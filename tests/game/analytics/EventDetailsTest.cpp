@@ -1,8 +1,8 @@
 #include "engine/assets/FileUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/EventDetails.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/heroes/EventDetails.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/RoleData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/LoadingBar.h"
 #include "game/battle/FightControlLayer.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 #include "tests/support/ArenaTeams.h"
 

@@ -1,8 +1,8 @@
 #include "game/data/CityHooks.h"
 #include "game/data/ModesHooks.h"
-#include "game/data/VZAttackHurtData.h"
-#include "game/data/VZHit.h"
-#include "game/data/VZRoleAttribute.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/data/hub/VZHit.h"
+#include "game/data/hub/VZRoleAttribute.h"
 #include "tests/support/DataPackage.h"
 #include "tests/support/HeadlessEngine.h"
 

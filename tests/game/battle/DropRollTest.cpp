@@ -1,7 +1,7 @@
 #include "game/battle/VZDieSprite.h"
 #include "game/battle/VZRoleDrop.h"
-#include "game/data/ItemData.h"
-#include "game/data/VZDropData.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/VZDropData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 #include "engine/base/Dictionary.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 #include <cmath>

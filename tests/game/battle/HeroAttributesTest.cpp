@@ -1,5 +1,5 @@
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "game/data/BattleAttrPercent.h"
 #include "game/data/ModesHooks.h"
 #include "game/modes/towers/records/EndlessFloorUserData.h"

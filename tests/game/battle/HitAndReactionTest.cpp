@@ -4,10 +4,10 @@
 #include "game/battle/VZAction.h"
 #include "game/battle/VZAnimate.h"
 #include "game/battle/VZResultManager.h"
-#include "game/data/VZAnimateData.h"
-#include "game/data/VZAttackHurtData.h"
-#include "game/data/VZHit.h"
-#include "game/data/VZMonsterGroupData.h"
+#include "game/data/hub/VZAnimateData.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/data/hub/VZHit.h"
+#include "game/data/hub/VZMonsterGroupData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/core/Director.h"
 #include "game/battle/AnimationStatus.h"
 #include "game/battle/VZRemoteAttackSprite.h"
-#include "game/data/VZRemoteAttackData.h"
+#include "game/data/battle/VZRemoteAttackData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 namespace {

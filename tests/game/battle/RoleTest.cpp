@@ -10,9 +10,9 @@
 #include "game/battle/VZDropSprite.h"
 #include "game/battle/VZProgressBar.h"
 #include "game/battle/VZSpeed.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/ItemData.h"
-#include "game/data/VZAnimateFrameData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/hub/VZAnimateFrameData.h"
 #include "tests/game/battle/SampleBattle.h"
 
 #include <filesystem>

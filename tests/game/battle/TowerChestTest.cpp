@@ -1,7 +1,7 @@
 #include "game/battle/VZDropSprite.h"
 #include "game/battle/VZMap.h"
 #include "game/battle/VZMapScene.h"
-#include "game/data/ItemData.h"
+#include "game/data/tables/ItemData.h"
 #include "game/modes/towers/records/EndlessChestUserData.h"
 #include "game/modes/towers/records/EndlessDefines.h"
 #include "game/modes/towers/records/EndlessFloorUserData.h"

@@ -2,10 +2,10 @@
 #include "engine/core/NotificationCenter.h"
 #include "game/battle/AnimationStatus.h"
 #include "game/battle/VZMap.h"
-#include "game/data/BackPackData.h"
-#include "game/data/VZMissionData.h"
-#include "game/data/VZMonsterGroupData.h"
-#include "game/data/VZTriggerData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/VZMissionData.h"
+#include "game/data/hub/VZMonsterGroupData.h"
+#include "game/data/hub/VZTriggerData.h"
 #include "tests/game/battle/MissionRun.h"
 
 #include <algorithm>

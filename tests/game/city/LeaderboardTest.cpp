@@ -5,7 +5,7 @@
 #include "game/city/RankingLayer.h"
 #include "game/city/ShareLayer.h"
 #include "game/common/StringUtils.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZTableView.h"
 
 using citytest::CityTest;
 using citytest::tr;

@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "game/city/VZAdRewardPayout.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/RedPointManager.h"
 #include "game/host/AdSettings.h"
 
 #include <cmath>

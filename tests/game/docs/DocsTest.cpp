@@ -2,7 +2,7 @@
 // name exist, the architecture page counts the headers of the folders it lists, and the list of
 // screens bound at load is the one the connect functions bind.
 #include "game/app/HookConnections.h"
-#include "game/ui/UIIdTable.h"
+#include "game/ui/screens/UIIdTable.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "game/city/GuideMessageLayer.h"
 #include "game/city/GuideRewardLayer.h"
 #include "game/city/VZGuideFunctionView.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/WorkerWait.h"
 

@@ -1,8 +1,8 @@
 #include "tests/game/gallery/GalleryFolder.h"
 #include "tests/game/gallery/ScreenGallery.h"
 
-#include "game/ui/UIIdTable.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIIdTable.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/game/gallery/SampleCity.h"
 
 #include <gtest/gtest.h>

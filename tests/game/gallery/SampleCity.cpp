@@ -7,7 +7,7 @@
 #include "game/common/FileHelpers.h"
 #include "game/host/InterfaceManager.h"
 #include "game/host/ServerSettings.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/support/SampleGame.h"
 #include "tests/support/WorkerWait.h"
 

@@ -21,11 +21,11 @@
 #include "game/modes/towers/screens/TowerEndShowChestView.h"
 #include "game/shop/store/NewShopLayer.h"
 #include "game/shop/offers/OskraGiftLayer.h"
-#include "game/ui/CommonMessageBoxLayer.h"
-#include "game/ui/CommonMessageBoxLayerUI.h"
-#include "game/ui/MessageBox2.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/CommonMessageBoxLayer.h"
+#include "game/ui/screens/CommonMessageBoxLayerUI.h"
+#include "game/ui/screens/MessageBox2.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
-#include "game/ui/UIIdTable.h"
+#include "game/ui/screens/UIIdTable.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <ostream>

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "game/modes/arena/ArenaManager.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/game/gallery/ScreenAnswers.h"
 #include "tests/support/WorkerWait.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/UIIdTable.h"
+#include "game/ui/screens/UIIdTable.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <functional>

@@ -3,14 +3,14 @@
 #include "engine/base/Array.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widgets/CheckBox.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "game/heroes/HeroPack.h"
 #include "game/heroes/HeroPackCells.h"
 #include "game/heroes/HeroPackEquipInfoLayer.h"
 #include "game/heroes/HeroPackEquipInfoViewUI.h"
 #include "game/heroes/HeroPackSellLayer.h"
 #include "game/heroes/HeroPackSellViewUI.h"
-#include "game/ui/VZGridView.h"
+#include "game/ui/views/VZGridView.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "game/heroes/VZBuyRoleAlertPresenter.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 #include "tests/game/heroes/HeroSelectionFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,16 +5,16 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/widgets/Button.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/EquipPageData.h"
-#include "game/data/GuideStep.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/EquipPageData.h"
+#include "game/data/guide/GuideStep.h"
 #include "game/heroes/HeroEquip2.h"
 #include "game/heroes/HeroEquipList.h"
 #include "game/heroes/HeroEquipPageItem2.h"
 #include "game/heroes/HeroEquipText.h"
-#include "game/ui/VZGridView.h"
-#include "game/ui/VZPageLayer.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZGridView.h"
+#include "game/ui/views/VZPageLayer.h"
+#include "game/ui/views/VZTableView.h"
 
 #include <algorithm>
 #include <sqlite3.h>

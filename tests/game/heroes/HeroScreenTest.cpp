@@ -3,10 +3,10 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/ExpData.h"
-#include "game/data/VZAttackHurtData.h"
-#include "game/data/VZRoleAttribute.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/tables/ExpData.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/data/hub/VZRoleAttribute.h"
 #include "game/heroes/HeroAttach.h"
 #include "game/heroes/HeroAttachUI.h"
 #include "game/heroes/HeroCombatUp.h"
@@ -14,7 +14,7 @@
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroSkill.h"
 #include "game/heroes/HeroUpStarLayer.h"
-#include "game/ui/TabMultiplex.h"
+#include "game/ui/tabs/TabMultiplex.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/Sprite.h"
-#include "game/data/BackPackItemData.h"
+#include "game/data/hub/BackPackItemData.h"
 #include "game/heroes/HeroPanelText.h"
 #include "game/heroes/VZItemDataInfoDownView.h"
 #include "game/heroes/VZItemDataInfoPresenter.h"

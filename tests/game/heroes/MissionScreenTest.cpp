@@ -4,14 +4,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
-#include "game/data/VZMissionChapterItemData.h"
-#include "game/data/VZMissionChaptersData.h"
+#include "game/data/missions/VZMissionChapterItemData.h"
+#include "game/data/missions/VZMissionChaptersData.h"
 #include "game/heroes/MissionUI2.h"
 #include "game/heroes/MissionUIUI2.h"
 #include "game/heroes/Mission_Battle.h"
 #include "game/heroes/Mission_Hero.h"
-#include "game/ui/TabMultiplex.h"
-#include "game/ui/VZPageLayer.h"
+#include "game/ui/tabs/TabMultiplex.h"
+#include "game/ui/views/VZPageLayer.h"
 #include "tests/game/heroes/HeroSelectionFixture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "game/data/ShopHooks.h"
 #include "game/heroes/HeroPub.h"
 #include "game/heroes/HeroPubUI.h"
-#include "game/ui/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetHelpers.h"
 #include "tests/game/heroes/HeroSelectionFixture.h"
 #include "tests/support/OnlineSetting.h"
 #include "tests/support/WorkerWait.h"

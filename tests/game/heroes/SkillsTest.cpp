@@ -1,7 +1,7 @@
 #include "tests/game/heroes/HeroesFixture.h"
 
 #include "engine/widgets/ScrollView.h"
-#include "game/data/VZAttackHurtData.h"
+#include "game/data/hub/VZAttackHurtData.h"
 #include "game/heroes/HeroSkill.h"
 
 #include <algorithm>

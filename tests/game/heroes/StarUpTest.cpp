@@ -1,6 +1,6 @@
 #include "tests/game/heroes/HeroesFixture.h"
 
-#include "game/data/UpStarData.h"
+#include "game/data/tables/UpStarData.h"
 #include "game/heroes/HeroUpStarLayer.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
 

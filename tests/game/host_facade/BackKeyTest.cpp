@@ -3,9 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "game/app/HookConnections.h"
 #include "game/data/CityHooks.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 

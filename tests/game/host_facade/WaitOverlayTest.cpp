@@ -5,7 +5,7 @@
 #include "game/app/HookConnections.h"
 #include "game/common/VZLanguage.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/NetworkConnectLayer.h"
+#include "game/ui/screens/NetworkConnectLayer.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/Label.h"
 #include "game/common/VZLanguage.h"
-#include "game/ui/NetworkConnectLayer.h"
-#include "game/ui/NetworkConnectUI.h"
+#include "game/ui/screens/NetworkConnectLayer.h"
+#include "game/ui/screens/NetworkConnectUI.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "game/ui/RichTextData.h"
-#include "game/ui/VZRichText.h"
+#include "game/ui/text/RichTextData.h"
+#include "game/ui/text/VZRichText.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Array.h"

@@ -5,9 +5,9 @@
 #include "engine/widgets/Label.h"
 #include "game/app/HookConnections.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/IntroduceLayer.h"
-#include "game/ui/RuleLayer.h"
-#include "game/ui/RuleLayerUI.h"
+#include "game/ui/screens/IntroduceLayer.h"
+#include "game/ui/screens/RuleLayer.h"
+#include "game/ui/screens/RuleLayerUI.h"
 
 #include "tests/support/DataPackage.h"
 #include "tests/support/FixtureDatabase.h"

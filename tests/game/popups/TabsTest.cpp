@@ -1,9 +1,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/widgets/Button.h"
-#include "game/ui/TabHeader.h"
-#include "game/ui/TabLayer.h"
-#include "game/ui/TabMultiplex.h"
+#include "game/ui/tabs/TabHeader.h"
+#include "game/ui/tabs/TabLayer.h"
+#include "game/ui/tabs/TabMultiplex.h"
 
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"

@@ -1,8 +1,8 @@
-#include "game/ui/RichTextData.h"
-#include "game/ui/SystemRemindBar.h"
-#include "game/ui/Toast.h"
-#include "game/ui/TouchPathLayer.h"
-#include "game/ui/VZRichText.h"
+#include "game/ui/text/RichTextData.h"
+#include "game/ui/text/SystemRemindBar.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/widgets/TouchPathLayer.h"
+#include "game/ui/text/VZRichText.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Array.h"

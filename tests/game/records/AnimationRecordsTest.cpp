@@ -1,9 +1,9 @@
 #include "engine/base/Array.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/VZAnimateData.h"
-#include "game/data/VZAnimateFrameData.h"
-#include "game/data/VZAttackHurtData.h"
-#include "game/data/VZRoleData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/hub/VZAnimateData.h"
+#include "game/data/hub/VZAnimateFrameData.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/data/hub/VZRoleData.h"
 #include "tests/support/DataPackage.h"
 
 #include <gtest/gtest.h>

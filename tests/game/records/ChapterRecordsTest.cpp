@@ -1,7 +1,7 @@
 #include "engine/base/Array.h"
-#include "game/data/DataManager.h"
-#include "game/data/VZMissionChapterItemData.h"
-#include "game/data/VZMissionChaptersData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/missions/VZMissionChapterItemData.h"
+#include "game/data/missions/VZMissionChaptersData.h"
 #include "tests/support/DataPackage.h"
 
 #include <gtest/gtest.h>

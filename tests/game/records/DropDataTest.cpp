@@ -1,9 +1,9 @@
 #include "engine/base/Array.h"
 #include "engine/core/Clock.h"
 #include "game/app/HookConnections.h"
-#include "game/data/DataManager.h"
-#include "game/data/VZDropData.h"
-#include "game/data/VZDropItemData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/VZDropData.h"
+#include "game/data/battle/VZDropItemData.h"
 #include "tests/support/DataPackage.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "RegistryFixture.h"
 
-#include "game/ui/PlaceholderLayer.h"
-#include "game/ui/PlaceholderUI.h"
+#include "game/ui/screens/PlaceholderLayer.h"
+#include "game/ui/screens/PlaceholderUI.h"
 
 #include <set>
 

@@ -8,7 +8,7 @@
 #include "game/common/InAppEventManager.h"
 #include "game/common/HostHooks.h"
 #include "game/data/ModesHooks.h"
-#include "game/ui/VZPageLayer.h"
+#include "game/ui/views/VZPageLayer.h"
 #include "tests/support/OnlineSetting.h"
 #include "tests/support/WorkerWait.h"
 #include "tools/servers/AnalyticsServer.h"

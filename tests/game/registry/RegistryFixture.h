@@ -6,9 +6,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/UIIdTable.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIIdTable.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/storage/UserDefault.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/RedPointManager.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "RewardsFixture.h"
 
 #include "game/data/DBUtil.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/RoleData.h"
 
 using rewardstest::RewardsTest;
 using rewardstest::tr;

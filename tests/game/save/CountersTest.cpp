@@ -2,9 +2,9 @@
 
 #include "game/common/DataHooks.h"
 #include "game/common/HostHooks.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/data/UIHooks.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/UserData.h"
 
 #include <gtest/gtest.h>
 

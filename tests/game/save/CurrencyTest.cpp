@@ -2,7 +2,7 @@
 
 #include "engine/core/NotificationCenter.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/UserData.h"
 
 #include <gtest/gtest.h>
 

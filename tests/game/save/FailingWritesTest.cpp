@@ -4,9 +4,9 @@
 
 #include "engine/base/Integer.h"
 #include "engine/net/HttpClient.h"
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/UserData.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/OnlineSetting.h"
 #include "tests/support/WorkerWait.h"

@@ -3,14 +3,14 @@
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/common/DataHooks.h"
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/DataManager.h"
-#include "game/data/EquipPageData.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleData.h"
-#include "game/data/UserData.h"
-#include "game/data/VZRoleAttribute.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/EquipPageData.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/VZRoleAttribute.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/Integer.h"
 #include "engine/core/NotificationCenter.h"
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/UserData.h"
 
 #include <gtest/gtest.h>
 

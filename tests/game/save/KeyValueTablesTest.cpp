@@ -1,7 +1,7 @@
 #include "tests/game/save/SaveTestSupport.h"
 
-#include "game/data/UserData.h"
-#include "game/data/UserDataBase.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/UserDataBase.h"
 
 #include <gtest/gtest.h>
 

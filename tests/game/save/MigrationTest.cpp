@@ -2,10 +2,10 @@
 
 #include "game/data/DBUtil.h"
 #include "engine/assets/FileUtils.h"
-#include "game/data/BackPackData.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
-#include "game/data/UserDataBase.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/UserDataBase.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "tests/game/save/SaveTestSupport.h"
 
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/UserData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // save at the next start, and the save must still open.
 #include "tests/game/save/SaveTestSupport.h"
 
-#include "game/data/BackPackData.h"
-#include "game/data/SaveJournal.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/SaveJournal.h"
+#include "game/data/hub/UserData.h"
 #include "tests/support/KillTrial.h"
 
 #include <gtest/gtest.h>

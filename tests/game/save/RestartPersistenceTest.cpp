@@ -3,13 +3,13 @@
 #include "tests/game/save/SaveTestSupport.h"
 
 #include "engine/base/String.h"
-#include "game/data/BackPackData.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/RoleData.h"
-#include "game/data/UserData.h"
-#include "game/data/UserDataBase.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/RoleData.h"
+#include "game/data/hub/UserData.h"
+#include "game/data/hub/UserDataBase.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // host copies or replaces holds the whole save. (Kill trials: PowerCutTest.)
 #include "tests/game/save/SaveTestSupport.h"
 
-#include "game/data/BackPackData.h"
-#include "game/data/SaveJournal.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/BackPackData.h"
+#include "game/data/hub/SaveJournal.h"
+#include "game/data/hub/UserData.h"
 #include "tests/support/CountingFlushes.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,8 @@ std::string templateSql()
 
 } // namespace savetest
 
-#include "game/data/DataCacheManager.h"
-#include "game/data/ItemData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/tables/ItemData.h"
 
 namespace savetest {
 

@@ -1,7 +1,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/app/EntroScene.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "tests/game/startup/StartupFixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // A purchase paid while the save could not be opened is owed, not lost and not granted into a
 // run that keeps nothing: the next start that finds the save working grants it in the city, once.
 #include "game/app/HookConnections.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/PurchaseLedger.h"
 #include "game/shop/store/OwedPurchases.h"
 #include "game/shop/store/PurchaseGrants.h"

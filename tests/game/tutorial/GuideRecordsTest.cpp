@@ -1,10 +1,10 @@
 // The tutorial's records as the static-data cache reads them from the tables of a fresh install,
 // and the element lists of the steps.
 #include "engine/base/AutoreleasePool.h"
-#include "game/data/DataCacheManager.h"
-#include "game/data/GuideMessageStep.h"
-#include "game/data/GuideStep.h"
-#include "game/data/GuideUIData.h"
+#include "game/data/hub/DataCacheManager.h"
+#include "game/data/guide/GuideMessageStep.h"
+#include "game/data/guide/GuideStep.h"
+#include "game/data/guide/GuideUIData.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
 #include <gtest/gtest.h>

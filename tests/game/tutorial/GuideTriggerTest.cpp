@@ -1,6 +1,6 @@
 // Which guide a scene starts: every trigger type against the new player's save (heroes at
 // level 1, story progress 4001), the current mission and the root scene's status.
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
 using tutorialtest::TutorialTest;

@@ -5,8 +5,8 @@
 #include "engine/ext/ScrollSwitch.h"
 #include "game/city/GuideLayer.h"
 #include "game/city/GuideSwallowsTouchLayer.h"
-#include "game/ui/UIIdTable.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIIdTable.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 #include "tests/support/BareScreenUI.h"
 

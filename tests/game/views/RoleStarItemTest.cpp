@@ -1,4 +1,4 @@
-#include "game/ui/RoleStarItem.h"
+#include "game/ui/views/RoleStarItem.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Scene.h"

@@ -1,10 +1,10 @@
-#include "game/ui/VZGridView.h"
+#include "game/ui/views/VZGridView.h"
 
 #include "engine/base/Array.h"
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/VZGridViewDataSource.h"
-#include "game/ui/VZGridViewDelegate.h"
+#include "game/ui/views/VZGridViewDataSource.h"
+#include "game/ui/views/VZGridViewDelegate.h"
 #include "tests/game/views/ViewTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 

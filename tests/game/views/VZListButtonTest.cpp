@@ -1,4 +1,4 @@
-#include "game/ui/VZListButton.h"
+#include "game/ui/views/VZListButton.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Array.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/NodeUtils.h"
-#include "game/ui/VZListButtonDelegate.h"
+#include "game/ui/views/VZListButtonDelegate.h"
 #include "tests/game/views/ViewTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/VZPageControl.h"
+#include "game/ui/views/VZPageControl.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"

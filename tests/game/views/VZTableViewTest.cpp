@@ -1,10 +1,10 @@
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZTableView.h"
 
 #include "engine/ext/ScrollView.h"
 #include "engine/scene/Scene.h"
-#include "game/ui/VZGridView.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
+#include "game/ui/views/VZGridView.h"
+#include "game/ui/views/VZTableViewDataSource.h"
+#include "game/ui/views/VZTableViewDelegate.h"
 #include "tests/game/views/ViewTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -1,8 +1,8 @@
 #include "game/modes/towers/records/EndlessSaveTable.h"
 
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 
 EndlessSaveTable::EndlessSaveTable(const std::string& table, const std::vector<std::string>& columns)
     : m_table(table), m_columns(columns)

@@ -7,7 +7,7 @@
 #include "game/host/InterfaceManager.h"
 #include "game/modes/towers/records/EndlessDefines.h"
 #include "game/modes/towers/records/EndlessTable.h"
-#include "game/ui/Toast.h"
+#include "game/ui/text/Toast.h"
 
 #include <cstdlib>
 

@@ -9,9 +9,9 @@
 #include "game/common/RandomUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataManager.h"
-#include "game/data/SaveTransaction.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/SaveTransaction.h"
+#include "game/data/hub/UserData.h"
 #include "game/modes/towers/records/EndlessDefines.h"
 #include "game/modes/towers/records/EndlessTable.h"
 

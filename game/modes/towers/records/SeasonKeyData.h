@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/UserDataBase.h"
+#include "game/data/hub/UserDataBase.h"
 
 #include <string>
 

@@ -6,16 +6,16 @@
 #include "engine/core/NotificationCenter.h"
 #include "game/common/EventInfo.h"
 #include "game/common/Log.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/data/ShopHooks.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/UserData.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "game/modes/towers/records/EndlessGameNumber.h"
 #include "game/modes/towers/records/EndlessRoleUserData.h"
 #include "game/modes/towers/records/EndlessTable.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <string>
 

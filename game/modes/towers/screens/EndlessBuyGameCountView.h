@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 // The buy-a-run popup of both towers (UI 410): one more run today for diamonds, at a price that
 // rises with the runs already bought today, and a rewarded-video button. A bought run starts from

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessBuyGameCountView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the buy-a-run popup for the registry.
 class EndlessBuyGameCountViewUI : public ScreenWrapper<EndlessBuyGameCountView> {

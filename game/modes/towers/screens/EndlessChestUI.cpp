@@ -8,8 +8,8 @@
 #include "game/modes/towers/records/EndlessChestUserData.h"
 #include "game/modes/towers/records/EndlessDefines.h"
 #include "game/modes/towers/screens/EndlessOpenChest.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <string>
 

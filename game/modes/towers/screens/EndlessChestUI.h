@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 // The endless tower screen's chest bag: a collapsed button with a red point while any chest is
 // held, expanding to one row per held chest type (1 to 3) with its count and an open button.

@@ -5,12 +5,12 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/widgets/ImageView.h"
 #include "game/common/Log.h"
-#include "game/data/DataManager.h"
-#include "game/data/MissionSelectHeroData.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/MissionSelectHeroData.h"
+#include "game/data/hub/VZMissionData.h"
 #include "game/modes/towers/records/EndlessFloorLocalData.h"
 #include "game/modes/towers/records/EndlessFloorUserData.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/screens/UIManager.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Widget.h"
 #include "game/modes/towers/records/EndlessDefines.h"
-#include "game/ui/WidgetControl.h"
+#include "game/ui/widgets/WidgetControl.h"
 
 #include <string>
 

@@ -4,13 +4,13 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataManager.h"
-#include "game/data/PlayerData.h"
-#include "game/data/RoleInfoItemData.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/tables/RoleInfoItemData.h"
+#include "game/data/hub/UserData.h"
 #include "game/modes/towers/records/EndlessHeroLocalData.h"
 #include "game/modes/towers/records/EndlessRoleUserData.h"
-#include "game/ui/WidgetCreate.h"
+#include "game/ui/widgets/WidgetCreate.h"
 
 #include <string>
 

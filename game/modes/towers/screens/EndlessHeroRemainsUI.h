@@ -2,7 +2,7 @@
 
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
-#include "game/ui/WidgetControl.h"
+#include "game/ui/widgets/WidgetControl.h"
 
 // The offset of a cell of a four-column grid, rows going down from the origin.
 engine::Point getHeroOffSet(int index, const engine::Size& cell);

@@ -5,15 +5,15 @@
 #include "engine/core/NotificationCenter.h"
 #include "game/common/EventInfo.h"
 #include "game/common/StringUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/towers/records/EndlessDefines.h"
 #include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "game/modes/towers/records/TowerInspireData.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 using arenaui::lang;
 using arenaui::pressed;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessInspireView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the endless run's inspire offer for the registry.
 class EndlessInspireViewUI : public ScreenWrapper<EndlessInspireView> {

@@ -4,8 +4,8 @@
 #include "engine/base/String.h"
 #include "game/common/EnumGameSceneStatus.h"
 #include "game/common/Log.h"
-#include "game/data/DataManager.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/VZMissionData.h"
 #include "game/host/AppHooks.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/towers/records/EndlessDefines.h"
@@ -13,11 +13,11 @@
 #include "game/modes/towers/screens/EndlessFloorUI.h"
 #include "game/modes/towers/records/EndlessFloorUserData.h"
 #include "game/modes/towers/records/EndlessTable.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/WidgetChildSetters.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/widgets/WidgetChildSetters.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 // Shown inside a tower battle after a won mission that does not end the floor (UI 406, layout
 // "endless_next_mission.json"): the open floor's missions, one of which starts at once with the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessNextMission.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the tower battle's next-mission screen for the registry.
 class EndlessNextMissionUI : public ScreenWrapper<EndlessNextMission> {

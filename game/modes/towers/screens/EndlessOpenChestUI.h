@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessOpenChest.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the endless chest opening for the registry.
 class EndlessOpenChestUI : public ScreenWrapper<EndlessOpenChest> {

@@ -13,9 +13,9 @@
 #include "game/modes/towers/records/EndlessTable.h"
 #include "game/modes/towers/records/SeasonScore.h"
 #include "game/modes/towers/records/TowerBoardAnswer.h"
-#include "game/ui/ArmatureDataExt.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/animation/ArmatureDataExt.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessSeasonMain.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the season tower's floor screen for the registry.
 class EndlessSeasonMainUI : public ScreenWrapper<EndlessSeasonMain> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessTowerEnterView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the endless tower's entry screen for the registry.
 class EndlessTowerEnterViewUI : public ScreenWrapper<EndlessTowerEnterView> {

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/Widget.h"
 #include "game/modes/towers/records/EndlessDefines.h"
-#include "game/ui/MessageBoxDeleagte.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/screens/MessageBoxDeleagte.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessTowerMain.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the endless tower's floor screen for the registry.
 class EndlessTowerMainUI : public ScreenWrapper<EndlessTowerMain> {

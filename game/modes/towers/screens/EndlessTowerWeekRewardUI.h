@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/EndlessTowerWeekReward.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the weekly rank reward popup for the registry.
 class EndlessTowerWeekRewardUI : public ScreenWrapper<EndlessTowerWeekReward> {

@@ -4,7 +4,7 @@
 #include "engine/assets/TextureCache.h"
 #include "game/common/NodeUtils.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/ItemData.h"
+#include "game/data/tables/ItemData.h"
 
 SeasonChestItem* SeasonChestItem::create()
 {

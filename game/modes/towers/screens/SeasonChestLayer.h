@@ -2,10 +2,10 @@
 
 #include "engine/widgets/Widget.h"
 #include "game/common/EndlessChestLocalData.h"
-#include "game/ui/MessageBoxDeleagte.h"
-#include "game/ui/VZGridViewDataSource.h"
-#include "game/ui/VZGridViewDelegate.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/screens/MessageBoxDeleagte.h"
+#include "game/ui/views/VZGridViewDataSource.h"
+#include "game/ui/views/VZGridViewDelegate.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/SeasonChestLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the season chest bag; its key countdown advances on every tick.
 class SeasonChestLayerUI : public ScreenWrapper<SeasonChestLayer> {

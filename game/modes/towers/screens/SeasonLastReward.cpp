@@ -1,8 +1,8 @@
 #include "game/modes/towers/screens/SeasonLastReward.h"
 
 #include "game/modes/ArenaScreenParts.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 #include <string>
 

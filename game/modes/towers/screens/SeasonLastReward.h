@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Widget.h"
 #include "game/modes/towers/records/SeasonAwardItem.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 // The popup of the last season's leaderboard reward (UI 445): the rank, with a chest for the
 // first three, and the coins and diamonds granted.

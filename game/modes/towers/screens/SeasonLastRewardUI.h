@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/SeasonLastReward.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the last season's reward popup for the registry.
 class SeasonLastRewardUI : public ScreenWrapper<SeasonLastReward> {

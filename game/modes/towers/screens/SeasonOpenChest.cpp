@@ -8,8 +8,8 @@
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/towers/records/EndlessChestUserData.h"
 #include "game/modes/towers/records/SeasonKeyData.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
 
 using arenaui::lang;
 using arenaui::pressed;

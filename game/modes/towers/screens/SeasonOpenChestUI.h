@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/SeasonOpenChest.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the season chest opening for the registry.
 class SeasonOpenChestUI : public ScreenWrapper<SeasonOpenChest> {

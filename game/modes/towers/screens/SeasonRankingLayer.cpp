@@ -5,12 +5,12 @@
 #include "engine/scene/LabelTTF.h"
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/towers/records/EndlessTable.h"
 #include "game/modes/towers/records/SeasonData.h"
 #include "game/modes/towers/records/SeasonKeyData.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZTableView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/SeasonRankingLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the season tower's leaderboard; its countdown is refreshed on every tick.
 class SeasonRankingLayerUI : public ScreenWrapper<SeasonRankingLayer> {

@@ -6,15 +6,15 @@
 #include "game/common/JsonCodec.h"
 #include "game/common/Log.h"
 #include "game/common/StringUtils.h"
-#include "game/data/DataManager.h"
-#include "game/data/UserData.h"
+#include "game/data/hub/DataManager.h"
+#include "game/data/hub/UserData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/towers/records/EndlessTable.h"
 #include "game/modes/towers/records/SeasonData.h"
 #include "game/modes/towers/screens/SeasonLastReward.h"
 #include "game/modes/towers/records/TowerBoardAnswer.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 #include <cstdlib>
 

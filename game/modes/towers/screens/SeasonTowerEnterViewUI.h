@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/SeasonTowerEnterView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the season tower's entry screen for the registry.
 class SeasonTowerEnterViewUI : public ScreenWrapper<SeasonTowerEnterView> {

@@ -1,11 +1,11 @@
 #include "game/modes/towers/screens/TowerEndShowChestView.h"
 
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/towers/records/EndlessTable.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 TowerEndShowChestView* TowerEndShowChestView::create()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
-#include "game/ui/WidgetLayer.h"
+#include "game/ui/widgets/WidgetLayer.h"
 
 // The end of a tower run (UI 412, layout "endless_tower_finished.json"): the floor reached and
 // the score; its button leads back to the mode's entry screen.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/TowerEndShowChestView.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the run-end popup for the registry.
 class TowerEndShowChestViewUI : public ScreenWrapper<TowerEndShowChestView> {

@@ -6,7 +6,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "game/common/Log.h"
 #include "game/common/VZLanguage.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/ArenaScreenParts.h"
 #include "game/modes/towers/screens/EndlessBuyGameCountView.h"
@@ -14,11 +14,11 @@
 #include "game/modes/towers/screens/EndlessRankSmallUI.h"
 #include "game/modes/towers/records/EndlessTable.h"
 #include "game/modes/towers/screens/TowerHelp.h"
-#include "game/ui/Toast.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/WidgetHelpers.h"
-#include "game/ui/WidgetUtils.h"
+#include "game/ui/text/Toast.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/widgets/WidgetHelpers.h"
+#include "game/ui/widgets/WidgetUtils.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/base/String.h"
 #include "game/common/VZLanguage.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/RuleLayer.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/RuleLayer.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/screens/UIObject.h"
 
 void showTowerHelp(const std::string& key)
 {

@@ -17,16 +17,16 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/DBUtil.h"
-#include "game/data/DataManager.h"
+#include "game/data/hub/DataManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/towers/records/EndlessTable.h"
 #include "game/modes/towers/records/RankingWeekData.h"
 #include "game/modes/towers/records/SeasonScore.h"
 #include "game/modes/towers/records/TowerBoardAnswer.h"
 #include "game/modes/towers/screens/TowerHelp.h"
-#include "game/ui/ArmatureDataExt.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/animation/ArmatureDataExt.h"
+#include "game/ui/screens/UIManager.h"
+#include "game/ui/views/VZTableView.h"
 
 #include <sqlite3.h>
 

@@ -5,8 +5,8 @@
 #include "engine/base/Size.h"
 #include "engine/ext/Control.h"
 #include "engine/scene/Layer.h"
-#include "game/ui/VZTableViewDataSource.h"
-#include "game/ui/VZTableViewDelegate.h"
+#include "game/ui/views/VZTableViewDataSource.h"
+#include "game/ui/views/VZTableViewDelegate.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/towers/screens/TowerRankingLayer.h"
-#include "game/ui/ScreenWrapper.h"
+#include "game/ui/screens/ScreenWrapper.h"
 
 // Carries the endless tower's leaderboard; its countdown is refreshed on every tick.
 class TowerRankingLayerUI : public ScreenWrapper<TowerRankingLayer> {

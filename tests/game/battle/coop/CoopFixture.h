@@ -4,7 +4,7 @@
 #include "game/app/HookConnections.h"
 #include "game/battle/coop/BluetoothHelper.h"
 #include "game/common/HostHooks.h"
-#include "game/data/MissionSelectHeroData.h"
+#include "game/data/hub/MissionSelectHeroData.h"
 #include "game/host/AppHooks.h"
 #include "tests/game/heroes/HeroesFixture.h"
 

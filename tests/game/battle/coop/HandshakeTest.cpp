@@ -1,5 +1,5 @@
 #include "game/app/VZGameScene.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/coop/CoopFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/battle/coop/VZBlueMissionManager.h"
 #include "game/battle/screens/VZWinPresenter.h"
 #include "game/battle/screens/VZWinView.h"
-#include "game/data/VZMissionData.h"
-#include "game/data/VZMissionRewardData.h"
+#include "game/data/hub/VZMissionData.h"
+#include "game/data/missions/VZMissionRewardData.h"
 #include "tests/game/battle/coop/CoopFixture.h"
 #include "tests/game/battle/coop/SavedGoods.h"
 

@@ -12,7 +12,7 @@
 #include "game/battle/screens/VZWinView.h"
 #include "engine/widgets/Button.h"
 #include "game/battle/VZSkillControlButton.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 #include "tests/support/PixelScene.h"
 

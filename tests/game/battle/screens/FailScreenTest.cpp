@@ -9,7 +9,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/data/ShopHooks.h"
 #include "game/host/InterfaceManager.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 
 namespace {

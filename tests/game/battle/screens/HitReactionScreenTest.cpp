@@ -2,7 +2,7 @@
 #include "engine/core/Director.h"
 #include "engine/ext/ControlButton.h"
 #include "game/battle/screens/VZTestBeAttackLayer.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 
 #include <vector>

@@ -9,7 +9,7 @@
 #include "game/battle/screens/VZGamePausePresenter.h"
 #include "game/battle/screens/VZGamePauseView.h"
 #include "game/common/VZLanguage.h"
-#include "game/ui/UIObject.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "game/common/HostHooks.h"
 #include "game/battle/screens/VZWinPresenter.h"
 #include "game/battle/screens/VZWinView.h"
-#include "game/data/BackPackItemData.h"
-#include "game/data/VZMissionChapterItemData.h"
-#include "game/data/VZMissionChaptersData.h"
-#include "game/data/VZMissionRewardData.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/VZGridView.h"
+#include "game/data/hub/BackPackItemData.h"
+#include "game/data/missions/VZMissionChapterItemData.h"
+#include "game/data/missions/VZMissionChaptersData.h"
+#include "game/data/missions/VZMissionRewardData.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/views/VZGridView.h"
 #include "tests/game/battle/MissionRun.h"
 
 #include <algorithm>

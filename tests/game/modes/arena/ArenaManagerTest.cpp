@@ -1,6 +1,6 @@
 #include "engine/platform/DeviceLanguage.h"
-#include "game/data/PlayerData.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/VZMissionData.h"
 #include "game/host/AppHooks.h"
 #include "tests/game/modes/arena/ArenaFixture.h"
 

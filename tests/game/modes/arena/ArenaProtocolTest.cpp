@@ -1,8 +1,8 @@
 #include "game/common/Log.h"
 #include "game/common/UrlCoding.h"
 #include "game/data/ModesHooks.h"
-#include "game/data/PlayerData.h"
-#include "game/data/VZRoleAttribute.h"
+#include "game/data/hub/PlayerData.h"
+#include "game/data/hub/VZRoleAttribute.h"
 #include "tests/game/modes/arena/ArenaFixture.h"
 
 #include <rapidjson/document.h>

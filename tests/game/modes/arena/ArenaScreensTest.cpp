@@ -3,7 +3,7 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/widgets/Button.h"
 #include "game/data/BattleHooks.h"
-#include "game/data/VZMissionData.h"
+#include "game/data/hub/VZMissionData.h"
 #include "game/modes/arena/ArenaAddTurn.h"
 #include "game/modes/arena/ArenaMain.h"
 #include "game/modes/arena/ArenaMatching.h"
@@ -14,8 +14,8 @@
 #include "game/modes/arena/ArenaShop.h"
 #include "game/modes/arena/ArenaShopData.h"
 #include "engine/scene/LabelTTF.h"
-#include "game/data/RoleData.h"
-#include "game/ui/UIObject.h"
+#include "game/data/hub/RoleData.h"
+#include "game/ui/screens/UIObject.h"
 #include "tests/game/modes/arena/ArenaFixture.h"
 
 using arenatest::ArenaFixture;

@@ -5,9 +5,9 @@
 #include "game/modes/towers/records/SeasonData.h"
 #include "game/modes/towers/records/SeasonDataItem.h"
 #include "game/modes/towers/records/SeasonKeyData.h"
-#include "game/ui/MessageBox2.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/WidgetChildSetters.h"
+#include "game/ui/screens/MessageBox2.h"
+#include "game/ui/screens/UIObject.h"
+#include "game/ui/widgets/WidgetChildSetters.h"
 #include "tests/game/modes/arena/ArenaFixture.h"
 
 #include <algorithm>

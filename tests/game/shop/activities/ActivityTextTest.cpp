@@ -1,8 +1,8 @@
 #include "tests/game/shop/ShopFixture.h"
 
 #include "game/common/HostHooks.h"
-#include "game/data/ActivityText.h"
-#include "game/data/TaskItemData.h"
+#include "game/data/hub/ActivityText.h"
+#include "game/data/tables/TaskItemData.h"
 #include "game/shop/activities/AwardItem.h"
 
 using shoptest::ShopTest;

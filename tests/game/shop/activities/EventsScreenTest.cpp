@@ -7,14 +7,14 @@
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/storage/UserDefault.h"
-#include "game/data/ActivityText.h"
+#include "game/data/hub/ActivityText.h"
 #include "game/data/HeroesHooks.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/RoleData.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/activities/ActivityLayer3.h"
 #include "game/shop/ShopControls.h"
 #include "game/shop/ShopGrant.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZTableView.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;

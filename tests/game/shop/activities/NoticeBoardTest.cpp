@@ -5,11 +5,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/HeroesHooks.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/RedPointManager.h"
 #include "game/shop/activities/ActivityLayer2.h"
 #include "game/shop/activities/ActivityPageLayer2.h"
-#include "game/ui/VZPageLayer.h"
-#include "game/ui/VZTableView.h"
+#include "game/ui/views/VZPageLayer.h"
+#include "game/ui/views/VZTableView.h"
 
 #include <filesystem>
 

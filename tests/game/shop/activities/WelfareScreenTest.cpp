@@ -2,8 +2,8 @@
 
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "game/data/ActivityText.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/ActivityText.h"
+#include "game/data/hub/RedPointManager.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/activities/ActivityLayer1.h"
 #include "game/shop/activities/ActivityLayerUI1.h"

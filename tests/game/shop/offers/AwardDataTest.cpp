@@ -1,6 +1,6 @@
 #include "tests/game/shop/ShopFixture.h"
 
-#include "game/data/RoleData.h"
+#include "game/data/hub/RoleData.h"
 #include "game/shop/offers/AwardData.h"
 
 using shoptest::ShopTest;

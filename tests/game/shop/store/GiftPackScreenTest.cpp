@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/BattleHooks.h"
-#include "game/data/RedPointManager.h"
+#include "game/data/hub/RedPointManager.h"
 #include "game/data/ShopHooks.h"
 #include "game/host/InterfaceManager.h"
 #include "game/shop/store/GiftChargeLayer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/storage/UserDefault.h"
 #include "game/common/RandomUtils.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/RoleData.h"
 #include "game/shop/store/GiftChargeData.h"
 #include "game/shop/store/GiftChargeLayer.h"
 #include "game/shop/store/HeroGiftData.h"

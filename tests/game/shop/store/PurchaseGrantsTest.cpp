@@ -1,12 +1,12 @@
 #include "tests/game/shop/ShopFixture.h"
 
 #include "engine/storage/UserDefault.h"
-#include "game/data/RoleData.h"
+#include "game/data/hub/RoleData.h"
 #include "game/shop/activities/ActivityLayer3.h"
 #include "game/shop/store/GiftChargeLayerUI.h"
 #include "game/shop/store/PurchaseGrants.h"
 #include "game/shop/store/UIDiscountpacksUI.h"
-#include "game/ui/UIIdTable.h"
+#include "game/ui/screens/UIIdTable.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;

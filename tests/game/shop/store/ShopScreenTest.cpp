@@ -10,7 +10,7 @@
 #include "game/shop/store/NewShopData.h"
 #include "game/shop/store/NewShopItem.h"
 #include "game/shop/store/NewShopLayer.h"
-#include "game/ui/VZPageLayer.h"
+#include "game/ui/views/VZPageLayer.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;

@@ -1,7 +1,7 @@
 #include "tests/game/modes/towers/records/ModesFixture.h"
 
 #include "game/common/RandomUtils.h"
-#include "game/data/BackPackData.h"
+#include "game/data/hub/BackPackData.h"
 #include "game/modes/towers/records/EndlessChestData.h"
 #include "game/modes/towers/records/EndlessChestUserData.h"
 #include "game/modes/towers/records/EndlessDefines.h"

@@ -14,9 +14,9 @@
 #include "game/modes/towers/screens/SeasonChestLayer.h"
 #include "game/modes/towers/records/SeasonKeyData.h"
 #include "game/modes/towers/screens/SeasonOpenChest.h"
-#include "game/ui/CommonMessageBoxLayer.h"
-#include "game/ui/MessageBox2.h"
-#include "game/ui/VZGridView.h"
+#include "game/ui/screens/CommonMessageBoxLayer.h"
+#include "game/ui/screens/MessageBox2.h"
+#include "game/ui/views/VZGridView.h"
 #include "tests/game/modes/towers/screens/TowerScreensFixture.h"
 
 #include <cstdio>

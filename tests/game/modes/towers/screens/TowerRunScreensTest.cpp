@@ -6,7 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "game/common/EndlessChestLocalData.h"
-#include "game/data/BackPackData.h"
+#include "game/data/hub/BackPackData.h"
 #include "game/data/ModesHooks.h"
 #include "game/modes/towers/screens/EndlessChestUI.h"
 #include "game/modes/towers/records/EndlessChestUserData.h"
@@ -17,7 +17,7 @@
 #include "game/modes/towers/screens/EndlessOpenChest.h"
 #include "game/modes/towers/screens/EndlessTowerWeekReward.h"
 #include "game/modes/towers/screens/TowerEndShowChestView.h"
-#include "game/ui/NetworkConnectLayer.h"
+#include "game/ui/screens/NetworkConnectLayer.h"
 #include "tests/game/modes/towers/screens/TowerRun.h"
 #include "tests/game/modes/towers/screens/TowerScreensFixture.h"
 

@@ -1,8 +1,0 @@
-#include "game/data/VZAttrItemData.h"
-
-VZAttrItemData* VZAttrItemData::create()
-{
-    VZAttrItemData* item = new VZAttrItemData();
-    item->autorelease();
-    return item;
-}

@@ -1,5 +1,0 @@
-#include "game/data/VZBaseData.h"
-
-void VZBaseData::unloadData()
-{
-}

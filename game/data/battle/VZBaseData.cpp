@@ -1,0 +1,5 @@
+#include "game/data/battle/VZBaseData.h"
+
+void VZBaseData::unloadData()
+{
+}

@@ -1,8 +1,0 @@
-#include "game/data/strGuideConfig.h"
-
-const strGuideConfig s_guideConfig[4] = {
-    {"", "", "", false},
-    {"guidestep", "guide", "", false},
-    {"guidestep_new", "guide_new", "scenario", true},
-    {"guidestep_stained", "guide_stained", "scenario", true},
-};
