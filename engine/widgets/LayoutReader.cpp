@@ -105,6 +105,12 @@ public:
         return true;
     }
 
+    uint8_t channel(const char* key, uint8_t fallback) const
+    {
+        int value = integer(key, fallback);
+        return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+    }
+
 private:
     const Json* find(const char* key) const
     {
@@ -113,12 +119,6 @@ private:
         }
         auto it = m_options.FindMember(key);
         return it == m_options.MemberEnd() ? nullptr : &it->value;
-    }
-
-    uint8_t channel(const char* key, uint8_t fallback) const
-    {
-        int value = integer(key, fallback);
-        return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
     }
 
     const Json& m_options;
@@ -143,7 +143,7 @@ void readCommon(Widget* widget, const Options& options)
     widget->setTouchEnabled(options.flag("touchAble", widget->isTouchEnabled()));
     widget->setZOrder(options.integer("ZOrder", 0));
     widget->setColor(options.color("color", Color3B::WHITE));
-    widget->setOpacity(static_cast<uint8_t>(options.integer("opacity", 255)));
+    widget->setOpacity(options.channel("opacity", 255));
 }
 
 void readLayout(Layout* layout, const Options& options)

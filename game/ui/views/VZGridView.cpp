@@ -237,7 +237,8 @@ int VZGridView::indexAt(const engine::Point& local) const
     if (m_cellSize.width <= 0 || m_cellSize.height <= 0) {
         return -1;
     }
-    // A point on a cell's left or bottom edge belongs to that cell, not to the one before.
+    // A point on the edge between two cells belongs to the one on its left or below it; the
+    // grid's own left and bottom edges belong to the first column and the bottom row.
     int rowFromBottom = std::clamp(static_cast<int>(std::ceil(local.y / m_cellSize.height)), 1, std::max(1, m_rows));
     int column = std::clamp(static_cast<int>(std::ceil(local.x / m_cellSize.width)), 1, std::max(1, m_columns));
     return (m_rows - rowFromBottom) * m_columns + column - 1;

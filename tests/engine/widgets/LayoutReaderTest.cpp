@@ -156,6 +156,29 @@ TEST(LayoutReaderTest, BrokenMissingOrTreelessFilesGiveNothing)
     }
 }
 
+// A channel out of 0..255 in a layout file is held at the nearest end, opacity as the colours:
+// an opacity of 300 must not wrap round to a nearly transparent 44.
+TEST(LayoutReaderTest, ChannelsOutOfRangeAreHeldAtTheNearestEnd)
+{
+    qvtest::HeadlessEngine engine;
+    qvtest::TempDir dir;
+    struct Case {
+        int given;
+        int read;
+    };
+    for (const Case& c : {Case{300, 255}, Case{-5, 0}, Case{128, 128}}) {
+        SCOPED_TRACE(c.given);
+        const std::string v = std::to_string(c.given);
+        std::ofstream(dir.file("screen.json")) << R"({"designWidth": 960, "designHeight": 640,
+            "widgetTree": {"classname": "Panel", "options": {"name": "root", "opacity": )" << v
+            << R"(, "colorR": )" << v << R"(, "colorG": 0, "colorB": 0}}})";
+        Widget* root = LayoutReader::getInstance()->widgetFromJsonFile(dir.file("screen.json"));
+        ASSERT_NE(nullptr, root);
+        EXPECT_EQ(c.read, root->getOpacity());
+        EXPECT_EQ(c.read, root->getColor().r);
+    }
+}
+
 TEST(LayoutReaderTest, CloneCopiesTheSubtreeButNotTheListener)
 {
     qvtest::HeadlessEngine engine;
