@@ -256,6 +256,7 @@ const std::map<std::string, std::vector<std::vector<std::string>>>& subFolderOrd
           {"game/ui/screens"},
           {"game/ui/tabs"}}},
         {"game/battle", {{"game/battle/screens"}, {"game/battle/coop"}}},
+        {"game/heroes", {{"game/heroes/selection"}, {"game/heroes/missions", "game/heroes/screens"}}},
         {"game/modes", {{"game/modes/arena", "game/modes/towers"}, {"game/modes/hub"}}},
         {"game/modes/towers", {{"game/modes/towers/records"}, {"game/modes/towers/screens"}}},
         {"game/shop",
