@@ -29,7 +29,7 @@
 #include "game/data/hub/DataManager.h"
 #include "game/data/guide/GuideData.h"
 #include "game/data/hub/UserData.h"
-#include "game/heroes/MissionUI2.h"
+#include "game/heroes/missions/MissionUI2.h"
 #include "game/host/InterfaceManager.h"
 #include "game/modes/towers/records/EndlessChestUserData.h"
 #include "game/shop/offers/FreeRewardResDown.h"

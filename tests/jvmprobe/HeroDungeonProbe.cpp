@@ -3,10 +3,10 @@
 #include "engine/platform/JniHelper.h"
 #include "engine/storage/UserDefault.h"
 #include "game/data/hub/DataManager.h"
-#include "game/heroes/MissionHero.h"
-#include "game/heroes/MissionHeroUI.h"
-#include "game/heroes/MissionSelect.h"
-#include "game/heroes/MissionSelectUI.h"
+#include "game/heroes/missions/MissionHero.h"
+#include "game/heroes/missions/MissionHeroUI.h"
+#include "game/heroes/missions/MissionSelect.h"
+#include "game/heroes/missions/MissionSelectUI.h"
 #include "game/ui/screens/UIManager.h"
 
 #include <string>

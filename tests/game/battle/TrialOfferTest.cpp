@@ -10,8 +10,8 @@
 #include "game/data/ShopHooks.h"
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
-#include "game/heroes/VZBuyRoleAlertPresenter.h"
-#include "game/heroes/VZBuyRoleAlertView.h"
+#include "game/heroes/selection/VZBuyRoleAlertPresenter.h"
+#include "game/heroes/selection/VZBuyRoleAlertView.h"
 #include "game/ui/screens/UIObject.h"
 #include "tests/game/battle/MissionRun.h"
 

@@ -1,0 +1,121 @@
+#include "tests/game/heroes/HeroesFixture.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "game/data/hub/VZAttackHurtData.h"
+#include "game/heroes/screens/HeroSkill.h"
+
+#include <algorithm>
+
+namespace {
+
+class Skills : public herotest::HeroesTest {
+protected:
+    HeroSkill* tab(const std::string& heroId)
+    {
+        hub->setCurrentRoleIndex(save->getPlayerDataIndexById(heroId));
+        HeroSkill* skills = HeroSkill::create();
+        m_engine.scene()->addChild(skills);
+        skills->updateData(player(heroId));
+        return skills;
+    }
+    engine::ui::Widget* cell(HeroSkill* skills, int index)
+    {
+        return dynamic_cast<engine::ui::Widget*>(skills->getList()->getInnerContainer()->getChildByTag(index));
+    }
+    void press(HeroSkill* skills, int index)
+    {
+        skills->onBtnstrengthenEvent(cell(skills, index)->getChildByName("btn_up"), engine::ui::TOUCH_EVENT_ENDED);
+    }
+    std::vector<std::string> letters(HeroSkill* skills)
+    {
+        std::vector<std::string> shown;
+        for (engine::Node* child : skills->getList()->getInnerContainer()->getChildren()) {
+            shown.push_back(static_cast<VZAttackHurtData*>(child->getUserObject())->getAttackName());
+        }
+        return shown;
+    }
+};
+
+TEST_F(Skills, UpgradeWritesTheColumnPaysAndRaisesThePower)
+{
+    setHero("1002", 5, 1, {1, 2, 1, 1});
+    save->setVirNumber(1, 10000, true);
+    HeroSkill* skills = tab("1002");
+    ASSERT_EQ(letters(skills), (std::vector<std::string>{"Q1", "W1", "E1", "R1"}));
+    // W: base price 1500, add price 600: int(1500 + 2 x 600 x 0.5) = 2100 at level 2.
+    EXPECT_EQ(text(cell(skills, 1), "txt_money"), "2100");
+    EXPECT_EQ(text(cell(skills, 1), "txt_lv"), "LV.2");
+    EXPECT_EQ(text(cell(skills, 1), "txt_atk_num"), "0%");
+    watch("EVENT_SKILL_UPDATE");
+    watch("EVENT_COMBAT_CHANGE");
+
+    press(skills, 1);
+
+    EXPECT_EQ(save->getRoleDataByID("1002")->getSkillW(), 3);
+    EXPECT_EQ(saved("SELECT W FROM role WHERE roleid='1002'"), "3");
+    EXPECT_EQ(save->getVirNumber(1), 10000 - 2100);
+    // The heroes observe the skill change before this test does: their combat change comes first.
+    EXPECT_EQ(std::count(m_posts.begin(), m_posts.end(), "EVENT_SKILL_UPDATE"), 1);
+    EXPECT_GE(std::count(m_posts.begin(), m_posts.end(), "EVENT_COMBAT_CHANGE"), 1);
+    EXPECT_EQ(text(cell(skills, 1), "txt_lv"), "LV.3");
+    EXPECT_EQ(text(cell(skills, 1), "txt_money"), "2400");
+    VZAttackHurtData* w = static_cast<VZAttackHurtData*>(cell(skills, 1)->getUserObject());
+    const int now = static_cast<int>(w->getValueBySkillLV(0, 3, 1.0f));
+    const int next = static_cast<int>(w->getValueBySkillLV(0, 4, 1.0f));
+    EXPECT_EQ(text(cell(skills, 1), "txt_hurt_num"), std::to_string(now) + "(" + std::to_string(next - now) + ")");
+    EXPECT_TRUE(m_offers.empty());
+}
+
+// The coins are checked before the level cap, as the screen always did: a capped skill with too few
+// coins opens the top-up offer instead of the cap message.
+TEST_F(Skills, CoinsAreCheckedBeforeTheLevelCap)
+{
+    const struct {
+        int coins;
+        bool offered;
+        bool capMessage;
+    } cases[] = {{100000, false, true}, {10, true, false}};
+    for (const auto& c : cases) {
+        setHero("1002", 5, 1, {5, 1, 1, 1});
+        save->setVirNumber(1, c.coins, true);
+        m_offers.clear();
+        HeroSkill* skills = tab("1002");
+        press(skills, 0);
+        EXPECT_EQ(save->getRoleDataByID("1002")->getSkillQ(), 5) << c.coins;
+        EXPECT_EQ(save->getVirNumber(1), c.coins);
+        EXPECT_EQ(m_offers.size(), c.offered ? 1u : 0u) << c.coins;
+        if (c.offered) {
+            EXPECT_EQ(m_offers[0].source, 1012);
+            EXPECT_EQ(m_offers[0].currency, 1);
+        }
+        const std::vector<std::string> shown = toasts();
+        const bool cap = !shown.empty() && shown.back() == herotest::tr("技能等级不能超过人物等级!");
+        EXPECT_EQ(cap, c.capMessage) << c.coins;
+        skills->removeFromParent();
+        m_engine.step(130);
+    }
+}
+
+TEST_F(Skills, AHeroWithoutASkillShowsFewerCellsAlsoAfterAnotherHero)
+{
+    setHero("1002", 5, 1);
+    HeroSkill* skills = tab("1002");
+    ASSERT_EQ(letters(skills).size(), 4u);
+    // Hero 1005 has Q1 and E1 only.
+    PlayerData* other = PlayerData::create();
+    other->initWithRoleData(save->getRoleDataByID("1005"));
+    skills->updateData(other);
+    EXPECT_EQ(letters(skills), (std::vector<std::string>{"Q1", "E1"}));
+}
+
+TEST_F(Skills, StarUpSuccessRebuildsTheDamageForTheNewStar)
+{
+    setHero("1002", 5, 1);
+    HeroSkill* skills = tab("1002");
+    const std::string before = text(cell(skills, 0), "txt_hurt_num");
+    save->getRoleDataByID("1002")->setStar(3);
+    engine::NotificationCenter::getInstance()->postNotification("EVENT_UP_STAR_SUCCESSED");
+    EXPECT_NE(text(cell(skills, 0), "txt_hurt_num"), before);
+}
+
+} // namespace

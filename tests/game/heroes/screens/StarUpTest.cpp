@@ -1,0 +1,162 @@
+#include "tests/game/heroes/HeroesFixture.h"
+
+#include "game/data/tables/UpStarData.h"
+#include "game/heroes/screens/HeroUpStarLayer.h"
+#include "game/heroes/screens/HeroUpStarLayerUI.h"
+
+namespace {
+
+class StarUp : public herotest::HeroesTest {
+protected:
+    HeroUpStarLayer* open(const std::string& heroId)
+    {
+        hub->setUpStarRoleId(heroId);
+        auto* wrapper = dynamic_cast<HeroUpStarLayerUI*>(ui()->showUIById(HeroUpStarLayer::kUiId, nullptr));
+        if (!wrapper) {
+            return nullptr;
+        }
+        wrapper->getScreen()->attachData(player(heroId));
+        return wrapper->getScreen();
+    }
+    void close(HeroUpStarLayer* screen)
+    {
+        screen->closeLayer(nullptr, engine::ui::TOUCH_EVENT_ENDED);
+        m_engine.step();
+    }
+    void release(HeroUpStarLayer* screen) { screen->upStarEvent(nullptr, engine::ui::TOUCH_EVENT_ENDED); }
+    static engine::Color3B colourOf(HeroUpStarLayer* screen, int material)
+    {
+        return screen->getRootWidget()
+            ->seekWidgetByName("lay_material_" + std::to_string(material))
+            ->getChildByName("txt_num")
+            ->getColor();
+    }
+    int loose(int itemId) { return hub->getBackPackItemNum(itemId); }
+};
+
+const engine::Color3B kRed(225, 20, 20);
+
+// Hero 1002's step to star 2 costs 10 soul stones (201), 1 star stone (301) and 5000 coins; the
+// step to star 3 30, 2 and 20000.
+TEST_F(StarUp, ShortMaterialIsRedAndRefusedThenTheStepTakesAllThreeAndSaves)
+{
+    setHero("1002", 5, 1);
+    give(201, 12);
+    save->setVirNumber(1, 8000, true);
+    HeroUpStarLayer* screen = open("1002");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getConsumeData()->getStar(), 2);
+    EXPECT_FALSE(screen->isReady());
+    EXPECT_EQ(colourOf(screen, 2), kRed);
+    EXPECT_NE(colourOf(screen, 1), kRed);
+    EXPECT_NE(colourOf(screen, 3), kRed);
+    release(screen);
+    EXPECT_EQ(toasts().back(), herotest::tr("材料不足！"));
+    EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), 1);
+    close(screen);
+
+    give(301, 1);
+    watch("EVENT_UP_STAR_SUCCESSED");
+    screen = open("1002");
+    ASSERT_TRUE(screen->isReady());
+    const int before = player("1002")->getCombat();
+    release(screen);
+    EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), 2);
+    EXPECT_EQ(saved("SELECT star FROM role WHERE roleid='1002'"), "2");
+    EXPECT_EQ(loose(201), 2);
+    EXPECT_EQ(loose(301), 0);
+    EXPECT_EQ(save->getVirNumber(1), 3000);
+    EXPECT_EQ(toasts().back(), herotest::tr("升星") + herotest::tr("成功") + "!");
+    EXPECT_GT(player("1002")->getCombat(), before);
+    EXPECT_EQ(screen->getConsumeData()->getStar(), 3);
+    EXPECT_EQ(textIn(screen->getRootWidget(), "lay_material_1", "txt_num"), "30");
+    EXPECT_TRUE(m_posts.empty());
+    close(screen);
+    EXPECT_EQ(m_posts, std::vector<std::string>{"EVENT_UP_STAR_SUCCESSED"});
+}
+
+TEST_F(StarUp, ClosingAfterTwoStepsPostsOnceAndWithoutAStepNothing)
+{
+    setHero("1002", 5, 1);
+    give(201, 40);
+    give(301, 3);
+    save->setVirNumber(1, 30000, true);
+    watch("EVENT_UP_STAR_SUCCESSED");
+    HeroUpStarLayer* screen = open("1002");
+    close(screen);
+    EXPECT_TRUE(m_posts.empty());
+    screen = open("1002");
+    release(screen);
+    release(screen);
+    EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), 3);
+    close(screen);
+    EXPECT_EQ(m_posts.size(), 1u);
+}
+
+TEST_F(StarUp, ADiamondStepChargesDiamondsAndShowsTheirIcon)
+{
+    // Hero 1002's step to star 4 costs 200 diamonds and no coins.
+    setHero("1002", 5, 3);
+    give(201, 60);
+    give(301, 4);
+    save->setVirNumber(1, 500, true);
+    save->setVirNumber(2, 250, true);
+    HeroUpStarLayer* screen = open("1002");
+    ASSERT_TRUE(screen->isReady());
+    EXPECT_EQ(textIn(screen->getRootWidget(), "lay_material_3", "txt_num"), "200");
+    release(screen);
+    EXPECT_EQ(save->getVirNumber(2), 50);
+    EXPECT_EQ(save->getVirNumber(1), 500);
+    // No row for star 5: the top display.
+    EXPECT_EQ(screen->getConsumeData(), nullptr);
+    EXPECT_FALSE(screen->getRootWidget()->seekWidgetByName("btn_upStar")->isVisible());
+    EXPECT_TRUE(screen->getRootWidget()->seekWidgetByName("img_max")->isVisible());
+    EXPECT_TRUE(screen->getRootWidget()->seekWidgetByName("txt_max_tip")->isVisible());
+}
+
+TEST_F(StarUp, OneItemForSoulAndStarMustCoverBothAmountsAndPaysBoth)
+{
+    // The step to star 2 asks 10 and 1 of the same item.
+    auto* row = static_cast<UpStarData*>(DataCacheManager::shareManager()->getDicConsumeCache()->objectAtIndex(0));
+    row->setStarID(row->getSoulID());
+    setHero("1002", 5, 1);
+    save->setVirNumber(1, 8000, true);
+    give(201, 10);
+    HeroUpStarLayer* screen = open("1002");
+    EXPECT_FALSE(screen->isReady());
+    release(screen);
+    EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), 1);
+    close(screen);
+
+    give(201, 2);
+    screen = open("1002");
+    ASSERT_TRUE(screen->isReady());
+    release(screen);
+    EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), 2);
+    EXPECT_EQ(loose(201), 1);
+}
+
+TEST_F(StarUp, TheTopStarShowsNoNextSkillValues)
+{
+    setHero("1002", 5, 6);
+    HeroUpStarLayer* screen = open("1002");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(textIn(screen->getRootWidget(), "lay_skill_1", "txt_hurt_num_right"), "--");
+    EXPECT_FALSE(screen->getRootWidget()->seekWidgetByName("btn_upStar")->isVisible());
+    EXPECT_FALSE(screen->getRootWidget()->seekWidgetByName("lay_material_1")->isVisible());
+}
+
+TEST_F(StarUp, LargeAmountsTakeTheirUnitWords)
+{
+    const std::string wan = herotest::tr("万");
+    const std::string yi = herotest::tr("亿");
+    const struct {
+        long long n;
+        std::string shown;
+    } cases[] = {{1000000, "1000000"}, {2500000, "250" + wan}, {100000000, "10000" + wan}, {150000000, "1" + yi}, {50, "50"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(getItemNumberStrByNum(c.n), c.shown) << c.n;
+    }
+}
+
+} // namespace
