@@ -9,6 +9,7 @@
 #include "game/shop/activities/ActivityLayerUI1.h"
 #include "game/ui/views/VZTableView.h"
 #include "game/shop/ShopControls.h"
+#include "tests/support/FindButton.h"
 #include "tests/support/TappedAsSeen.h"
 
 using shoptest::ShopTest;
@@ -54,21 +55,6 @@ protected:
             kinds += std::to_string(button->getTag());
         }
         return kinds;
-    }
-    // The first button under the node that passes the test, by depth.
-    template <typename Test>
-    static engine::ControlButton* findButton(engine::Node* root, Test test)
-    {
-        auto* button = dynamic_cast<engine::ControlButton*>(root);
-        if (button && test(button)) {
-            return button;
-        }
-        for (engine::Node* child : root->getChildren()) {
-            if (engine::ControlButton* found = findButton(child, test)) {
-                return found;
-            }
-        }
-        return nullptr;
     }
     void frames(int count)
     {
@@ -256,7 +242,7 @@ TEST_F(WelfareScreen, AClaimWhoseRewardOrMarkTheSaveRefusesStaysClaimable)
         ActivityLayer1* welfare = open(ActivityLayer1::kSevenDayTab);
         welfare->drawView("2026-03-08 10:00:00", -2);
         const long long coins = currency(1);
-        engine::ControlButton* day = findButton(welfare->getContent(), [](engine::ControlButton* button) {
+        engine::ControlButton* day = qvtest::findButton(welfare->getContent(), [](engine::ControlButton* button) {
             return button->getPreferredSize().height > 100;
         });
         ASSERT_NE(nullptr, day);
@@ -290,7 +276,7 @@ TEST_F(WelfareScreen, AClaimWhoseRewardOrMarkTheSaveRefusesStaysClaimable)
         frames(5);
         const long long coins = currency(1);
         auto claimButton = [welfare] {
-            return findButton(welfare->getTaskTable(), [](engine::ControlButton* button) { return button->getTag() == 0; });
+            return qvtest::findButton(welfare->getTaskTable(), [](engine::ControlButton* button) { return button->getTag() == 0; });
         };
         ASSERT_NE(nullptr, claimButton());
         reminds();
