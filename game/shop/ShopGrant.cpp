@@ -45,11 +45,16 @@ bool ShopGrant::grantItem(int id, int count)
 
 bool ShopGrant::grantCatalogued(int id, int count)
 {
-    if (id != 1 && id != 2 && !DataCacheManager::shareManager()->getItemDataByID(id)) {
+    if (!isCatalogued(id, 1)) {
         Log::sharedLog()->logInfo(3, "ShopGrant: reward item %d is not in the item table, skipped", id);
         return false;
     }
     return grantItem(id, count);
+}
+
+bool ShopGrant::isCatalogued(int id, int count)
+{
+    return count >= 1 && (id == 1 || id == 2 || DataCacheManager::shareManager()->getItemDataByID(id));
 }
 
 std::string ShopGrant::itemName(int id)

@@ -16,6 +16,9 @@ public:
     // grantItem for coins and diamonds; any other id only when the item table has it (logged
     // otherwise), so a reward of an unknown id grants nothing.
     static bool grantCatalogued(int id, int count);
+    // Whether grantCatalogued takes the reward (coins, diamonds or an id of the item table, and a
+    // count of at least 1), so that a false grant of it means the save did not keep it.
+    static bool isCatalogued(int id, int count);
     // The localised catalogue name of an item or currency; empty when the catalogue lacks it.
     static std::string itemName(int id);
     // The localised catalogue name of a hero; the id itself when the catalogue lacks it.

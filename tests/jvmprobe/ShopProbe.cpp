@@ -50,6 +50,7 @@
 #include "game/ui/views/VZPageLayer.h"
 #include "game/ui/views/VZTableView.h"
 #include "tests/jvmprobe/ScreenNodes.h"
+#include "tests/support/FindButton.h"
 
 #include <cmath>
 #include <string>
@@ -154,25 +155,6 @@ engine::Node* moneyButton(int uiId, const std::string& name)
     return nullptr;
 }
 
-// The first control button below root (depth first) that the test accepts.
-template <typename Test>
-engine::ControlButton* findButton(engine::Node* root, Test test)
-{
-    if (!root) {
-        return nullptr;
-    }
-    auto* button = dynamic_cast<engine::ControlButton*>(root);
-    if (button && test(button)) {
-        return button;
-    }
-    for (engine::Node* child : root->getChildren()) {
-        if (engine::ControlButton* found = findButton(child, test)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The text of a button's first label of its own.
 std::string captionOf(engine::ControlButton* button)
 {
@@ -195,7 +177,7 @@ engine::Node* activityScreen(int uiId)
 engine::ControlButton* welfareDay()
 {
     ActivityLayer1* welfare = openScreen<ActivityLayer1>(ActivityLayer1::kUiId);
-    return welfare ? findButton(welfare->getContent(),
+    return welfare ? qvtest::findButton(welfare->getContent(),
                                 [](engine::ControlButton* button) { return button->getPreferredSize().height > 100; })
                    : nullptr;
 }
@@ -554,7 +536,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_taskClaimAt(JNIEnv* env, jclass, ji
 {
     ActivityLayer1* welfare = openScreen<ActivityLayer1>(ActivityLayer1::kUiId);
     engine::ControlButton* claim =
-        welfare ? findButton(welfare->getTaskTable(), [row](engine::ControlButton* button) { return button->getTag() == row; })
+        welfare ? qvtest::findButton(welfare->getTaskTable(), [row](engine::ControlButton* button) { return button->getTag() == row; })
                 : nullptr;
     return aimAt(env, claim);
 }
@@ -564,7 +546,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_tabAt(JNIEnv* env, jclass, jint id,
 {
     engine::Node* screen = activityScreen(id);
     engine::Node* table = screen ? screen->getChildByTag(100000) : nullptr;
-    engine::ControlButton* button = findButton(table, [tab](engine::ControlButton* candidate) { return candidate->getTag() == tab; });
+    engine::ControlButton* button = qvtest::findButton(table, [tab](engine::ControlButton* candidate) { return candidate->getTag() == tab; });
     return aimAt(env, button);
 }
 
@@ -573,7 +555,7 @@ JNIEXPORT jstring JNICALL Java_ShopProbe_eventButton(JNIEnv*, jclass, jstring na
 {
     ActivityLayer3* events = openScreen<ActivityLayer3>(ActivityLayer3::kUiId);
     const std::string wanted = text(name);
-    engine::ControlButton* button = events ? findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
+    engine::ControlButton* button = events ? qvtest::findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
         return candidate->getName() == wanted;
     }) : nullptr;
     return JniHelper::string2jstring(button ? captionOf(button) + (button->isEnabled() ? "|on" : "|off") : "none");
@@ -583,7 +565,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_eventButtonAt(JNIEnv* env, jclass, 
 {
     ActivityLayer3* events = openScreen<ActivityLayer3>(ActivityLayer3::kUiId);
     const std::string wanted = text(name);
-    engine::ControlButton* button = events ? findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
+    engine::ControlButton* button = events ? qvtest::findButton(events->getContent(), [&wanted](engine::ControlButton* candidate) {
         return candidate->getName() == wanted;
     }) : nullptr;
     return aimAt(env, button);
@@ -596,7 +578,7 @@ JNIEXPORT jfloatArray JNICALL Java_ShopProbe_exchangeAt(JNIEnv* env, jclass, jin
     const std::string caption = VZLanguage::share()->getString("兑换");
     engine::ControlButton* button =
         events && events->getContentTable()
-            ? findButton(events->getContentTable(), [offer, &caption](engine::ControlButton* candidate) {
+            ? qvtest::findButton(events->getContentTable(), [offer, &caption](engine::ControlButton* candidate) {
                   return candidate->getTag() == offer && captionOf(candidate) == caption;
               })
             : nullptr;

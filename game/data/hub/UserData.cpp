@@ -569,11 +569,15 @@ HeldCurrencies UserData::heldCurrencies() const
     return {m_virtualItems, m_virtualItemRows};
 }
 
+// Screens hear of the change only when there was one to take back.
 void UserData::restoreCurrencies(const HeldCurrencies& held)
 {
+    const bool changed = m_virtualItems != held.amounts;
     m_virtualItems = held.amounts;
     m_virtualItemRows = held.rows;
-    postNotification("EVENT_VIRTUAL_UPDATE");
+    if (changed) {
+        postNotification("EVENT_VIRTUAL_UPDATE");
+    }
 }
 
 void UserData::reloadUserRow()

@@ -19,6 +19,7 @@
 #include "game/data/hub/DataManager.h"
 #include "game/data/tables/ItemData.h"
 #include "game/data/hub/RedPointManager.h"
+#include "game/data/hub/SaveTransaction.h"
 #include "game/data/tables/TaskData.h"
 #include "game/data/tables/TaskItemData.h"
 #include "game/data/hub/UserData.h"
@@ -58,6 +59,33 @@ std::string tr(const std::string& key)
 UserData* save()
 {
     return DataManager::shareDataManager()->getUserData();
+}
+
+// A calendar's claimed count and the server date of the claim, in memory only once written
+// (without a working save, in memory only).
+bool storeClaim(bool festival, int index, const std::string& date)
+{
+    UserData* data = save();
+    const std::string suffix = festival ? "1" : "";
+    if (data->getUserInfoDB() && !(data->updateData("sevenGiftIndex" + suffix, std::to_string(index), "TEXT") &&
+                                   data->updateData("sevenGiftTime" + suffix, date, "TEXT"))) {
+        return false;
+    }
+    if (festival) {
+        data->setSevenGiftIndex1(index);
+        data->setSevenGiftTime1(date);
+    } else {
+        data->setSevenGiftIndex(index);
+        data->setSevenGiftTime(date);
+    }
+    return true;
+}
+
+// A claim and its grant are one transaction; when it was not kept the player is told.
+void claimFailed()
+{
+    Log::sharedLog()->logInfo(3, "ActivityLayer1: the claim was not saved, nothing claimed or granted");
+    Toast::sharedToast()->showSystemRemind(tr("数据保存失败"));
 }
 
 // The elements of a calendar text from the first day on; none when the calendar is absent.
@@ -488,21 +516,20 @@ void ActivityLayer1::receiveSeventGift(const std::string& timeStr, const std::st
     if (std::atoi(dataStr.c_str()) != claimed || claimed < 0 || static_cast<size_t>(claimed) >= days.size()) {
         return;
     }
-    awardItem(days[static_cast<size_t>(claimed)], ",", true);
+    // The claim before the grant: the grant announces itself, so it is the last write.
+    const bool kept = SaveTransaction::run([&] {
+        return storeClaim(festival, claimed + 1, today) &&
+               awardItem(days[static_cast<size_t>(claimed)], ",", true);
+    });
+    if (!kept) {
+        claimFailed();
+        return;
+    }
     RedPointManager::shareManager()->setRedPointStatus(festival ? 19 : 18, kSeenBadge);
     updateRedPointStatus();
-    UserData* data = save();
-    if (festival) {
-        data->setSevenGiftIndex1(claimed + 1);
-        data->setSevenGiftTime1(today);
-    } else {
-        data->setSevenGiftIndex(claimed + 1);
-        data->setSevenGiftTime(today);
-    }
-    data->updateData(festival ? "sevenGiftIndex1" : "sevenGiftIndex", std::to_string(claimed + 1), "TEXT");
-    data->updateData(festival ? "sevenGiftTime1" : "sevenGiftTime", today, "TEXT");
     scheduleOnce([this](float) { drawView("", -2); }, "redraw", 0.1f);
 }
+
 
 void ActivityLayer1::queryTimeCallBack(engine::Ref* dictionary)
 {
@@ -551,13 +578,14 @@ void ActivityLayer1::onTaskReceive(engine::Ref* sender, engine::ControlEvent)
         return;
     }
     task.state = kClaimedTaskState;
-    awardItem(definition, true);
     if (static_cast<size_t>(row) + 1 < tasks.size()) {
         TaskInfo& last = tasks.back();
         last.progress = std::min(last.progress + 1, static_cast<int>(tasks.size()) - 1);
     }
     save()->setTaskData(taskText(tasks));
-    save()->saveTaskData();
+    if (!SaveTransaction::run([definition] { return save()->saveTaskData() && awardItem(definition, true); })) {
+        claimFailed();
+    }
     RedPointManager::shareManager()->checkRedPointStatus(17);
     updateRedPointStatus();
     drawView("", -2);

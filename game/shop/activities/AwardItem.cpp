@@ -11,10 +11,14 @@
 
 namespace {
 
-void award(int id, int amount, bool toast)
+bool award(int id, int amount, bool toast)
 {
-    if (!ShopGrant::grantCatalogued(id, amount)) {
-        return;
+    if (!ShopGrant::isCatalogued(id, amount)) {
+        Log::sharedLog()->logInfo(3, "awardItem: item %d amount %d is nothing to grant", id, amount);
+        return true;
+    }
+    if (!ShopGrant::grantItem(id, amount)) {
+        return false;
     }
     std::string message = VZLanguage::share()->getString("获得") + " ";
     if (id == 1 || id == 2) {
@@ -25,21 +29,22 @@ void award(int id, int amount, bool toast)
     if (toast) {
         Toast::sharedToast()->showSystemRemind(message);
     }
+    return true;
 }
 
 } // namespace
 
-void awardItem(TaskItemData* task, bool toast)
+bool awardItem(TaskItemData* task, bool toast)
 {
-    award(task->getType(), task->getQuantity(), toast);
+    return award(task->getType(), task->getQuantity(), toast);
 }
 
-void awardItem(const std::string& entry, const std::string& separator, bool toast)
+bool awardItem(const std::string& entry, const std::string& separator, bool toast)
 {
     const std::vector<std::string> fields = split(entry, separator);
     if (fields.size() < 2) {
         Log::sharedLog()->logInfo(3, "awardItem: \"%s\" is no reward entry", entry.c_str());
-        return;
+        return true;
     }
-    award(std::atoi(fields[0].c_str()), std::atoi(fields[1].c_str()), toast);
+    return award(std::atoi(fields[0].c_str()), std::atoi(fields[1].c_str()), toast);
 }

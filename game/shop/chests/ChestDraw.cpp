@@ -9,6 +9,7 @@
 #include "game/data/hub/DataManager.h"
 #include "game/data/tables/EquipBaseData.h"
 #include "game/data/hub/EquipData.h"
+#include "game/data/hub/SaveTransaction.h"
 #include "game/data/hub/UserData.h"
 #include "game/shop/ShopGrant.h"
 #include "game/ui/text/Toast.h"
@@ -108,10 +109,10 @@ EquipData* ChestDraw::pick(engine::Array* pool)
     return static_cast<EquipData*>(pool->objectAtIndex(static_cast<unsigned int>(lrand48() % pool->count())));
 }
 
-void ChestDraw::grant(EquipData* piece)
+bool ChestDraw::grant(EquipData* piece)
 {
     piece->setItemNum(1);
-    ShopGrant::grantItem(piece->getID(), 1);
+    return ShopGrant::grantItem(piece->getID(), 1);
 }
 
 bool ChestDraw::canOpen(ChestData* chest, const Exclusions& excluded, bool ten)
@@ -145,11 +146,14 @@ bool ChestDraw::canBuy(ChestData* chest, int draws, int checkUiId, const Exclusi
                                                               true, 0);
 }
 
-bool ChestDraw::pay(ChestData* chest, int draws, int spendUiId)
+bool ChestDraw::payAndGrant(ChestData* chest, int draws, int spendUiId, const std::function<bool()>& grants)
 {
     UserData* save = DataManager::shareDataManager()->getUserData();
-    if (!save->subVirNumber(spendUiId, chest->getVirtualType(), priceOf(chest, draws), true)) {
-        Log::sharedLog()->logInfo(3, "ChestDraw: the price of chest %d was not saved, nothing drawn", chest->getID());
+    if (!SaveTransaction::run([&] {
+            return save->subVirNumber(spendUiId, chest->getVirtualType(), priceOf(chest, draws), true) && grants();
+        })) {
+        Log::sharedLog()->logInfo(3, "ChestDraw: the draw of chest %d was not kept, nothing paid or drawn", chest->getID());
+        Toast::showToast(VZLanguage::share()->getString("数据保存失败").c_str());
         return false;
     }
     save->finishTask(kChestTask, std::to_string(draws));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -38,8 +39,8 @@ public:
     static engine::Array* pool(int star, int quality, const Exclusions& excluded);
     // lrand48() % count over the pool; nothing for an empty pool.
     static EquipData* pick(engine::Array* pool);
-    // Sets the piece's count to 1 and puts it into the backpack.
-    static void grant(EquipData* piece);
+    // Sets the piece's count to 1 and puts it into the backpack; false when the save did not keep it.
+    static bool grant(EquipData* piece);
 
     // Whether the chest gives a piece for every quality it can draw (and, for the guarantee of a
     // ten-draw from a diamond chest, for quality 4); when not, logs why and tells the player.
@@ -47,9 +48,10 @@ public:
     // The chest can open and the player holds the price of one or ten draws; a shortfall shows
     // the currency offer (checkUiId is the source the offer reports).
     static bool canBuy(ChestData* chest, int draws, int checkUiId, const Exclusions& excluded);
-    // Takes the price (recorded with spendUiId), then counts the draws for the daily task and
-    // the achievements. False, with nothing counted, when the spending could not be saved.
-    static bool pay(ChestData* chest, int draws, int spendUiId);
+    // Takes the price (recorded with spendUiId) and runs the draw's grants in one transaction of
+    // the save, then counts the draws for the daily task and the achievements. False, with
+    // nothing paid, granted or counted and the player told, when the transaction was not kept.
+    static bool payAndGrant(ChestData* chest, int draws, int spendUiId, const std::function<bool()>& grants);
 
     static int priceOf(ChestData* chest, int draws);
     static bool isDiamondChest(ChestData* chest);

@@ -62,11 +62,15 @@ void ChestResultPresenter::onExit()
     UIManager::shareManager()->popUnEnableScrollView();
 }
 
-void ChestResultPresenter::initWith(ChestData* chest)
+bool ChestResultPresenter::initWith(ChestData* chest)
 {
     setChestData(chest);
     showPrice(chest);
-    drawAgain();
+    if (!drawPieces()) {
+        return false;
+    }
+    showPieces();
+    return true;
 }
 
 void ChestResultPresenter::showPrice(ChestData* chest)
@@ -78,12 +82,16 @@ void ChestResultPresenter::showPrice(ChestData* chest)
 
 void ChestResultPresenter::onBuyAgain(engine::Ref*, engine::ControlEvent)
 {
-    if (!m_chest || !ChestDraw::canBuy(m_chest, m_draws, kCheckUiId, m_excluded) ||
-        !ChestDraw::pay(m_chest, m_draws, kSpendUiId)) {
+    if (!m_chest || !ChestDraw::canBuy(m_chest, m_draws, kCheckUiId, m_excluded)) {
         return;
     }
-    engine::NotificationCenter::getInstance()->postNotification(VZChestRewardItemPresenter::kRewardAction);
-    drawAgain();
+    const bool kept = ChestDraw::payAndGrant(m_chest, m_draws, kSpendUiId, [this] {
+        engine::NotificationCenter::getInstance()->postNotification(VZChestRewardItemPresenter::kRewardAction);
+        return drawPieces();
+    });
+    if (kept) {
+        showPieces();
+    }
 }
 
 void ChestResultPresenter::onClose(engine::Ref*, engine::ControlEvent)

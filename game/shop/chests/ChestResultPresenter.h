@@ -27,11 +27,15 @@ public:
     virtual ChestData* getChestData() const { return m_chest; }
     virtual void setChestData(ChestData* chest);
 
-    // Called once the first draw is paid: the price look of the chest, then the draw.
-    void initWith(ChestData* chest);
+    // The first draw, whose price the opener takes in the same transaction of the save
+    // (NewChestViewItem): the price look of the chest, then the pieces drawn, granted and shown.
+    // False when a grant was not kept; the opener then closes the screen.
+    bool initWith(ChestData* chest);
     // The buy-again button: nothing without a chest; a chest that cannot open or a price the
-    // player lacks is refused before anything is paid (source 61); otherwise the price is spent
-    // (1011), the old cards hide ("EVENT_CHEST_REWARD_ACTION") and the draw runs again.
+    // player lacks is refused before anything is paid (source 61); otherwise the price (1011)
+    // and the new draw are one transaction (ChestDraw::payAndGrant): the old cards hide
+    // ("EVENT_CHEST_REWARD_ACTION") once the price is taken, and the new pieces show only when
+    // the whole was kept.
     void onBuyAgain(engine::Ref* sender, engine::ControlEvent event);
     // The close button: the screen closes.
     void onClose(engine::Ref* sender, engine::ControlEvent event);
@@ -45,8 +49,11 @@ public:
 protected:
     ChestResultPresenter(ChestResultView* view, int uiId, int draws, const ChestDraw::Exclusions& excluded);
 
-    // The screen's draw, after its price was paid.
-    virtual void drawAgain() = 0;
+    // The screen's draw into the backpack, after its price was taken; false when a piece's grant
+    // was not kept (nothing is left to show then).
+    virtual bool drawPieces() = 0;
+    // The cards of the last draw.
+    virtual void showPieces() = 0;
 
     const ChestDraw::Exclusions& m_excluded;
 

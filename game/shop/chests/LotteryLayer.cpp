@@ -18,6 +18,7 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/hub/DataManager.h"
+#include "game/data/hub/SaveTransaction.h"
 #include "game/data/hub/UserData.h"
 #include "game/shop/videos/AdUIManager.h"
 #include "game/shop/chests/LotteryCell.h"
@@ -356,6 +357,7 @@ void LotteryLayer::spin()
     RestRandomLottery();
     if (!ConSumeDiamondGetItem()) {
         stopRun();
+        Toast::showToast(localised("数据保存失败").c_str());
     }
 }
 
@@ -415,12 +417,14 @@ void LotteryLayer::update(float dt)
 
 bool LotteryLayer::ConSumeDiamondGetItem()
 {
-    if (!DataManager::shareDataManager()->getUserData()->subVirNumber(kUiId, kDiamonds, kSpinPrice, true)) {
-        Log::sharedLog()->logInfo(3, "LotteryLayer: the spin's price was not saved, nothing granted");
+    const auto* cell = static_cast<LotteryCell*>(m_cells->objectAtIndex(static_cast<unsigned int>(m_target)));
+    if (!SaveTransaction::run([cell] {
+            return DataManager::shareDataManager()->getUserData()->subVirNumber(kUiId, kDiamonds, kSpinPrice, true) &&
+                   ShopGrant::grantItem(cell->getID(), cell->getNum());
+        })) {
+        Log::sharedLog()->logInfo(3, "LotteryLayer: the spin was not saved, nothing paid or granted");
         return false;
     }
-    const auto* cell = static_cast<LotteryCell*>(m_cells->objectAtIndex(static_cast<unsigned int>(m_target)));
-    ShopGrant::grantItem(cell->getID(), cell->getNum());
     return true;
 }
 

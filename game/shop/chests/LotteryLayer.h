@@ -54,8 +54,8 @@ public:
     bool canSpin() const;
     // Draws the target cell and starts the pointer.
     void RestRandomLottery();
-    // Takes the spin's price and grants the target cell's prize; false when the price could not
-    // be saved (nothing granted).
+    // Takes the spin's price and grants the target cell's prize in one transaction of the save;
+    // false when it was not kept (nothing paid or granted).
     bool ConSumeDiamondGetItem();
     // The pointer stopped: blinks it, then shows the prize box.
     void ShowLotteryItemRemind();

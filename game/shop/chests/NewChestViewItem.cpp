@@ -189,11 +189,9 @@ void NewChestViewItem::buy(int draws)
     if (!result) {
         Log::sharedLog()->logInfo(3, "NewChestViewItem: the result screen %d did not open, nothing paid", resultId);
     }
-    if (!result || !ChestDraw::pay(m_chest, draws, kUiId)) {
+    if (!result || !ChestDraw::payAndGrant(m_chest, draws, kUiId, [&] { return result->initWith(m_chest); })) {
         if (ui) {
             UIManager::shareManager()->removeUIByID(resultId);
         }
-        return;
     }
-    result->initWith(m_chest);
 }

@@ -15,6 +15,9 @@ VZChestOneTimePresenter::VZChestOneTimePresenter(VZChestOneTimeView* view)
 
 VZChestOneTimePresenter::~VZChestOneTimePresenter()
 {
+    if (m_piece) {
+        m_piece->release();
+    }
     VZLeakUtils::share()->removeClass("VZChestOneTimePresenter");
 }
 
@@ -30,10 +33,15 @@ EquipData* VZChestOneTimePresenter::randomReward()
     return quality > 0 ? ChestDraw::pick(getEquipByStarAndQuity(chest->getStar(), quality)) : nullptr;
 }
 
-void VZChestOneTimePresenter::drawAgain()
+bool VZChestOneTimePresenter::drawPieces()
 {
-    if (EquipData* piece = randomReward()) {
-        ChestDraw::grant(piece);
-        m_oneTimeView->getRewardItem()->getPresenter()->initWith(piece, 0, true);
+    engine::assignRetained(m_piece, randomReward());
+    return !m_piece || ChestDraw::grant(m_piece);
+}
+
+void VZChestOneTimePresenter::showPieces()
+{
+    if (m_piece) {
+        m_oneTimeView->getRewardItem()->getPresenter()->initWith(m_piece, 0, true);
     }
 }

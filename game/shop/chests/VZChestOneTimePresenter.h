@@ -22,8 +22,10 @@ public:
     EquipData* randomReward();
 
 private:
-    // A piece into the backpack and onto the card; without one the card stays as it is.
-    void drawAgain() override;
+    // A piece into the backpack; without one the card stays as it is.
+    bool drawPieces() override;
+    void showPieces() override;
 
     VZChestOneTimeView* m_oneTimeView;
+    EquipData* m_piece = nullptr;
 };

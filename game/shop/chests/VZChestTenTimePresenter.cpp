@@ -89,24 +89,29 @@ EquipData* VZChestTenTimePresenter::randomReward(int index)
     return quality > 0 ? ChestDraw::pick(getEquipByStarAndQuity(chest->getStar(), quality)) : nullptr;
 }
 
-void VZChestTenTimePresenter::buyAgain()
+bool VZChestTenTimePresenter::drawPieces()
 {
     m_arrayEquips->removeAllObjects();
     m_highQualityDrawn = false;
     m_guaranteeUsed = false;
     for (int index = 0; index < ChestDraw::kTenDraws; ++index) {
-        if (EquipData* piece = randomReward(index)) {
-            ChestDraw::grant(piece);
-            m_arrayEquips->addObject(piece);
+        EquipData* piece = randomReward(index);
+        if (!piece) {
+            continue;
         }
+        if (!ChestDraw::grant(piece)) {
+            m_arrayEquips->removeAllObjects();
+            return false;
+        }
+        m_arrayEquips->addObject(piece);
     }
     if (m_guaranteeUsed && static_cast<int>(m_arrayEquips->count()) == ChestDraw::kTenDraws) {
         m_arrayEquips->exchangeObjectAtIndex(kLastDraw, static_cast<unsigned int>(lrand48() % kLastDraw));
     }
-    m_tenTimeView->getGridView()->reloadData(false, true);
+    return true;
 }
 
-void VZChestTenTimePresenter::drawAgain()
+void VZChestTenTimePresenter::showPieces()
 {
-    buyAgain();
+    m_tenTimeView->getGridView()->reloadData(false, true);
 }

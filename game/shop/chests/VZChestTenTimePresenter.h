@@ -32,14 +32,15 @@ public:
     engine::Array* getEquipByStarAndQuity(int star, int quality);
     // The piece of draw number index (0 to 9), or nothing (an empty pool).
     EquipData* randomReward(int index);
-    // Ten draws into the result array, then the grid refills one row per frame.
-    void buyAgain();
 
     bool getHighQualityDrawn() const { return m_highQualityDrawn; }
     bool getGuaranteeUsed() const { return m_guaranteeUsed; }
 
 private:
-    void drawAgain() override;
+    // Ten draws into the backpack and the result array, which is emptied when a grant was not kept.
+    bool drawPieces() override;
+    // The grid refills one row per frame.
+    void showPieces() override;
 
     VZChestTenTimeView* m_tenTimeView;
     engine::Array* m_arrayEquips;

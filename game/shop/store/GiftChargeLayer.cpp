@@ -15,7 +15,6 @@
 #include "game/common/VZLanguage.h"
 #include "game/common/VZLeakUtils.h"
 #include "game/data/BattleHooks.h"
-#include "game/data/hub/DataCacheManager.h"
 #include "game/data/hub/DataManager.h"
 #include "game/data/hub/RedPointManager.h"
 #include "game/data/hub/RoleData.h"
@@ -38,31 +37,51 @@ const int kButtonPriority = kTouchPriority - 1;
 const int kGiftBadge = 4;
 const int kBadgeSeen = 3;
 
-// One reward field "id:count" of a bought pack: granted, and its name appended to the message.
-void grantField(const std::string& field, std::string& message)
+// A hero reward: made owned and named. A malformed id or a hero owned already is skipped (true,
+// nothing named); false when the save did not keep the owned flag.
+bool grantHero(const std::string& heroId, std::string& message)
+{
+    Log::sharedLog()->logInfo(3, "===findRole %s", heroId.c_str());
+    RoleData* role = ShopGrant::heroRow(heroId);
+    if (!role || role->getISOwen()) {
+        return true;
+    }
+    if (!DataManager::shareDataManager()->ownHero(role)) {
+        return false;
+    }
+    DataManager::shareDataManager()->setTempRoleData(role);
+    message += ShopGrant::heroName(heroId);
+    return true;
+}
+
+// One reward field "id:count" of a bought pack: granted, and its name appended to the message. A
+// malformed field or a reward the catalogue does not take is skipped (true, nothing named); false
+// when the save did not keep the grant, so that the purchase fails as a whole.
+bool grantField(const std::string& field, std::string& message)
 {
     const std::vector<std::string> parts = split(field, ":");
     if (parts.size() < 2) {
         Log::sharedLog()->logInfo(3, "===GiftChargeLayer: reward \"%s\" skipped", field.c_str());
-        return;
+        return true;
     }
     const int id = std::atoi(parts[0].c_str());
     if (id == 0) {
-        Log::sharedLog()->logInfo(3, "===findRole %s", parts[1].c_str());
-        if (RoleData* role = ShopGrant::ownHero(parts[1])) {
-            DataManager::shareDataManager()->setTempRoleData(role);
-            message += ShopGrant::heroName(parts[1]);
-        }
-        return;
+        return grantHero(parts[1], message);
     }
-    if (!DataCacheManager::shareManager()->getItemDataByID(id) ||
-        !ShopGrant::grantItem(id, std::atoi(parts[1].c_str()))) {
-        return;
+    const int count = std::atoi(parts[1].c_str());
+    if (!ShopGrant::isCatalogued(id, count)) {
+        Log::sharedLog()->logInfo(3, "===GiftChargeLayer: reward \"%s\" is not in the item table, skipped",
+                                  field.c_str());
+        return true;
+    }
+    if (!ShopGrant::grantItem(id, count)) {
+        return false;
     }
     if (id <= 99) {
         Log::sharedLog()->logInfo(3, "=====>ver_item[0] %s", parts[0].c_str());
     }
     message += ShopGrant::itemName(id) + "*" + parts[1];
+    return true;
 }
 
 } // namespace
@@ -107,7 +126,10 @@ bool GiftChargeLayer::receiverChargeNoUI(const std::string& productId)
         if (i > 3) {
             message += ",";
         }
-        grantField(fields[i], message);
+        if (!grantField(fields[i], message)) {
+            Log::sharedLog()->logInfo(3, "===receiverChargeNoUI: reward \"%s\" was not kept", fields[i].c_str());
+            return false;
+        }
     }
     if (!hero.empty()) {
         engine::NotificationCenter::getInstance()->postNotification("EVENT_COMBAT_CHANGE",

@@ -36,7 +36,8 @@ public:
     // Whether the product id is a pack's (its data description, not its alt).
     static bool isGiftChargePay(const std::string& productId);
     // Grants the pack of this product without the screen: marks it bought, grants its rewards
-    // and shows them; false when no pack has the product.
+    // and shows them; false, showing nothing, when no pack has the product or the save did not
+    // keep one of its grants (the caller's transaction then takes back the rest).
     static bool receiverChargeNoUI(const std::string& productId);
     // The analytics event "game_libao" of a bought pack.
     static void trankEvent(const std::string& productId, int uiId);
@@ -59,7 +60,7 @@ public:
     // answers false when none is left.
     bool nextView(int step);
     // The grant with the screen open: the pack, its event with the screen's source id, the buying
-    // flag cleared and the screen closed; false when the product is no pack on offer.
+    // flag cleared and the screen closed; false, the screen left open, when nothing was granted.
     bool receiverCharge(const std::string& productId);
 
     void onChargeBtn(engine::Ref* sender, engine::ControlEvent event);

@@ -187,9 +187,10 @@ PurchaseGrants::Outcome PurchaseGrants::grantAnswer(const PaidAnswer& answer)
                                   answer.productId.c_str(), answer.payload.c_str());
         return Outcome::NotWaited;
     }
+    // The books before the grant: a pack shows what it gave, so its grant is the last write.
     PlainGrant plain;
     if (!SaveTransaction::run([&] {
-            return ledger->take(answer.productId, answer.payload) && grantPaid(answer, plain) && keepBooks(answer);
+            return ledger->take(answer.productId, answer.payload) && keepBooks(answer) && grantPaid(answer, plain);
         })) {
         Log::sharedLog()->logInfo(3, "InterfaceManager::payCallBack(): the grant of %s (%s) did not hold, it is owed",
                                   answer.productId.c_str(), answer.payload.c_str());

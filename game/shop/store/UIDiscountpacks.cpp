@@ -81,9 +81,15 @@ std::string UIDiscountpacks::RemoveNoUi(const std::string& productId, bool)
         const std::vector<std::string> reward = split(fields[i], ",");
         const int id = std::atoi(reward[0].c_str());
         const std::string count = reward.size() > 1 ? reward[1] : "";
-        if (ShopGrant::grantCatalogued(id, std::atoi(count.c_str()))) {
-            message += ShopGrant::itemName(id) + "x" + count + "、";
+        if (!ShopGrant::isCatalogued(id, std::atoi(count.c_str()))) {
+            Log::sharedLog()->logInfo(3, "===UIDiscountpacks::RemoveNoUi: reward \"%s\" skipped", fields[i].c_str());
+            continue;
         }
+        if (!ShopGrant::grantItem(id, std::atoi(count.c_str()))) {
+            Log::sharedLog()->logInfo(3, "===UIDiscountpacks::RemoveNoUi: reward \"%s\" was not kept", fields[i].c_str());
+            return "";
+        }
+        message += ShopGrant::itemName(id) + "x" + count + "、";
     }
     Toast::sharedToast()->showSystemRemind(message);
     settings()->setIntegerForKey(kBoughtKey, 1);
@@ -250,7 +256,10 @@ bool UIDiscountpacks::RemoveUi(const std::string& productId, bool flag)
 {
     Log::sharedLog()->logInfo(3, "===UIDiscountpacks::RemoveUi(%s)", productId.c_str());
     const std::string product = RemoveNoUi(productId, flag);
+    if (product.empty()) {
+        return false;
+    }
     trankEvent(product, getSourceId());
     UIManager::shareManager()->removeUIByID(kUiId);
-    return !product.empty();
+    return true;
 }

@@ -30,8 +30,9 @@ public:
 
     static UIDiscountpacks* create();
     // Grants the pack without the screen, marks it bought and gives its product id; "" when no
-    // pack is on sale (a text of fewer than five fields), with nothing granted. The arguments are
-    // only logged.
+    // pack is on sale (a text of fewer than five fields), with nothing granted, or when the save
+    // did not keep one of its grants (the caller's transaction then takes back the rest), with
+    // nothing shown or marked. The arguments are only logged.
     static std::string RemoveNoUi(const std::string& productId, bool flag);
     // The analytics event "game_discount_pack" of a bought pack.
     static void trankEvent(const std::string& productId, int uiId);
@@ -44,7 +45,7 @@ public:
     QV_PROPERTY(engine::ui::Widget*, BtClose)
 
     // The grant with the screen open: the pack, its event with the screen's source id, and the
-    // screen closed; false when nothing was granted.
+    // screen closed; false, the screen left open, when nothing was granted.
     bool RemoveUi(const std::string& productId, bool flag);
 
     void onBuy(engine::Ref* sender, engine::ui::TouchEventType type);

@@ -157,9 +157,13 @@ void OskraAdLayer::onClose(engine::Ref*, engine::ui::TouchEventType type)
         return;
     }
     if (m_rewarded) {
-        ShopGrant::grantItem(kDiamonds, kRewardDiamonds);
-        Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("获得") + ShopGrant::itemName(kDiamonds) +
-                                               "x" + getFormateNumString(kRewardDiamonds));
+        if (ShopGrant::grantItem(kDiamonds, kRewardDiamonds)) {
+            Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("获得") +
+                                                   ShopGrant::itemName(kDiamonds) + "x" +
+                                                   getFormateNumString(kRewardDiamonds));
+        } else {
+            Toast::sharedToast()->showSystemRemind(VZLanguage::share()->getString("数据保存失败"));
+        }
         AdUIManager* ads = AdUIManager::sharedManager();
         ads->setAdWatchCount(ads->getAdWatchCount() + 1);
     }

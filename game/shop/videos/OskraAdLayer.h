@@ -12,7 +12,8 @@ class TouchGroup;
 
 // The partner game's full-window interstitial (UI 504, layout "newRes/ui/oskra_ad.json"). It
 // counts down whole seconds before its close button shows; in the rewarded form closing it gives
-// 10 diamonds and counts as a completed rewarded video. Closing posts "EVENT_OSKRA_AD_FINISH".
+// 10 diamonds (or, when the save does not keep them, tells the player so) and counts as a
+// completed rewarded video. Closing posts "EVENT_OSKRA_AD_FINISH".
 // It claims every touch while it is on stage.
 class OskraAdLayer : public engine::Layer {
 public:

@@ -7,7 +7,10 @@
 #include "game/host/InterfaceManager.h"
 #include "game/shop/activities/ActivityLayer1.h"
 #include "game/shop/activities/ActivityLayerUI1.h"
+#include "game/ui/views/VZTableView.h"
 #include "game/shop/ShopControls.h"
+#include "tests/support/FindButton.h"
+#include "tests/support/TappedAsSeen.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;
@@ -52,6 +55,17 @@ protected:
             kinds += std::to_string(button->getTag());
         }
         return kinds;
+    }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            UIManager::shareManager()->tick(qvtest::HeadlessEngine::kFrame);
+            m_engine.step();
+        }
+    }
+    void exec(const std::string& sql) const
+    {
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), sql.c_str(), nullptr, nullptr, nullptr)) << sql;
     }
     static std::string hint(engine::Node* button)
     {
@@ -206,4 +220,79 @@ TEST_F(WelfareScreen, AWaitThatTimesOutForThisScreenClosesIt)
     EXPECT_TRUE(UIManager::shareManager()->hasUIObject(ActivityLayer1::kUiId));
     engine::NotificationCenter::getInstance()->postNotification("EVENT_NETWORK_CONNNECT_TINE_OUT", welfare);
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(ActivityLayer1::kUiId));
+}
+
+// A claim and its reward are one transaction: when the save keeps either not, the day or the task
+// stays claimable, nothing is granted and the player is told; once the save works the claim holds.
+TEST_F(WelfareScreen, AClaimWhoseRewardOrMarkTheSaveRefusesStaysClaimable)
+{
+    const struct {
+        const char* name;
+        const char* fault;
+    } cases[] = {
+        {"the coins refused", "CREATE TRIGGER f BEFORE UPDATE ON virtualitem BEGIN SELECT RAISE(ABORT, 'x'); END"},
+        {"the claim refused", "CREATE TRIGGER f BEFORE UPDATE ON user BEGIN SELECT RAISE(ABORT, 'x'); END"},
+    };
+    ActivityText::setText(Activity::SevenGift, kSevenDays);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        claimed(2, "2026-03-07");
+        ASSERT_TRUE(save->updateData("sevenGiftIndex", "2", "TEXT"));
+        ASSERT_TRUE(save->updateData("sevenGiftTime", "2026-03-07", "TEXT"));
+        ActivityLayer1* welfare = open(ActivityLayer1::kSevenDayTab);
+        welfare->drawView("2026-03-08 10:00:00", -2);
+        const long long coins = currency(1);
+        engine::ControlButton* day = qvtest::findButton(welfare->getContent(), [](engine::ControlButton* button) {
+            return button->getPreferredSize().height > 100;
+        });
+        ASSERT_NE(nullptr, day);
+        ASSERT_TRUE(qvtest::tappedAsSeen(day));
+        reminds();
+        exec(c.fault);
+        InterfaceManager::queryTimeCallBack("2026-03-08 10:00:02", -501, "2", "1773000000");
+        EXPECT_EQ(coins, currency(1));
+        EXPECT_EQ(static_cast<double>(coins), save->getVirNumber(1));
+        EXPECT_EQ("2", saved("select sevenGiftIndex from user"));
+        EXPECT_EQ(2, save->getSevenGiftIndex());
+        EXPECT_EQ("2026-03-07", save->getSevenGiftTime());
+        EXPECT_EQ(std::vector<std::string>{tr("数据保存失败")}, reminds());
+        frames(5);
+        EXPECT_EQ("S0S1C2S3S3S3S3", days(welfare)) << "the day is still to claim";
+
+        exec("DROP TRIGGER f");
+        InterfaceManager::queryTimeCallBack("2026-03-08 10:00:03", -501, "2", "1773000000");
+        EXPECT_EQ(coins + 300, currency(1)) << "the main path still grants";
+        EXPECT_EQ("3", saved("select sevenGiftIndex from user"));
+        EXPECT_EQ("2026-03-08", saved("select sevenGiftTime from user"));
+        UIManager::shareManager()->removeUIByID(ActivityLayer1::kUiId);
+    }
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("a task claim, ") + c.name);
+        save->setTaskData("1,3,0;2,0,0;3,1,1;4,2,0");
+        ASSERT_TRUE(save->saveTaskData());
+        ActivityLayer1* welfare = open();
+        welfare->drawView("2026-03-08 10:00:00", -2);
+        frames(5);
+        const long long coins = currency(1);
+        auto claimButton = [welfare] {
+            return qvtest::findButton(welfare->getTaskTable(), [](engine::ControlButton* button) { return button->getTag() == 0; });
+        };
+        ASSERT_NE(nullptr, claimButton());
+        reminds();
+        exec(c.fault);
+        ASSERT_TRUE(qvtest::tappedAsSeen(claimButton()));
+        EXPECT_EQ(coins, currency(1));
+        EXPECT_EQ("1,3,0;2,0,0;3,1,1;4,2,0", saved("select taskData from user"));
+        EXPECT_EQ("1,3,0;2,0,0;3,1,1;4,2,0", save->getTaskData());
+        EXPECT_EQ(std::vector<std::string>{tr("数据保存失败")}, reminds());
+        frames(5);
+        ASSERT_NE(nullptr, claimButton()) << "the task is still to claim";
+
+        exec("DROP TRIGGER f");
+        ASSERT_TRUE(qvtest::tappedAsSeen(claimButton()));
+        EXPECT_EQ(coins + 2000, currency(1)) << "the main path still grants";
+        EXPECT_EQ("1,3,1;2,0,0;3,1,1;4,3,0", saved("select taskData from user"));
+        UIManager::shareManager()->removeUIByID(ActivityLayer1::kUiId);
+    }
 }

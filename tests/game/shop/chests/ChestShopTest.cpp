@@ -5,10 +5,13 @@
 #include "engine/ext/ControlButton.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "game/shop/chests/ChestResultView.h"
 #include "game/shop/chests/VZChestOneTimePresenter.h"
 #include "game/shop/chests/VZChestOneTimeView.h"
 #include "game/shop/chests/VZChestTenTimePresenter.h"
 #include "game/shop/chests/VZChestTenTimeView.h"
+#include "game/shop/chests/VZChestRewardItemView.h"
+#include "tests/support/TappedAsSeen.h"
 
 using shoptest::ChestTest;
 using shoptest::tr;
@@ -32,6 +35,12 @@ protected:
         touches->touchBegan(1, at);
         touches->touchEnded(1, at);
     }
+
+    void exec(const std::string& sql) const
+    {
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), sql.c_str(), nullptr, nullptr, nullptr)) << sql;
+    }
+    int backpackUnits() const { return std::atoi(saved("select coalesce(sum(num), 0) from backpack").c_str()); }
 
     NewChestView* shop = nullptr;
 };
@@ -156,6 +165,104 @@ TEST_F(ChestShop, APriceTheSaveCannotKeepDrawsNothingAndClosesTheResultAgain)
     EXPECT_FALSE(UIManager::shareManager()->hasUIObject(VZChestOneTimeView::kUiId));
     EXPECT_EQ(10000, save->getVirNumber(1));
     EXPECT_EQ(2u, ScriptedRandom::remaining()) << "nothing was drawn";
+}
+
+// The price, the counts and the pieces of a draw are one transaction: when the save does not keep
+// a piece (or the task count), a tapped price button takes nothing, opens no result and the player
+// is told; the same holds for the result screen's buy-again button, whose old cards stay hidden.
+TEST_F(ChestShop, ADrawTheSaveDoesNotKeepTakesNoPriceAndShowsNoPiece)
+{
+    const struct {
+        const char* name;
+        int tab;
+        bool ten;
+        int currency;
+        long long held;
+        long long price;
+        const char* failing;
+        const char* when;
+    } cases[] = {
+        {"one coin draw, the piece refused", NewChestViewItem::kCoinTab, false, 1, 50000, 2000, "backpack", ""},
+        {"ten coin draws, the piece refused", NewChestViewItem::kCoinTab, true, 1, 50000, 18000, "backpack", ""},
+        {"one diamond draw, the price refused", NewChestViewItem::kDiamondTab, false, 2, 1000, 50, "virtualitem",
+         "WHEN NEW.itemid = '2'"},
+        {"ten diamond draws, the piece refused", NewChestViewItem::kDiamondTab, true, 2, 1000, 450, "backpack", ""},
+    };
+    auto fail = [this](const char* table, const char* when) {
+        for (const char* kind : {"INSERT", "UPDATE"}) {
+            exec(std::string("CREATE TRIGGER fail_") + kind + " BEFORE " + kind + " ON " + table + " " + when +
+                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        }
+    };
+    auto repair = [this] {
+        exec("DROP TRIGGER fail_INSERT");
+        exec("DROP TRIGGER fail_UPDATE");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int units = backpackUnits();
+        const unsigned int rows = save->getBackPackData()->getDicPackItems()->count();
+        setCurrency(c.currency, c.held);
+        startChestTask();
+        ASSERT_TRUE(save->saveTaskData());
+        const int achievements = achievementCount(c.currency == 1 ? 7 : 8);
+        const int resultId = c.ten ? VZChestTenTimeView::kUiId : VZChestOneTimeView::kUiId;
+        const int list = c.tab == NewChestViewItem::kCoinTab ? NewChestView::kCoinList : NewChestView::kDiamondList;
+        ASSERT_TRUE(qvtest::tappedAsSeen(shop->getTab(c.tab)) || !shop->getTab(c.tab)->isEnabled());
+        NewChestViewItem* item = card(shop, list, 0);
+        engine::ControlButton* price = c.ten ? item->getBtnTen() : item->getBtnOne();
+        reminds();
+        fail(c.failing, c.when);
+        ScriptedRandom::push(0, 21);
+        ASSERT_TRUE(qvtest::tappedAsSeen(price));
+        EXPECT_FALSE(UIManager::shareManager()->hasUIObject(resultId));
+        EXPECT_TRUE(shop->getParent()->isVisible()) << "the shop shows again";
+        EXPECT_EQ(c.held, currency(c.currency));
+        EXPECT_EQ(static_cast<double>(c.held), save->getVirNumber(c.currency));
+        EXPECT_EQ(units, backpackUnits());
+        EXPECT_EQ(rows, save->getBackPackData()->getDicPackItems()->count());
+        EXPECT_EQ("5,0,0", chestTask());
+        EXPECT_EQ(achievements, achievementCount(c.currency == 1 ? 7 : 8));
+        EXPECT_EQ(std::vector<std::string>{tr("数据保存失败")}, reminds());
+
+        repair();
+        ScriptedRandom::clear();
+        ScriptedRandom::push(0, 21);
+        ASSERT_TRUE(qvtest::tappedAsSeen(price));
+        ASSERT_TRUE(UIManager::shareManager()->hasUIObject(resultId)) << "the main path still draws";
+        EXPECT_EQ(c.held - c.price, currency(c.currency));
+        const int draws = c.ten ? 10 : 1;
+        EXPECT_EQ(units + draws, backpackUnits());
+        EXPECT_EQ("5,1,0", chestTask());
+        EXPECT_EQ(achievements + draws, achievementCount(c.currency == 1 ? 7 : 8));
+        frames(40);
+
+        ChestResultView* result = screen<ChestResultView>(resultId);
+        ASSERT_NE(nullptr, result);
+        reminds();
+        fail(c.failing, c.when);
+        ScriptedRandom::clear();
+        ScriptedRandom::push(0, 21);
+        ASSERT_TRUE(qvtest::tappedAsSeen(result->getBtnBuyAgain()));
+        EXPECT_EQ(c.held - c.price, currency(c.currency));
+        EXPECT_EQ(units + draws, backpackUnits());
+        EXPECT_EQ(std::vector<std::string>{tr("数据保存失败")}, reminds());
+        EXPECT_EQ(achievements + draws, achievementCount(c.currency == 1 ? 7 : 8));
+        if (c.ten) {
+            auto* ten = static_cast<VZChestTenTimeView*>(result);
+            EXPECT_EQ(0u, ten->getPresenter()->getArrayEquips()->count());
+            for (engine::Ref* cell : *ten->getGridView()->getArrayGridItems()) {
+                EXPECT_EQ(0, static_cast<engine::Node*>(cell)->getScale()) << "no card shows a piece";
+            }
+        } else {
+            // A refused price draws nothing, so the old card keeps the piece of the kept draw.
+            const bool priceRefused = *c.when != '\0';
+            EXPECT_EQ(priceRefused ? 1 : 0, static_cast<VZChestOneTimeView*>(result)->getRewardItem()->getScale())
+                << "no new card shows";
+        }
+        repair();
+        UIManager::shareManager()->removeUIByID(resultId);
+    }
 }
 
 TEST_F(ChestShop, ACardWithoutAChestRowKeepsItsFirstLookAndBuysNothing)

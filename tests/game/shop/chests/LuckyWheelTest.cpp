@@ -19,6 +19,7 @@
 #include "game/ui/views/LotteryInfoView.h"
 #include "game/ui/screens/UIObject.h"
 #include "tests/support/ScriptedRandom.h"
+#include "tests/support/TappedAsSeen.h"
 
 using qvtest::ScriptedRandom;
 using shoptest::ShopTest;
@@ -272,6 +273,62 @@ TEST_F(LuckyWheel, ASpinWhosePriceTheSaveCannotKeepGrantsNothingAndStops)
     EXPECT_EQ(100, save->getVirNumber(2));
     EXPECT_EQ(1u, changes.size()) << "the failed spending only: no coins were granted";
     EXPECT_TRUE(wheel->getMainLayout()->getChildByName("start")->isTouchEnabled());
+}
+
+// The price and the prize are one transaction: when the save keeps either not, the spin takes
+// nothing, grants nothing, never turns and opens no prize box, and the player is told.
+TEST_F(LuckyWheel, ASpinWhosePrizeOrPriceTheSaveRefusesTakesAndShowsNothing)
+{
+    const struct {
+        const char* name;
+        std::vector<long> drawn;
+        int item;
+        int count;
+        const char* fault;
+    } cases[] = {
+        {"an item prize the backpack refuses", {30, 4}, 101, 5,
+         "CREATE TRIGGER f BEFORE INSERT ON backpack BEGIN SELECT RAISE(ABORT, 'x'); END"},
+        {"a coin prize the save refuses", {30, 0}, 1, 5000,
+         "CREATE TRIGGER f BEFORE UPDATE ON virtualitem WHEN NEW.itemid = '1' BEGIN SELECT RAISE(ABORT, 'x'); END"},
+        {"the price the save refuses", {30, 0}, 1, 5000,
+         "CREATE TRIGGER f BEFORE UPDATE ON virtualitem WHEN NEW.itemid = '2' BEGIN SELECT RAISE(ABORT, 'x'); END"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wheel = open(kWheel);
+        save->setVirNumber(2, 100, true);
+        const long long coins = currency(1);
+        const int items = backpack(c.item);
+        engine::ui::Widget* start = wheel->getMainLayout()->getChildByName("start");
+        reminds();
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), c.fault, nullptr, nullptr, nullptr));
+        for (long value : c.drawn) {
+            ScriptedRandom::push({value});
+        }
+        ASSERT_TRUE(qvtest::tappedAsSeen(start));
+        EXPECT_FALSE(wheel->isSpinning());
+        EXPECT_EQ(100, currency(2));
+        EXPECT_EQ(100, save->getVirNumber(2));
+        EXPECT_EQ("100", text("LAB_money"));
+        EXPECT_EQ(coins, currency(1));
+        EXPECT_EQ(static_cast<double>(coins), save->getVirNumber(1));
+        EXPECT_EQ(items, backpack(c.item));
+        EXPECT_EQ(std::vector<std::string>{tr("数据保存失败")}, reminds());
+        EXPECT_TRUE(start->isTouchEnabled());
+        frames(200);
+        EXPECT_FALSE(UIManager::shareManager()->hasUIObject(CommonMessageBoxLayer::kUiId)) << "no prize is shown";
+
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), "DROP TRIGGER f", nullptr, nullptr, nullptr));
+        for (long value : c.drawn) {
+            ScriptedRandom::push({value});
+        }
+        ASSERT_TRUE(qvtest::tappedAsSeen(start));
+        EXPECT_EQ(90, currency(2)) << "the main path still spins";
+        EXPECT_EQ(c.item == 1 ? coins + c.count : coins, currency(1));
+        EXPECT_EQ(c.item == 1 ? items : items + c.count, backpack(c.item));
+        UIManager::shareManager()->removeUIByID(LotteryLayer::kUiId);
+        UIManager::shareManager()->removeUIByID(CommonMessageBoxLayer::kUiId);
+    }
 }
 
 TEST_F(LuckyWheel, WithoutTenDiamondsTheSpinIsOfferedCurrencyAndNothingIsSpent)

@@ -15,7 +15,9 @@
 #include "game/shop/videos/AdUIManager.h"
 #include "game/shop/videos/FreeVideoReward.h"
 #include "game/shop/store/OwedPurchases.h"
+#include "game/shop/store/GiftChargeLayer.h"
 #include "game/shop/store/PurchaseGrants.h"
+#include "game/shop/store/UIDiscountpacks.h"
 #include "game/shop/ShopGrant.h"
 
 using shoptest::ShopTest;
@@ -245,6 +247,79 @@ TEST_F(PurchaseAnswers, AGrantThatFailsHalfWayLeavesNothingOfIt)
     EXPECT_EQ(recharged + 6, save->getRechareTotal0());
     EXPECT_EQ(0, ledger()->waiting("p.hero", "0_0"));
     EXPECT_EQ(0u, owed());
+}
+
+// A pack (the weekly pack or a gift pack, its screen closed or open) one of whose rewards the save
+// does not keep fails as a whole: nothing of it stays in memory or in the save, the purchase
+// waits, the answer is owed and the player is told only that (no prize is shown, the screen stays
+// open, the weekly pack is not marked bought). Once the save takes it, it is granted once.
+TEST_F(PurchaseAnswers, APackWhoseRewardTheSaveRefusesIsOwedAndShowsNoPrize)
+{
+    hub->setDiscountpacks("30;p.week;2,500;101,2;u;7");
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    const struct {
+        const char* name;
+        const char* product;
+        const char* payload;
+        int uiId;
+        bool screenOpen;
+        const char* table;
+        std::vector<std::string> kinds;
+        int items;
+        const char* hero;
+    } cases[] = {
+        {"the weekly pack's diamonds", "p.week", "223", UIDiscountpacks::kUiId, false, "virtualitem", {"UPDATE"}, 2, "0"},
+        {"the weekly pack's item, its screen open", "p.week", "223", UIDiscountpacks::kUiId, true, "backpack",
+         {"INSERT", "UPDATE"}, 2, "0"},
+        {"a gift pack's diamonds", "p.hero", "0_0", GiftChargeLayer::kUiId, false, "virtualitem", {"UPDATE"}, 3, "1"},
+        {"a gift pack's item, its screen open", "p.hero", "0_0", GiftChargeLayer::kUiId, true, "backpack", {"INSERT", "UPDATE"}, 3,
+         "1"},
+        {"a gift pack's hero, its screen open", "p.hero", "0_0", GiftChargeLayer::kUiId, true, "role", {"UPDATE"}, 3,
+         "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long diamonds = currency(2);
+        const int items = backpack(101);
+        settings->setIntegerForKey("Discountpacks", 0);
+        if (c.screenOpen) {
+            ASSERT_NE(nullptr, UIManager::shareManager()->showUIById(c.uiId, nullptr));
+        }
+        ASSERT_TRUE(ledger()->expect(c.product, c.payload));
+        reminds();
+        for (const std::string& kind : c.kinds) {
+            failWrites(c.table, kind);
+        }
+        pay(c.product, c.payload);
+        EXPECT_EQ(diamonds, currency(2));
+        EXPECT_EQ(static_cast<double>(diamonds), save->getVirNumber(2));
+        EXPECT_EQ(items, backpack(101));
+        EXPECT_EQ("0", owned("1004"));
+        EXPECT_FALSE(save->getRoleDataByID("1004")->getISOwen());
+        EXPECT_EQ("", saved("select GiftChargeData from user"));
+        EXPECT_EQ(0, settings->getIntegerForKey("Discountpacks", 0)) << "the weekly pack is not marked bought";
+        EXPECT_EQ(1, ledger()->waiting(c.product, c.payload));
+        EXPECT_EQ(1u, owed());
+        EXPECT_EQ(std::vector<std::string>{tr(kOwedText)}, reminds()) << "no prize is shown";
+        EXPECT_EQ(c.screenOpen, UIManager::shareManager()->hasUIObject(c.uiId));
+
+        for (const std::string& kind : c.kinds) {
+            exec(std::string("DROP TRIGGER fail_") + c.table + "_" + kind);
+        }
+        PurchaseGrants::grantOwed();
+        EXPECT_EQ(diamonds + 500, currency(2));
+        EXPECT_EQ(items + c.items, backpack(101));
+        EXPECT_EQ(c.hero, owned("1004"));
+        EXPECT_EQ(0, ledger()->waiting(c.product, c.payload));
+        EXPECT_EQ(0u, owed());
+        EXPECT_FALSE(UIManager::shareManager()->hasUIObject(c.uiId)) << "the kept grant closes the screen";
+        pay(c.product, c.payload);
+        EXPECT_EQ(diamonds + 500, currency(2)) << "a replay grants nothing";
+
+        exec("UPDATE role SET owen = '0' WHERE roleid = '1004'");
+        save->getRoleDataByID("1004")->setISOwen(false);
+        ASSERT_TRUE(save->saveGiftChargeData(""));
+    }
 }
 
 // A paid answer whose payload the catalogue refuses has not used up its purchase: it stays owed.

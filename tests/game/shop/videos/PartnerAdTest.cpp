@@ -9,6 +9,7 @@
 #include "game/shop/videos/AdUIManager.h"
 #include "game/shop/videos/OskraAdLayer.h"
 #include "game/shop/videos/OskraAdLayerUI.h"
+#include "tests/support/TappedAsSeen.h"
 
 using shoptest::ShopTest;
 using shoptest::tr;
@@ -153,4 +154,42 @@ TEST_F(PartnerAd, ALongFrameAdvancesTheCountdownOneSecondOnly)
     EXPECT_EQ("4", countdown());
     ad()->tick(0.5f);
     EXPECT_EQ(4, ad()->getSeconds()) << "the gathered time started again";
+}
+
+// The ten diamonds of the rewarded form are shown only when the save kept them; otherwise the
+// player is told the save failed, and the interstitial still closes and counts.
+TEST_F(PartnerAd, TheRewardIsShownOnlyWhenTheSaveKeepsIt)
+{
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {{"the diamonds refused", true}, {"the diamonds kept", false}};
+    int watched = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdUIManager::sharedManager()->setAdWatchCount(watched);
+        InterfaceManager::clearPlaceId();
+        InterfaceManager::startAdBuy("Shop");
+        ASSERT_NE(nullptr, ad());
+        frames(17 * 30);
+        ASSERT_TRUE(closeButton()->isVisible());
+        const long long diamonds = currency(2);
+        reminds();
+        if (c.refused) {
+            ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(),
+                                              "CREATE TRIGGER f BEFORE UPDATE ON virtualitem BEGIN SELECT RAISE(ABORT, "
+                                              "'x'); END",
+                                              nullptr, nullptr, nullptr));
+        }
+        ASSERT_TRUE(qvtest::tappedAsSeen(closeButton()));
+        EXPECT_EQ(c.refused ? diamonds : diamonds + 10, currency(2));
+        EXPECT_EQ(static_cast<double>(currency(2)), save->getVirNumber(2));
+        EXPECT_EQ(std::vector<std::string>{c.refused ? tr("数据保存失败") : tr("获得") + tr("钻石") + "x10"}, reminds());
+        EXPECT_FALSE(UIManager::shareManager()->hasUIObject(OskraAdLayer::kUiId));
+        EXPECT_EQ(++watched, AdUIManager::sharedManager()->getAdWatchCount());
+        if (c.refused) {
+            ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), "DROP TRIGGER f", nullptr, nullptr, nullptr));
+        }
+        watched = 8;
+    }
 }
