@@ -31,7 +31,9 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,17 @@ protected:
     }
 
     std::string saved(const std::string& sql) const { return qvtest::firstCell(save->getUserInfoDB(), sql); }
+    // A saved currency amount, unmasked.
+    long long savedCurrency(int id) const
+    {
+        return std::atoll(saved("select num from virtualitem where itemid='" + std::to_string(id) + "'").c_str()) /
+               QV_VIR_MASK;
+    }
+    // Runs a statement on the save, e.g. a trigger that makes it refuse writes.
+    void exec(const std::string& sql) const
+    {
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), sql.c_str(), nullptr, nullptr, nullptr)) << sql;
+    }
 
     struct Offer {
         int source;
