@@ -8,7 +8,6 @@
 #include "game/heroes/HeroInfoView.h"
 #include "game/heroes/HeroSkill.h"
 #include "game/ui/tabs/TabMultiplex.h"
-#include "tests/support/TappedAsSeen.h"
 
 #include <algorithm>
 
@@ -117,21 +116,18 @@ TEST_F(Skills, CoinsAreCheckedBeforeTheLevelCap)
 TEST_F(Skills, AnUpgradeTappedIsKeptWithItsCoinsOrNotAtAll)
 {
     const std::string failed = herotest::tr("数据保存失败");
-    const std::string refuse = "BEGIN SELECT RAISE(ABORT, 'full disk'); END";
     const struct {
         const char* name;
         long long coins;
-        std::string fault;
-        std::string repair;
+        herotest::SaveFault fault;
         bool raised;
         bool offered;
     } cases[] = {
-        {"the level is refused", 10000, "CREATE TRIGGER f BEFORE UPDATE ON role " + refuse, "DROP TRIGGER f", false, false},
-        {"the coins are refused", 10000, "CREATE TRIGGER f BEFORE UPDATE ON virtualitem " + refuse, "DROP TRIGGER f",
-         false, false},
-        {"the save is read-only", 10000, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", false, false},
-        {"too few coins", 2099, "", "", false, true},
-        {"all is well", 10000, "", "", true, false},
+        {"the level is refused", 10000, herotest::refusing("UPDATE ON role"), false, false},
+        {"the coins are refused", 10000, herotest::refusing("UPDATE ON virtualitem"), false, false},
+        {"the save is read-only", 10000, herotest::kReadOnly, false, false},
+        {"too few coins", 2099, {}, false, true},
+        {"all is well", 10000, {}, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,13 +140,7 @@ TEST_F(Skills, AnUpgradeTappedIsKeptWithItsCoinsOrNotAtAll)
         HeroSkill* skills = openScreen("1002");
         ASSERT_NE(skills, nullptr);
         ASSERT_EQ(text(cell(skills, 1), "txt_money"), "2100");
-        if (!c.fault.empty()) {
-            exec(c.fault);
-        }
-        EXPECT_TRUE(qvtest::tappedAsSeen(cell(skills, 1)->getChildByName("btn_up")));
-        if (!c.repair.empty()) {
-            exec(c.repair);
-        }
+        tapWhile(c.fault, cell(skills, 1)->getChildByName("btn_up"));
         const int level = c.raised ? 3 : 2;
         EXPECT_EQ(saved("SELECT W FROM role WHERE roleid='1002'"), std::to_string(level));
         EXPECT_EQ(save->getRoleDataByID("1002")->getSkillW(), level);

@@ -3,7 +3,6 @@
 #include "game/data/tables/UpStarData.h"
 #include "game/heroes/HeroUpStarLayer.h"
 #include "game/heroes/HeroUpStarLayerUI.h"
-#include "tests/support/TappedAsSeen.h"
 
 namespace {
 
@@ -88,25 +87,20 @@ TEST_F(StarUp, AStepTappedIsKeptWithItsPriceOrNotAtAll)
 {
     const std::string failed = herotest::tr("数据保存失败");
     const std::string success = herotest::tr("升星") + herotest::tr("成功") + "!";
-    const std::string refuse = "BEGIN SELECT RAISE(ABORT, 'full disk'); END";
     const struct {
         const char* name;
         long long coins;
-        std::string fault;
-        std::string repair;
+        herotest::SaveFault fault;
         bool raised;
         std::string told;
     } cases[] = {
-        {"the star is refused", 8000, "CREATE TRIGGER f BEFORE UPDATE ON role " + refuse, "DROP TRIGGER f", false, failed},
-        {"the coins are refused", 8000, "CREATE TRIGGER f BEFORE UPDATE ON virtualitem " + refuse, "DROP TRIGGER f",
-         false, failed},
-        {"the soul stones are refused", 8000, "CREATE TRIGGER f BEFORE UPDATE ON backpack " + refuse, "DROP TRIGGER f",
-         false, failed},
-        {"the star stone is refused", 8000, "CREATE TRIGGER f BEFORE DELETE ON backpack " + refuse, "DROP TRIGGER f",
-         false, failed},
-        {"the save is read-only", 8000, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", false, failed},
-        {"too few coins", 4999, "", "", false, herotest::tr("材料不足！")},
-        {"all is well", 8000, "", "", true, success},
+        {"the star is refused", 8000, herotest::refusing("UPDATE ON role"), false, failed},
+        {"the coins are refused", 8000, herotest::refusing("UPDATE ON virtualitem"), false, failed},
+        {"the soul stones are refused", 8000, herotest::refusing("UPDATE ON backpack"), false, failed},
+        {"the star stone is refused", 8000, herotest::refusing("DELETE ON backpack"), false, failed},
+        {"the save is read-only", 8000, herotest::kReadOnly, false, failed},
+        {"too few coins", 4999, {}, false, herotest::tr("材料不足！")},
+        {"all is well", 8000, {}, true, success},
     };
     setHero("1002", 5, 1);
     exec("UPDATE role SET star='1' WHERE roleid='1002'");
@@ -117,13 +111,7 @@ TEST_F(StarUp, AStepTappedIsKeptWithItsPriceOrNotAtAll)
         save->setVirNumber(1, c.coins, true);
         HeroUpStarLayer* screen = open("1002");
         ASSERT_NE(screen, nullptr);
-        if (!c.fault.empty()) {
-            exec(c.fault);
-        }
-        EXPECT_TRUE(qvtest::tappedAsSeen(screen->getRootWidget()->seekWidgetByName("btn_upStar")));
-        if (!c.repair.empty()) {
-            exec(c.repair);
-        }
+        tapWhile(c.fault, screen->getRootWidget()->seekWidgetByName("btn_upStar"));
         const int star = c.raised ? 2 : 1;
         EXPECT_EQ(saved("SELECT star FROM role WHERE roleid='1002'"), std::to_string(star));
         EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), star);
