@@ -298,7 +298,7 @@ timeval DataManager::getSystemTime()
     return now;
 }
 
-void DataManager::removeBackItem(int itemId, int count)
+bool DataManager::removeBackItem(int itemId, int count)
 {
     BackPackData* pack = m_UserData->getBackPackData();
     engine::Array* rows = sortItems(pack->getDicPackItems());
@@ -317,9 +317,12 @@ void DataManager::removeBackItem(int itemId, int count)
         request->setItemID(itemId);
         request->setItemNum(taken);
         request->setRoleID(row->getRoleID());
-        pack->removeItem(request, true);
+        if (!pack->removeItem(request, true)) {
+            return false;
+        }
         count -= taken;
     }
+    return count <= 0;
 }
 
 int DataManager::getSellPrice(BackPackItemData* item) const

@@ -118,8 +118,9 @@ public:
     engine::Array* sortItems(engine::Dictionary* items);
     // The wall clock (engine::Clock, which tests set) as seconds and microseconds.
     timeval getSystemTime();
-    // Takes units of the item out of its loose backpack rows, row by row; worn ones stay.
-    void removeBackItem(int itemId, int count);
+    // Takes units of the item out of its loose backpack rows, row by row; worn ones stay. False
+    // when the save refused a removal or the loose rows held fewer units.
+    bool removeBackItem(int itemId, int count);
 
     // Whether the player can pay: a currency for ids up to 100, loose backpack units above. When
     // short it says so (a toast for items) or, with showTips, has the shop offer the matching

@@ -9,10 +9,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/data/DBUtil.h"
+#include "game/common/Log.h"
 #include "game/data/hub/DataManager.h"
 #include "game/data/hub/PlayerData.h"
 #include "game/data/hub/RoleData.h"
+#include "game/data/hub/SaveTransaction.h"
 #include "game/data/hub/UserData.h"
 #include "game/data/hub/VZAttackHurtData.h"
 #include "game/heroes/HeroPanelText.h"
@@ -67,6 +68,15 @@ void setSkillLevel(RoleData* role, char letter, int level)
     case 'R': role->setSkillR(level); break;
     default: break;
     }
+}
+
+// The new level and its coins are saved together or not at all.
+bool saveUpgrade(UserData* save, RoleData* role, char letter, int level, int price)
+{
+    return SaveTransaction::run([&] {
+        return role->updateData(std::string(1, letter), std::to_string(level), role->rowCondition()) &&
+               save->subVirNumber(kSourceUi, kCoins, price, true);
+    });
 }
 
 int skillValue(VZAttackHurtData* skill, int level)
@@ -247,10 +257,15 @@ void HeroSkill::onBtnstrengthenEvent(engine::Ref* sender, engine::ui::TouchEvent
         return;
     }
     const char letter = skill->getAttackName()[0];
-    setSkillLevel(role, letter, level + 1);
-    role->updateData(std::string(1, letter), std::to_string(level + 1), "roleid=" + DBUtil::quoteText(role->getRoleID()));
     UserData* save = hub->getUserData();
-    save->subVirNumber(kSourceUi, kCoins, price, true);
+    // Memory follows what was saved.
+    if (!saveUpgrade(save, role, letter, level + 1, price)) {
+        Log::sharedLog()->logInfo(3, "HeroSkill: skill %s of %s not raised, the save refused it",
+                                  skill->getAttackName().c_str(), role->getRoleID().c_str());
+        Toast::sharedToast()->showSystemRemind(localised("数据保存失败"));
+        return;
+    }
+    setSkillLevel(role, letter, level + 1);
     engine::NotificationCenter::getInstance()->postNotification("EVENT_SKILL_UPDATE");
     save->finishTask(18, "");
     save->dealAchievementsCountData(5, 1);

@@ -9,12 +9,12 @@
 #include "game/common/Log.h"
 #include "game/data/hub/BackPackData.h"
 #include "game/data/hub/BackPackItemData.h"
-#include "game/data/DBUtil.h"
 #include "game/data/hub/DataCacheManager.h"
 #include "game/data/hub/DataManager.h"
 #include "game/data/tables/ItemData.h"
 #include "game/data/hub/PlayerData.h"
 #include "game/data/hub/RoleData.h"
+#include "game/data/hub/SaveTransaction.h"
 #include "game/data/tables/RoleInfoItemData.h"
 #include "game/data/tables/UpStarData.h"
 #include "game/data/hub/UserData.h"
@@ -313,31 +313,34 @@ bool HeroUpStarLayer::isStar()
     if (!m_consumeData || !m_ready) {
         return false;
     }
-    deductionItem();
     RoleData* role = m_player->getRoleData();
     const int star = m_star + 1;
+    // The price and the star are saved together or not at all; memory follows what was saved.
+    if (!SaveTransaction::run([&] {
+            return deductionItem() && role->updateData("star", std::to_string(star), role->rowCondition());
+        })) {
+        Log::sharedLog()->logInfo(3, "HeroUpStarLayer::isStar() - star %d of %s not saved", star,
+                                  role->getRoleID().c_str());
+        Toast::sharedToast()->showSystemRemind(localised("数据保存失败"));
+        return false;
+    }
     role->setStar(star);
     m_player->initWithRoleData(role);
-    role->updateData("star", std::to_string(star), "roleid=" + DBUtil::quoteText(m_consumeData->getID()));
     Toast::sharedToast()->showSystemRemind(localised("升星") + localised("成功") + "!");
     m_starUpDone = true;
     updataInfo();
     return true;
 }
 
-void HeroUpStarLayer::deductionItem()
+bool HeroUpStarLayer::deductionItem()
 {
     DataManager* hub = DataManager::shareDataManager();
     const int soulId = std::atoi(m_consumeData->getSoulID().c_str());
     const int starId = std::atoi(m_consumeData->getStarID().c_str());
-    if (packHoldsItem(soulId)) {
-        hub->removeBackItem(soulId, m_consumeData->getSoulNum());
-    }
     // Also when both ids name one item: the step costs both amounts of it.
-    if (packHoldsItem(starId)) {
-        hub->removeBackItem(starId, m_consumeData->getStarNum());
-    }
-    save()->subVirNumber(kUiId, priceCurrency(), priceAmount(), true);
+    return (!packHoldsItem(soulId) || hub->removeBackItem(soulId, m_consumeData->getSoulNum())) &&
+           (!packHoldsItem(starId) || hub->removeBackItem(starId, m_consumeData->getStarNum())) &&
+           save()->subVirNumber(kUiId, priceCurrency(), priceAmount(), true);
 }
 
 void HeroUpStarLayer::closeLayer(engine::Ref*, engine::ui::TouchEventType type)

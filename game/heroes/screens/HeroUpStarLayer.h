@@ -29,7 +29,8 @@ public:
     void updataConsumeInfo();
     void updateStars(engine::ui::Widget* widget, const std::string& prefix, int last, int count, const std::string& child);
     bool isStar();
-    void deductionItem();
+    // Takes the step's items and price; false when any of it could not be taken.
+    bool deductionItem();
 
     void upStarEvent(engine::Ref* sender, engine::ui::TouchEventType type);
     void closeLayer(engine::Ref* sender, engine::ui::TouchEventType type);

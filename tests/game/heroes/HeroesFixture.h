@@ -28,10 +28,13 @@
 #include "game/ui/text/VZRichText.h"
 #include "tests/support/FirstCell.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TappedAsSeen.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,21 @@ inline std::string tr(const std::string& key)
 {
     return VZLanguage::share()->getString(key);
 }
+
+// A way to make the save refuse writes, and the statement that undoes it (none for "").
+struct SaveFault {
+    std::string make;
+    std::string undo;
+};
+
+// The save refuses the statements of a trigger event, e.g. "UPDATE ON role".
+inline SaveFault refusing(const std::string& event)
+{
+    return {"CREATE TRIGGER refuse BEFORE " + event + " BEGIN SELECT RAISE(ABORT, 'full disk'); END",
+            "DROP TRIGGER refuse"};
+}
+
+inline const SaveFault kReadOnly{"PRAGMA query_only = ON", "PRAGMA query_only = OFF"};
 
 // Points the engine at the sample package's layouts and images and a writable directory and binds
 // the hero screens and the hooks they use.
@@ -157,6 +175,28 @@ protected:
     }
 
     std::string saved(const std::string& sql) const { return qvtest::firstCell(save->getUserInfoDB(), sql); }
+    // A saved currency amount, unmasked.
+    long long savedCurrency(int id) const
+    {
+        return std::atoll(saved("select num from virtualitem where itemid='" + std::to_string(id) + "'").c_str()) /
+               QV_VIR_MASK;
+    }
+    // Runs a statement on the save.
+    void exec(const std::string& sql) const
+    {
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(save->getUserInfoDB(), sql.c_str(), nullptr, nullptr, nullptr)) << sql;
+    }
+    // Taps the widget as a player does while the save has the fault.
+    void tapWhile(const SaveFault& fault, engine::Node* widget) const
+    {
+        if (!fault.make.empty()) {
+            exec(fault.make);
+        }
+        EXPECT_TRUE(qvtest::tappedAsSeen(widget));
+        if (!fault.undo.empty()) {
+            exec(fault.undo);
+        }
+    }
 
     struct Offer {
         int source;

@@ -1,8 +1,13 @@
 #include "tests/game/heroes/HeroesFixture.h"
 
+#include "engine/storage/UserDefault.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/data/hub/VZAttackHurtData.h"
+#include "game/heroes/screens/HeroAttach.h"
+#include "game/heroes/screens/HeroAttachUI.h"
+#include "game/heroes/screens/HeroInfoView.h"
 #include "game/heroes/screens/HeroSkill.h"
+#include "game/ui/tabs/TabMultiplex.h"
 
 #include <algorithm>
 
@@ -17,6 +22,15 @@ protected:
         m_engine.scene()->addChild(skills);
         skills->updateData(player(heroId));
         return skills;
+    }
+    // The hero screen on its skills tab, showing the hero.
+    HeroSkill* openScreen(const std::string& heroId)
+    {
+        engine::UserDefault::getInstance()->setIntegerForKey("HeroAttach_Tab", 1);
+        engine::UserDefault::getInstance()->setStringForKey(HeroInfoView::kSelectedKey, heroId);
+        auto* wrapper = dynamic_cast<HeroAttachUI*>(ui()->showUIById(HeroAttach::kUiId, nullptr));
+        m_engine.step();
+        return wrapper ? dynamic_cast<HeroSkill*>(wrapper->getScreen()->getTabs()->getLayer(1)) : nullptr;
     }
     engine::ui::Widget* cell(HeroSkill* skills, int index)
     {
@@ -92,6 +106,54 @@ TEST_F(Skills, CoinsAreCheckedBeforeTheLevelCap)
         const bool cap = !shown.empty() && shown.back() == herotest::tr("技能等级不能超过人物等级!");
         EXPECT_EQ(cap, c.capMessage) << c.coins;
         skills->removeFromParent();
+        m_engine.step(130);
+    }
+}
+
+// The level and its coins are saved together or not at all, and memory follows the save: a write
+// the save refuses (the level's, or the coins' after the level's) leaves the saved level, the
+// level in memory and the coins as they were and tells the player; too few coins open the offer.
+TEST_F(Skills, AnUpgradeTappedIsKeptWithItsCoinsOrNotAtAll)
+{
+    const std::string failed = herotest::tr("数据保存失败");
+    const struct {
+        const char* name;
+        long long coins;
+        herotest::SaveFault fault;
+        bool raised;
+        bool offered;
+    } cases[] = {
+        {"the level is refused", 10000, herotest::refusing("UPDATE ON role"), false, false},
+        {"the coins are refused", 10000, herotest::refusing("UPDATE ON virtualitem"), false, false},
+        {"the save is read-only", 10000, herotest::kReadOnly, false, false},
+        {"too few coins", 2099, {}, false, true},
+        {"all is well", 10000, {}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setHero("1002", 5, 1, {1, 2, 1, 1});
+        exec("UPDATE role SET W='2' WHERE roleid='1002'");
+        save->setVirNumber(1, c.coins, true);
+        m_offers.clear();
+        m_posts.clear();
+        watch("EVENT_SKILL_UPDATE");
+        HeroSkill* skills = openScreen("1002");
+        ASSERT_NE(skills, nullptr);
+        ASSERT_EQ(text(cell(skills, 1), "txt_money"), "2100");
+        tapWhile(c.fault, cell(skills, 1)->getChildByName("btn_up"));
+        const int level = c.raised ? 3 : 2;
+        EXPECT_EQ(saved("SELECT W FROM role WHERE roleid='1002'"), std::to_string(level));
+        EXPECT_EQ(save->getRoleDataByID("1002")->getSkillW(), level);
+        EXPECT_EQ(text(cell(skills, 1), "txt_lv"), "LV." + std::to_string(level));
+        const long long coins = c.raised ? c.coins - 2100 : c.coins;
+        EXPECT_EQ(save->getVirNumber(1), coins);
+        EXPECT_EQ(savedCurrency(1), coins);
+        EXPECT_EQ(m_posts.size(), c.raised ? 1u : 0u);
+        EXPECT_EQ(m_offers.size(), c.offered ? 1u : 0u);
+        const bool told = !toasts().empty() && toasts().back() == failed;
+        EXPECT_EQ(told, !c.raised && !c.offered);
+        engine::NotificationCenter::getInstance()->removeAllObservers(m_listener);
+        ui()->removeUIByID(HeroAttach::kUiId);
         m_engine.step(130);
     }
 }

@@ -32,6 +32,10 @@ protected:
             ->getColor();
     }
     int loose(int itemId) { return hub->getBackPackItemNum(itemId); }
+    int savedUnits(int itemId) const
+    {
+        return std::atoi(saved("select sum(num) from backpack where itemid='" + std::to_string(itemId) + "'").c_str());
+    }
 };
 
 const engine::Color3B kRed(225, 20, 20);
@@ -73,6 +77,60 @@ TEST_F(StarUp, ShortMaterialIsRedAndRefusedThenTheStepTakesAllThreeAndSaves)
     EXPECT_TRUE(m_posts.empty());
     close(screen);
     EXPECT_EQ(m_posts, std::vector<std::string>{"EVENT_UP_STAR_SUCCESSED"});
+}
+
+// The step's items, its coins and the star are saved together or not at all, and memory follows
+// the save: a write the save refuses, also half-way (the coins or the last item after the soul
+// stones), leaves the star, the items and the coins in the save and in memory as they were, shows
+// a failure instead of the success and counts no step for the closing.
+TEST_F(StarUp, AStepTappedIsKeptWithItsPriceOrNotAtAll)
+{
+    const std::string failed = herotest::tr("数据保存失败");
+    const std::string success = herotest::tr("升星") + herotest::tr("成功") + "!";
+    const struct {
+        const char* name;
+        long long coins;
+        herotest::SaveFault fault;
+        bool raised;
+        std::string told;
+    } cases[] = {
+        {"the star is refused", 8000, herotest::refusing("UPDATE ON role"), false, failed},
+        {"the coins are refused", 8000, herotest::refusing("UPDATE ON virtualitem"), false, failed},
+        {"the soul stones are refused", 8000, herotest::refusing("UPDATE ON backpack"), false, failed},
+        {"the star stone is refused", 8000, herotest::refusing("DELETE ON backpack"), false, failed},
+        {"the save is read-only", 8000, herotest::kReadOnly, false, failed},
+        {"too few coins", 4999, {}, false, herotest::tr("材料不足！")},
+        {"all is well", 8000, {}, true, success},
+    };
+    setHero("1002", 5, 1);
+    exec("UPDATE role SET star='1' WHERE roleid='1002'");
+    give(201, 12);
+    give(301, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save->setVirNumber(1, c.coins, true);
+        HeroUpStarLayer* screen = open("1002");
+        ASSERT_NE(screen, nullptr);
+        tapWhile(c.fault, screen->getRootWidget()->seekWidgetByName("btn_upStar"));
+        const int star = c.raised ? 2 : 1;
+        EXPECT_EQ(saved("SELECT star FROM role WHERE roleid='1002'"), std::to_string(star));
+        EXPECT_EQ(save->getRoleDataByID("1002")->getStar(), star);
+        EXPECT_EQ(player("1002")->getRoleData()->getStar(), star);
+        EXPECT_EQ(screen->getConsumeData()->getStar(), star + 1);
+        const int souls = c.raised ? 2 : 12;
+        EXPECT_EQ(loose(201), souls);
+        EXPECT_EQ(savedUnits(201), souls);
+        EXPECT_EQ(loose(301), c.raised ? 0 : 1);
+        EXPECT_EQ(savedUnits(301), c.raised ? 0 : 1);
+        const long long coins = c.raised ? c.coins - 5000 : c.coins;
+        EXPECT_EQ(save->getVirNumber(1), coins);
+        EXPECT_EQ(savedCurrency(1), coins);
+        ASSERT_FALSE(toasts().empty());
+        EXPECT_EQ(toasts().back(), c.told);
+        EXPECT_EQ(screen->isStarUpDone(), c.raised);
+        close(screen);
+        m_engine.step(130);
+    }
 }
 
 TEST_F(StarUp, ClosingAfterTwoStepsPostsOnceAndWithoutAStepNothing)
