@@ -1,7 +1,8 @@
 // Test-only entry points of the JVM tests' player (classes jvmsupport.Screens and
 // jvmsupport.BattleView): what is open, where a screen shows a button, what the save and the
 // settings store hold and what the battle's roles are doing. They only read, apart from the
-// engine clock, which a run fixes so that the game's time and chance repeat.
+// engine clock, which a run fixes so that the game's time and chance repeat, and the console,
+// which a quiet run sends to a file.
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -45,8 +46,13 @@
 #include "tests/jvmprobe/PilotDriver.h"
 #include "tests/jvmprobe/ScreenNodes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -55,6 +61,9 @@
 #include <thread>
 
 using engine::JniHelper;
+
+// The sanitizers' report stream, present only in a sanitized build.
+extern "C" void __sanitizer_set_report_fd(void* fd) __attribute__((weak));
 
 namespace {
 
@@ -416,6 +425,24 @@ JNIEXPORT void JNICALL Java_jvmsupport_Screens_setSetting(JNIEnv*, jclass, jstri
 {
     engine::UserDefault::getInstance()->setStringForKey(JniHelper::jstring2string(key).c_str(),
                                                         JniHelper::jstring2string(value));
+}
+
+// From now on standard error, the game's and the engine's console, goes to the end of the file, also
+// in the programs started from here; the sanitizers still report on the standard error it had.
+// False when the file cannot be opened (nothing changes then).
+JNIEXPORT jboolean JNICALL Java_jvmsupport_Screens_consoleTo(JNIEnv*, jclass, jstring path)
+{
+    const int file = open(JniHelper::jstring2string(path).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (file < 0) {
+        return false;
+    }
+    std::fflush(stderr);
+    if (__sanitizer_set_report_fd) {
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(dup(2))));
+    }
+    dup2(file, 2);
+    close(file);
+    return true;
 }
 
 // "key=value;..." of the battle: result, running, fighting, end, the hero's place, life and reach,

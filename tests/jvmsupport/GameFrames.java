@@ -179,12 +179,12 @@ public final class GameFrames {
         return Long.parseLong(after.get(key)) - Long.parseLong(before.get(key));
     }
 
-    /** Whether the two are equal; prints both when they are not. */
+    /** Whether the two are equal; says both when they are not (JvmCheck.detail). */
     public static boolean same(String what, Object actual, Object expected) {
         if (actual.equals(expected)) {
             return true;
         }
-        System.out.println("  " + what + ": " + actual + " expected " + expected);
+        JvmCheck.detail(what + ": " + actual + " expected " + expected);
         return false;
     }
 }

@@ -79,6 +79,12 @@ public final class Screens {
     /** Stores a text in the settings store. */
     public static native void setSetting(String key, String value);
 
+    /**
+     * Sends standard error, the game's and the engine's console, to the end of the file, also in
+     * the programs started from here on; false when the file cannot be opened.
+     */
+    public static native boolean consoleTo(String path);
+
     /** Whether the screen shows the named button. */
     public static boolean shows(int id, String name) {
         return at(id, name)[0] >= 0;

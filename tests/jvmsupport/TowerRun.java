@@ -324,7 +324,7 @@ public final class TowerRun {
 
     private static boolean said(boolean held, String otherwise) {
         if (!held) {
-            System.out.println("  " + otherwise);
+            JvmCheck.detail(otherwise);
         }
         return held;
     }

@@ -212,7 +212,11 @@ void BluetoothHelper::disConnetScuess()
 {
     post("EVENT_BLUETOOTH_DISCONNECT_ACTION", nullptr);
     showBanner("蓝牙连接已断开！");
-    UIManager::shareManager()->removeAllUiByMain();
+    // A battle's screens stay: its HUD, its win or failed screen and what they opened are the
+    // player's only way on and home.
+    if (!VZMission::currentMission()) {
+        UIManager::shareManager()->removeAllUiByMain();
+    }
 }
 
 void BluetoothHelper::enterSelectRole()

@@ -2,6 +2,7 @@ import static jvmsupport.JvmCheck.check;
 import static jvmsupport.JvmCheck.finish;
 
 import com.hollimar.desktop.DesktopMain;
+import jvmsupport.JvmCheck;
 import jvmsupport.LinkLog;
 import jvmsupport.Screens;
 
@@ -100,8 +101,9 @@ public final class CoopClient {
                 DesktopMain.requestStop();
             }
         });
+        // A quiet client's host report goes with the game's log.
         int status = DesktopMain.run(new String[] {"--package", args[0], "--writable", args[1], "--link-join", args[2],
-                "--library", "quovarent_jvmprobe"}, System.out);
+                "--library", "quovarent_jvmprobe"}, JvmCheck.isQuiet() ? System.err : System.out);
         signal(signals.resolve("done"));
 
         check("client: the device ran", status == 0);
@@ -147,7 +149,7 @@ public final class CoopClient {
             Files.writeString(file, "");
             return true;
         } catch (Exception failed) {
-            System.out.println("  no signal " + file + ": " + failed);
+            JvmCheck.detail("no signal " + file + ": " + failed);
             return false;
         }
     }

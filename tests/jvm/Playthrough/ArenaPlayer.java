@@ -5,6 +5,7 @@ import static jvmsupport.GameFrames.tap;
 
 import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
+import jvmsupport.JvmCheck;
 import jvmsupport.Screens;
 import jvmsupport.TowerRunProbe;
 
@@ -51,7 +52,7 @@ final class ArenaPlayer {
         frames(POP_IN);
         float[] at = TowerRunProbe.heroAt(hero);
         if (at[0] < 0) {
-            System.out.println("  the hero selection shows no hero " + hero);
+            JvmCheck.detail("the hero selection shows no hero " + hero);
             return false;
         }
         tap(at);
@@ -64,7 +65,7 @@ final class ArenaPlayer {
     private static boolean tapSure() {
         float[] sure = TowerRunProbe.heroAt("");
         if (sure[0] < 0) {
-            System.out.println("  the hero selection shows no confirm");
+            JvmCheck.detail("the hero selection shows no confirm");
             return false;
         }
         tap(sure);

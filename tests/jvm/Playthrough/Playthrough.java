@@ -16,6 +16,7 @@ import jvmsupport.BattlePlayer;
 import jvmsupport.BattleView;
 import jvmsupport.GameFrames;
 import jvmsupport.GuideProbe;
+import jvmsupport.JvmCheck;
 import jvmsupport.Screens;
 import jvmsupport.TowerRun;
 
@@ -79,6 +80,8 @@ public final class Playthrough {
     }
 
     public static void main(String[] args) throws Exception {
+        System.loadLibrary("quovarent_jvmprobe");
+        Road road = new Road(Files.createTempDirectory("playthrough-log").resolve("game.log"));
         Path writable = Files.createTempDirectory("playthrough");
         HostClock.setZone(ZoneOffset.UTC);
         HostClock.setServerStart(START);
@@ -94,7 +97,6 @@ public final class Playthrough {
         accountServer = AccountServerProcess.start();
         Screens.setSetting("account_server", accountServer.address());
 
-        Road road = new Road();
         road.add(1, "first start to the city", Playthrough::firstStart);
         road.add(2, "the mission screen", Playthrough::missions);
         road.add(6, "the shop", Playthrough::shop);
@@ -118,13 +120,13 @@ public final class Playthrough {
     /** Once the screen shows the button and has popped in, a tap at it; whether it was shown. */
     static boolean tapOn(int id, String name) {
         if (!framesUntil(() -> Screens.shows(id, name), 300)) {
-            System.out.println("  no " + name + " on screen " + id);
+            JvmCheck.detail("no " + name + " on screen " + id);
             return false;
         }
         frames(POP_IN);
         float[] at = Screens.at(id, name);
         if (at[0] < 0) {
-            System.out.println("  " + name + " of screen " + id + " went away");
+            JvmCheck.detail(name + " of screen " + id + " went away");
             return false;
         }
         tap(at);
@@ -350,7 +352,7 @@ public final class Playthrough {
             drag(new float[] {480, 320}, new float[] {480 + shift, 320}, 10);
             frames(30);
         }
-        System.out.println("  the city never shows " + button);
+        JvmCheck.detail("the city never shows " + button);
         return false;
     }
 
